@@ -1,0 +1,21 @@
+# Splits src/ into the core and the window library by file name.
+file(GLOB_RECURSE _all_sources CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+
+set(QV_CORE_SOURCES "")
+set(QV_UI_SOURCES "")
+set(QV_FRA_SOURCES "")
+set(QV_APP_MAIN "")
+foreach(src ${_all_sources})
+  file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR}/src ${src})
+  get_filename_component(name ${src} NAME_WE)
+  if(rel MATCHES "^resources/fra/")
+    list(APPEND QV_FRA_SOURCES ${src})
+  elseif(rel STREQUAL "app/Main.cpp")
+    set(QV_APP_MAIN ${src})
+  elseif(rel MATCHES "/ui/" OR name MATCHES "(Dlg|View|Frame|Printout|Page|Sheet|Wx|App|Ctrl|Canvas)$")
+    list(APPEND QV_UI_SOURCES ${src})
+  else()
+    list(APPEND QV_CORE_SOURCES ${src})
+  endif()
+endforeach()

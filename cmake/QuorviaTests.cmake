@@ -1,0 +1,41 @@
+# One test program per folder of tests/: tests/ui/ is labelled "ui" and needs
+# a display (the test script runs ctest under xvfb-run); every other folder is
+# labelled "core". tests/support/ holds helpers shared by all test programs.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
+add_library(quorvia_testsupport STATIC ${_support})
+target_include_directories(quorvia_testsupport PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+target_link_libraries(quorvia_testsupport PUBLIC quorvia_core GTest::gtest GTest::gmock)
+target_compile_definitions(quorvia_testsupport PUBLIC
+  QV_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+
+function(quorvia_add_test name)
+  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE quorvia_testsupport ${T_LIBS})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ${T_LABEL})
+endfunction()
+
+file(GLOB _test_dirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/tests/*)
+foreach(dir ${_test_dirs})
+  if(NOT IS_DIRECTORY ${dir})
+    continue()
+  endif()
+  get_filename_component(area ${dir} NAME)
+  if(area STREQUAL "support" OR area STREQUAL "data")
+    continue()
+  endif()
+  file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT _tests)
+    continue()
+  endif()
+  if(area STREQUAL "ui")
+    if(NOT QV_CORE_ONLY)
+      quorvia_add_test(ui_tests LABEL ui SOURCES ${_tests} LIBS quorvia_ui)
+    endif()
+  else()
+    quorvia_add_test(${area}_tests LABEL core SOURCES ${_tests})
+  endif()
+endforeach()
