@@ -4,9 +4,6 @@
 #include <climits>
 #include <cstring>
 
-CArchive* CurrentArchive = nullptr;
-long long MeetFileBytesRead = 0;
-
 namespace {
 
 constexpr std::size_t kRawLineMax = 254;  // bytes of one raw line

@@ -8,16 +8,11 @@
 // followed by "\", and joined again on reading. Numbers are written and read
 // the same whatever the desktop locale.
 
+#include "meet/Quorvia.h"     // CurrentArchive, MeetFileBytesRead
 #include "platform/Archive.h"
 
 #include <string>
 #include <string_view>
-
-// The meet file being loaded or stored; set by the document's load or save
-// for the time of the operation.
-extern CArchive* CurrentArchive;
-// Bytes taken from the meet file since its load began (drives "Loading").
-extern long long MeetFileBytesRead;
 
 // The byte that marks the end of the meet data wherever it stands.
 inline constexpr char kMeetFileEnd = '\x1A';
