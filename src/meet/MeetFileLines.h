@@ -1,0 +1,51 @@
+#pragma once
+// The lines of one entrant's block in the "[entrant]" section of a meet
+// file: the entrant line (the value of "Name"), the per-event keys
+// ("Order/", "Course/", "Alt/", "BibEv/", "Seed/", "DSQReason/" + the
+// event's code) and the score lines (the event's code + the run number).
+// The section reader and writer (MeetFile.cpp) drive them; the names file
+// export and the spreadsheet registration import use them too.
+
+#include <string>
+#include <string_view>
+
+struct Entrant;
+
+// The first six fields of an entrant line when they come ready cut (the
+// spreadsheet import) instead of from the line's text.
+struct EntrantLineFields {
+    std::string Name;
+    std::string Location;
+    std::string Group;
+    std::string Numbers;    // ID [ "/" FIS number ]
+    std::string Bib;
+    std::string Events;
+};
+
+// The entrant line of EntrantTable[entrantIndex].
+std::string FormatEntrantLine(int entrantIndex);
+
+// Writes the per-event keys of one entrant and one event to CurrentArchive.
+void WriteEntrantEventKeys(Entrant& entrant, int event);
+
+// Reads one entrant line into a new entrant (or, while merging, into the
+// same person already in the meet). Returns the entrant, or null when the
+// line is not loaded. With sourceIsText off the first six fields come from
+// given instead of the text.
+Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistrations,
+                         bool sourceIsText, const EntrantLineFields* given = nullptr);
+
+// Applies one per-event key to the entrant (null: nothing is done). word is
+// the lower-case key word with its "/" ("order/", "bibev/", ...). True when
+// the word was known and the value applied.
+bool ReadEntrantEventKeys(Entrant* entrant, int event, std::string_view word,
+                          std::string_view value, bool applyBibs);
+
+// The score line of EntrantTable[entrantIndex] for CurrentEvent and
+// CurrentRun; empty when there is nothing to write. The caller has selected
+// the event.
+std::string FormatScoreLine(int entrantIndex);
+
+// Reads one score line into the entrant's run score of CurrentEvent and
+// CurrentRun. 0 when there is no entrant (nothing stored), else 1.
+int ReadScoreLine(Entrant* entrant, std::string_view text);
