@@ -171,7 +171,7 @@ struct RunScore {
     double Group2Part = 0.0;
     double TimePointsOrDD = -1.0;   // moguls time points, or aerials degree of difficulty
     double Total = -1.0;            // a negative value is a RunStatus
-    double PrecomputedTotal = 0.0;  // from the judges' entry formulas
+    double PrecomputedTotal = -1.0; // from the judges' entry formulas; -1 until they are evaluated
     std::array<double, 9> ComponentScores{};
     std::array<int, 9> DroppedHigh{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::array<int, 9> DroppedLow{-1, -1, -1, -1, -1, -1, -1, -1, -1};

@@ -7,6 +7,7 @@ namespace {
 
 const StringEntry kEnglish[] = {
     // -- entries, sorted by number --
+    {344, "Illegal course length. Pace time not reset."},
     {57345, "For Help, press F1"},
 };
 
