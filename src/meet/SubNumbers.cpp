@@ -1,0 +1,122 @@
+#include "meet/SubNumbers.h"
+
+#include "platform/Operator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string PadLeft(std::string text, int width)
+{
+    if (width > 0 && text.size() < std::size_t(width))
+        text.insert(0, std::size_t(width) - text.size(), ' ');
+    return text;
+}
+
+const char* RunStatusCode(double value)
+{
+    double status = std::trunc(value - 0.0001);
+    if (status == -1)
+        return "dns";
+    if (status == -2)
+        return "dnf";
+    if (status == -3)
+        return "dsq";
+    if (status == -4)
+        return "noS";
+    return "   ";
+}
+
+} // namespace
+
+double LeadingDecimal(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i >= text.size() || !(IsDigit(text[i]) || text[i] == '.'))
+        return 0.0;
+    double value = 0.0;
+    auto r = std::from_chars(text.data() + i, text.data() + text.size(), value, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        return 0.0;
+    return negative ? -value : value;
+}
+
+std::string TwoDecimalText(double value) { return FormatC("%.2f", value); }
+
+std::string CompactNumberText(double value)
+{
+    if (!(value > 0))
+        return "0";
+    std::string text = FormatC("%.3f", value);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
+std::string FixedWidthNumber(double value, int width, int decimals)
+{
+    width = std::max(width, 0);
+    decimals = std::max(decimals, 0);
+    if (value > 0) {
+        if (width >= 10 && width <= 14)
+            return "     " + FormatC("%*.*f", width - 5, decimals, value);
+        return FormatC("%*.*f", width, decimals, value);
+    }
+    if (value == 0)
+        return std::string(std::size_t(width), ' ');
+    return PadLeft(RunStatusCode(value), width);
+}
+
+std::string RunTimeText(double seconds, int width)
+{
+    bool defaultWidth = width <= 0;
+    if (seconds < 60 || !std::isfinite(seconds)) {
+        if (seconds == 0 && defaultWidth)
+            return "";
+        return FixedWidthNumber(seconds, defaultWidth ? 5 : width, 2);
+    }
+    if (defaultWidth)
+        width = 7;
+    // Minutes and seconds come from the time rounded to hundredths once, so
+    // 119.999 reads 2:00.00 and never 1:60.00. Splicing "1:" into the text of
+    // seconds + 40 only held below 100 s and broke in the wide report columns.
+    std::string fixed = FormatC("%.2f", seconds);
+    std::size_t point = fixed.find('.');
+    long long whole = 0;
+    auto r = std::from_chars(fixed.data(), fixed.data() + std::min(point, fixed.size()), whole);
+    if (r.ec != std::errc() || point == std::string::npos)
+        return FixedWidthNumber(seconds, width, 2);
+    return PadLeft(FormatC("%lld:%02lld", whole / 60, whole % 60) + fixed.substr(point), width);
+}
+
+double ParseRunTime(std::string_view text)
+{
+    double minutes = 0;
+    double seconds = 0;
+    std::size_t colon = text.find(':');
+    if (colon != std::string_view::npos) {
+        minutes = LeadingDecimal(text.substr(0, colon)) * 60;
+        seconds = LeadingDecimal(text.substr(colon + 1));
+    } else {
+        seconds = LeadingDecimal(text);
+    }
+    double t = minutes + seconds;
+    // "115.23" is a minute and 15.23 s typed without the colon.
+    if (minutes == 0 && t >= 100)
+        t -= 40;
+    return std::min(t, 99.99);
+}
