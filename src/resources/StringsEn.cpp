@@ -8,6 +8,7 @@ namespace {
 const StringEntry kEnglish[] = {
     // -- entries, sorted by number --
     {344, "Illegal course length. Pace time not reset."},
+    {374, "Error in formula"},
     {57345, "For Help, press F1"},
 };
 
