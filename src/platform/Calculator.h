@@ -1,0 +1,25 @@
+#pragma once
+// The desktop calculator of the Calculator command. The program starts one
+// calculator and remembers it: a second command while it runs starts no
+// other, and the program ends it at exit (by its process id, never by name).
+
+#include <string>
+#include <vector>
+
+// The program and arguments to start; an empty command (the default) takes
+// the first calculator found on the PATH of a short list of well-known ones.
+void SetCalculatorCommand(std::vector<std::string> command);
+
+// The command that OpenCalculator would start now; empty when none is found.
+std::vector<std::string> CalculatorCommand();
+
+// Starts the calculator unless the one started before still runs. True when
+// a calculator runs afterwards; false when none was found or it could not be
+// started. Shows no message.
+bool OpenCalculator();
+
+// The calculator started by OpenCalculator still runs.
+bool CalculatorRunning();
+
+// Ends the calculator started by OpenCalculator, when it still runs.
+void CloseCalculator();
