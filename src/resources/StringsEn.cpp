@@ -7,7 +7,24 @@ namespace {
 
 const StringEntry kEnglish[] = {
     // -- entries, sorted by number --
+    {29, "Illegal file format (version)"},
+    {199, "No more than %i events per meet"},
+    {258, "Two air scores in Sarvel Devo!"},
+    {259, "Jump 1 needs agreement on jump names and judges scores."},
+    {260, "Jump 2 needs agreement on jump names and judges scores."},
+    {261, "Scores outside range of 0 to 100"},
+    {262, "Error in format: "},
+    {314, "Warning: Scores may not be saved for competitors with a zero bib number"},
+    {318, "Incorrect Quorvia data at front of file. \nHit OK to skip to data."},
+    {319, "No data found. New File assumed."},
+    {320, "Merged bibs will be lost! Go into merge file, set option for diff bibs by event, then re-merge!"},
+    {321, "Merged bibs will be lost! Set option for diff bibs by event, then re-merge!"},
+    {323, "Illegal section: "},
+    {324, "Illegal Option: "},
+    {325, "Loading"},
+    {326, "Illegal code: "},
     {344, "Illegal course length. Pace time not reset."},
+    {373, "Ineligible duals skier with scores, bib %i, round %i. Permanently delete scores?"},
     {374, "Error in formula"},
     {57345, "For Help, press F1"},
 };
