@@ -8,12 +8,16 @@ namespace {
 const StringEntry kEnglish[] = {
     // -- entries, sorted by number --
     {29, "Illegal file format (version)"},
+    {46, "in"},
     {199, "No more than %i events per meet"},
+    {201, "Empty string"},
+    {202, "Incorrect format for '%s', which should be format '%s'"},
     {258, "Two air scores in Sarvel Devo!"},
     {259, "Jump 1 needs agreement on jump names and judges scores."},
     {260, "Jump 2 needs agreement on jump names and judges scores."},
     {261, "Scores outside range of 0 to 100"},
     {262, "Error in format: "},
+    {302, "Cannot create file"},
     {314, "Warning: Scores may not be saved for competitors with a zero bib number"},
     {318, "Incorrect Quorvia data at front of file. \nHit OK to skip to data."},
     {319, "No data found. New File assumed."},
