@@ -100,23 +100,12 @@ void CheckFailed(const std::string& what, const std::string& source, int line)
 
 namespace {
 
-// Working bibs := the event's bibs. The same as UseEventBibs of the shared
-// event-list helpers, kept here so that selecting an event does not depend on
-// them.
-void TakeEventBibs(int event)
-{
-    for (int i = 0; i < EntrantCount; ++i)
-        if (Entrant* e = EntrantTable[size_t(i)].get())
-            e->Bib = e->EventBib[size_t(event)];
-}
-
 void SelectEvent(int index)
 {
     CurrentEvent = index;
     CurrentMeetEvent = &MeetEvents[size_t(index)];
     CurrentKind = CurrentMeetEvent->Kind;
-    if (BibsPerEvent)
-        TakeEventBibs(index);
+    UseEventBibs(index);    // only when BibsPerEvent is on
 }
 
 } // namespace
