@@ -2,7 +2,9 @@
 
 #include "meet/Quorvia.h"
 #include "platform/Operator.h"
+#include "scoring/AirRecords.h"
 #include "scoring/JudgePanel.h"
+#include "scoring/ManeuverCodes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -83,10 +85,6 @@ double ReadDecimal(const std::string& text)
 }
 
 } // namespace
-
-// Until their own headers land.
-void ComputeAirPoints(Entrant& entrant, RunScore& score);
-int JumpDDByIndex(int index, bool male);
 
 int ExportingForFederation = 0;
 
