@@ -1,0 +1,591 @@
+#include "scoring/Ranking.h"
+
+#include "meet/Quorvia.h"
+#include "meet/SubText.h"
+#include "platform/Operator.h"
+#include "scoring/Recalc.h"
+#include "scoring/RunScore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <unordered_set>
+
+EntrantComparator ActivePrimaryComparator = nullptr;
+EntrantComparator ActiveSecondaryComparator = nullptr;
+int UsePointsKey = 0;
+int TieBreakRun = -1;
+bool SuppressNonFis = false;
+
+namespace {
+
+const char kSource[] = "S:\\Ranking";
+
+constexpr int kAerials = 0, kAcro = 1, kMoguls = 2, kDuals = 3, kBigAir = 4, kHalfpipe = 5,
+              kFeatures = 6;
+
+int CompareInts(int a, int b) { return (a > b) - (a < b); }
+
+// Ascending by sign of the difference, never by a difference cut to an int:
+// results carry fractions of 1e-4 and 1e-8 (qualifier results, dual seeds).
+int CompareAscending(double a, double b) { return (a > b) - (a < b); }
+
+// Results and run totals sort best first: every score of 0 or more, then did
+// not finish (-2, with a qualifier fraction perhaps), then did not start
+// (-1, likewise), then everything else (-3 disqualified before -4 not here).
+// A band and a value make a strict weak ordering, where a comparison of the
+// difference with the two status values swapped would not.
+int ResultBand(double v)
+{
+    if (std::isnan(v))
+        return 4;
+    if (v > -0.5)
+        return 0;
+    if (v > -2.5 && v < -1.5)
+        return 1;
+    if (v > -1.5 && v < -0.5)
+        return 2;
+    return 3;
+}
+
+int CompareResults(double first, double second)
+{
+    const int a = ResultBand(first);
+    const int b = ResultBand(second);
+    if (a != b)
+        return a < b ? -1 : 1;
+    return CompareAscending(second, first);
+}
+
+int CompareBytes(unsigned char a, unsigned char b) { return (a > b) - (a < b); }
+
+// The case-blind comparison of groups: byte by byte on lower case, Windows-1252.
+int CompareNoCase(const std::string& a, const std::string& b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int c = CompareBytes(static_cast<unsigned char>(ChangeLetterCase(a[i], false)),
+                                   static_cast<unsigned char>(ChangeLetterCase(b[i], false)));
+        if (c)
+            return c;
+    }
+    return CompareInts(int(a.size()), int(b.size()));
+}
+
+// A run score of the current event and run, read without creating it: a run
+// score that does not exist yet reads as a fresh one. SortEntrants creates
+// them before it sorts by run keys.
+const RunScore& RunOf(const Entrant& e)
+{
+    static const RunScore kFresh;
+    const int slot = CurrentEvent * kRunsPerEvent + CurrentRun;
+    if (slot < 0 || slot >= kScoreSlots || !e.Scores[size_t(slot)])
+        return kFresh;
+    return *e.Scores[size_t(slot)];
+}
+
+int ByBib(const Entrant& a, const Entrant& b)
+{
+    if (int c = CompareInts(a.Bib, b.Bib))
+        return c;
+    return BibsPerSex ? CompareNoCase(a.Group, b.Group) : 0;
+}
+
+int ByRunTotal(const Entrant& a, const Entrant& b)
+{
+    return CompareResults(RunOf(a).Total, RunOf(b).Total);
+}
+
+int ByResult(const Entrant& a, const Entrant& b)
+{
+    const size_t ev = size_t(CurrentEvent);
+    if (UsePointsKey)
+        return CompareResults(a.EventPoints[ev], b.EventPoints[ev]);
+    return CompareResults(a.EventResult[ev], b.EventResult[ev]);
+}
+
+int ByCombined(const Entrant& a, const Entrant& b)
+{
+    return CompareAscending(b.CombinedTotal, a.CombinedTotal);
+}
+
+int ByLocation(const Entrant& a, const Entrant& b)
+{
+    return CompareFoldedTextNoCase(a.Location, b.Location);
+}
+
+int ByName(const Entrant& a, const Entrant& b) { return CompareFoldedTextNoCase(a.Name, b.Name); }
+
+int ByGroup(const Entrant& a, const Entrant& b) { return CompareNoCase(a.Group, b.Group); }
+
+int BySex(const Entrant& a, const Entrant& b)
+{
+    return CompareBytes(static_cast<unsigned char>(a.Sex), static_cast<unsigned char>(b.Sex));
+}
+
+// No start position (0) after every position.
+int ByStartOrder(const Entrant& a, const Entrant& b)
+{
+    const int x = RunOf(a).Order;
+    const int y = RunOf(b).Order;
+    const int bandX = x > 0 ? 0 : 1;
+    const int bandY = y > 0 ? 0 : 1;
+    if (bandX != bandY)
+        return bandX < bandY ? -1 : 1;
+    return CompareInts(x, y);
+}
+
+int ByDualSeedOrder(const Entrant& a, const Entrant& b)
+{
+    return CompareInts(a.DualSeedOrder, b.DualSeedOrder);
+}
+
+int ByOrderKey(const Entrant& a, const Entrant& b)
+{
+    if (int c = CompareBytes(static_cast<unsigned char>(a.OrderKey[0]),
+                             static_cast<unsigned char>(b.OrderKey[0])))
+        return c;
+    return CompareBytes(static_cast<unsigned char>(a.OrderKey[1]),
+                        static_cast<unsigned char>(b.OrderKey[1]));
+}
+
+int ByDualSeed(const Entrant& a, const Entrant& b) { return CompareAscending(a.DualSeed, b.DualSeed); }
+
+EntrantComparator ComparatorOf(int key)
+{
+    return key >= 0 && key < kSortKeyCount ? EntrantComparators[key] : nullptr;
+}
+
+int ComparePrimary(const Entrant& a, const Entrant& b)
+{
+    return ActivePrimaryComparator ? ActivePrimaryComparator(a, b) : 0;
+}
+
+int CompareSecondary(const Entrant& a, const Entrant& b)
+{
+    return ActiveSecondaryComparator ? ActiveSecondaryComparator(a, b) : 0;
+}
+
+bool IsRoundsEvent(const MeetEvent& ev)
+{
+    return ev.RunRule == 2 && (ev.Kind == kAerials || ev.Kind == kMoguls);
+}
+
+// The linked qualifier of the event, or -1; a link outside the event table
+// counts as none.
+int QualifierOf(const MeetEvent& ev)
+{
+    return ev.QualEvent >= 0 && ev.QualEvent < kMaxEvents ? ev.QualEvent : -1;
+}
+
+// floor(x * 100 + 0.0001) as a whole number of hundredths, so that equal
+// values are found by comparing integers.
+long long Hundredths(double x) { return static_cast<long long>(std::floor(x * 100 + 0.0001)); }
+
+double Positive(double x) { return std::max(0.0, x); }
+
+long long TieValue(Entrant& e, int key2)
+{
+    const int ev = CurrentEvent;
+    const MeetEvent& event = MeetEvents[size_t(ev)];
+    double v = key2 == SortByCombined ? e.CombinedTotal : e.EventResult[size_t(ev)];
+    if (TieBreakRun >= 0)
+        v = e.ScoreAt(ev, TieBreakRun)->Total;
+    if (IsRoundsEvent(event) && key2 == SortByResult && QualifierOf(event) >= 0)
+        v = e.EventPoints[size_t(ev)];
+    return Hundredths(v);
+}
+
+// The run whose scores decide a tie for the entrant, and the other run.
+void DecidingRuns(Entrant& e, int& better, int& other)
+{
+    const int ev = CurrentEvent;
+    const MeetEvent& event = MeetEvents[size_t(ev)];
+    const int kind = CurrentKind;
+    if (event.RunRule != 0 && kind != kAerials) {
+        better = e.ScoreAt(ev, 1)->Total > 0 ? 1 : 0;
+    } else {
+        better = e.ScoreAt(ev, 0)->Total > e.ScoreAt(ev, 1)->Total ? 0 : 1;
+    }
+    other = 1 - better;
+    if (kind == kFeatures) {
+        // The first of equal best runs.
+        double best = -1.0e300;
+        int bestRun = 0;
+        const int limit = EventRunLimit(ev);
+        for (int i = 0; i < limit; ++i) {
+            const double t = e.ScoreAt(ev, i)->Total;
+            if (t > best) {
+                best = t;
+                bestRun = i;
+            }
+        }
+        better = other = bestRun;
+    }
+    if (TieBreakRun >= 0)
+        better = other = TieBreakRun;
+}
+
+int ValidRun(int run) { return run >= 0 && run < kRunsPerEvent ? run : 0; }
+
+// The entrants of a tie of three or more, ordered by their tie-break scores.
+// Each tie flag becomes the entrant's standing in the tie (1 for the lowest
+// scores, one more for each better set), so that equal scores share a place
+// and different ones never do, whichever pairs happen to be neighbours.
+void OrderByScores(int from, int last)
+{
+    struct Scored {
+        std::unique_ptr<Entrant> entrant;
+        std::vector<int> scores;
+    };
+    std::vector<Scored> tie;
+    tie.reserve(size_t(last - from + 1));
+    for (int i = from; i <= last; ++i) {
+        Entrant& e = *EntrantTable[size_t(i)];
+        tie.push_back({nullptr, TieBreakScores(e)});
+        tie.back().entrant = std::move(EntrantTable[size_t(i)]);
+    }
+    if (tie.front().scores.empty()) {
+        // A kind whose ties are not broken: flags stay 0, order as it was.
+        for (int i = from; i <= last; ++i)
+            EntrantTable[size_t(i)] = std::move(tie[size_t(i - from)].entrant);
+        return;
+    }
+    std::stable_sort(tie.begin(), tie.end(),
+                     [](const Scored& a, const Scored& b) { return a.scores > b.scores; });
+    int standing = 1;
+    for (size_t k = tie.size(); k-- > 0;) {
+        if (k + 1 < tie.size() && tie[k].scores != tie[k + 1].scores)
+            ++standing;
+        tie[k].entrant->TieFlag = standing;
+    }
+    for (int i = from; i <= last; ++i)
+        EntrantTable[size_t(i)] = std::move(tie[size_t(i - from)].entrant);
+}
+
+// Highest tie flag first; entrants with equal flags keep their order.
+void OrderByFlags(int from, int last)
+{
+    std::stable_sort(EntrantTable.begin() + from, EntrantTable.begin() + last + 1,
+                     [](const std::unique_ptr<Entrant>& a, const std::unique_ptr<Entrant>& b) {
+                         return a->TieFlag > b->TieFlag;
+                     });
+}
+
+// Run scores of the current run, created as reading a score creates it, so
+// that the run-key comparators only read.
+void CreateCurrentRuns()
+{
+    for (int i = 0; i < EntrantCount; ++i)
+        EntrantTable[size_t(i)]->ScoreAt(CurrentEvent, CurrentRun);
+}
+
+} // namespace
+
+const EntrantComparator EntrantComparators[kSortKeyCount + 1] = {
+    ByBib,      ByRunTotal, ByResult,   ByBib,        ByCombined,      ByLocation, ByName,
+    ByGroup,    BySex,      ByStartOrder, ByDualSeedOrder, ByOrderKey, ByDualSeed, nullptr,
+};
+
+void SortEntrants(int key1, int key2, int placeFlag, int depth)
+{
+    if (EventCount > 0 && key2 == SortByResult) {
+        const MeetEvent& event = MeetEvents[size_t(CurrentEvent)];
+        const int q = QualifierOf(event);
+        if (q >= 0 && event.Kind != kDuals && !IsRoundsEvent(event)) {
+            if (depth > 5) {
+                AskId(376, Buttons::Ok, PromptIcon::Error);
+                return;
+            }
+            // The final's entrants of the qualifier only take their qualifier
+            // places, so the qualifier is ranked first and the final computed
+            // again.
+            const int ev = CurrentEvent;
+            const int run = CurrentRun;
+            {
+                CCurrentEventGuard back;
+                SetCurrentEvent(q, kSource, __LINE__);
+                SortEntrants(key1, SortByResult, 1, depth + 1);
+            }
+            SetCurrentEvent(ev, kSource, __LINE__);
+            RecalcEvent(ev);
+            CurrentRun = run;
+        }
+        if (IsRoundsEvent(event) && depth == 0) {
+            QualifierRoundPoints(0);
+            return;
+        }
+    }
+    int usePoints = UsePointsKey;
+    if (EventCount > 0) {
+        const MeetEvent& event = MeetEvents[size_t(CurrentEvent)];
+        usePoints = (event.RunRule == 1 || event.RunRule == 2) && event.Kind != kDuals ? 1 : 0;
+    }
+    SortRankedTable(key1, key2, placeFlag, usePoints);
+}
+
+void SortRankedTable(int key1, int key2, int placeFlag, int usePointsKey)
+{
+    const int k2 = key2 == key1 ? 0 : key2;
+    ActivePrimaryComparator = ComparatorOf(key1);
+    ActiveSecondaryComparator = k2 != 0 ? ComparatorOf(k2) : nullptr;
+    UsePointsKey = usePointsKey;
+
+    if (key1 == SortByRunTotal || key1 == SortByStartOrder || k2 == SortByRunTotal
+        || k2 == SortByStartOrder)
+        CreateCurrentRuns();
+
+    std::stable_sort(EntrantTable.begin(), EntrantTable.begin() + EntrantCount,
+                     [](const std::unique_ptr<Entrant>& a, const std::unique_ptr<Entrant>& b) {
+                         if (int c = ComparePrimary(*a, *b))
+                             return c < 0;
+                         return CompareSecondary(*a, *b) < 0;
+                     });
+    for (int i = 0; i < EntrantCount; ++i)
+        EntrantTable[size_t(i)]->TieFlag = 0;
+
+    if (k2 == SortByRunTotal || k2 == SortByResult || k2 == SortByCombined) {
+        ResolveTies(k2);
+        if (placeFlag)
+            AssignPlaces(k2);
+    }
+}
+
+void ResolveTies(int key2)
+{
+    if (EntrantCount < 2)
+        return;
+    if (CurrentKind == kDuals && (key2 == SortByRunTotal || key2 == SortByResult))
+        return;
+
+    int i = 0;
+    while (i < EntrantCount - 1) {
+        Entrant& first = *EntrantTable[size_t(i)];
+        first.TieFlag = 0;
+        const long long v = TieValue(first, key2);
+        if (v <= 0) {
+            ++i;
+            continue;
+        }
+        // A tie ends where the primary key changes: the last woman and the
+        // first man with the same result are not tied with each other.
+        int last = i;
+        for (int j = i + 1; j < EntrantCount; ++j) {
+            Entrant& e = *EntrantTable[size_t(j)];
+            if (TieValue(e, key2) != v || ComparePrimary(first, e) != 0)
+                break;
+            e.TieFlag = 0;
+            last = j;
+        }
+        if (last == i) {
+            ++i;
+            continue;
+        }
+        if (key2 == SortByCombined) {
+            // Head-to-head wins add up over all pairs, so the order of the
+            // pairs does not matter.
+            for (int a = i; a < last; ++a)
+                for (int b = a + 1; b <= last; ++b)
+                    HeadToHead(*EntrantTable[size_t(a)], *EntrantTable[size_t(b)]);
+            OrderByFlags(i, last);
+        } else if (last == i + 1) {
+            BreakTie(*EntrantTable[size_t(i)], *EntrantTable[size_t(last)]);
+            OrderByFlags(i, last);
+        } else {
+            // Three or more: pairwise flags would come from different rules
+            // for different pairs (A and B apart on air, both apart from C on
+            // turns, and A and B then share a place). Each entrant's whole
+            // set of scores decides instead.
+            OrderByScores(i, last);
+        }
+        i = last + 1;
+    }
+}
+
+std::vector<int> TieBreakScores(Entrant& e)
+{
+    std::vector<int> scores;
+    if (CurrentRun > EventRunLimit(CurrentEvent))
+        CurrentRun = 0;
+    const int ev = CurrentEvent;
+    const MeetEvent& event = MeetEvents[size_t(ev)];
+    const int kind = CurrentKind;
+    int better = 0;
+    int other = 1;
+    DecidingRuns(e, better, other);
+
+    if (kind == kAerials) {
+        int r1 = 0;
+        int r2 = 1;
+        if (event.RunRule == 3) {
+            r1 = ValidRun(e.BestRun[size_t(ev)]);
+            r2 = ValidRun(e.SecondRun[size_t(ev)]);
+        } else if (event.RunRule == 2) {
+            r1 = r2 = ValidRun(CurrentRun);
+        }
+        const double f = event.RunRule == 2 ? 1.0 : 0.5;
+        const RunScore& a = *e.ScoreAt(ev, r1);
+        const RunScore& b = *e.ScoreAt(ev, r2);
+        scores.push_back(int(10 * (Positive(a.JudgeSum) + Positive(b.JudgeSum))));
+        if (event.SplitEvent)
+            scores.push_back(int(10 * f * (Positive(a.Group1Part) + Positive(b.Group1Part))));
+        // The lower degree of difficulty wins.
+        scores.push_back(
+            int(10000 - 1000 * f * (Positive(a.TimePointsOrDD) + Positive(b.TimePointsOrDD))));
+    } else if ((kind == kBigAir || kind == kHalfpipe || kind == kFeatures) && !event.SplitEvent) {
+        const double* best = e.ScoreAt(ev, better)->JudgeValues.data();
+        const double* next = e.ScoreAt(ev, other)->JudgeValues.data();
+        scores.push_back(JudgeDropScore(best, JudgeCount, 2));
+        scores.push_back(JudgeDropScore(best, JudgeCount, 3));
+        scores.push_back(JudgeDropScore(next, JudgeCount, JudgeCount));
+        scores.push_back(JudgeDropScore(next, JudgeCount, 2));
+        scores.push_back(JudgeDropScore(next, JudgeCount, 3));
+    } else if (kind == kAcro || kind == kMoguls) {
+        const RunScore& run = *e.ScoreAt(ev, better);
+        scores.push_back(int(100 * Positive(run.Group1Part)));
+        scores.push_back(int(100 * Positive(run.Group2Part)));
+        // The faster time wins.
+        scores.push_back(int(100 - 100 * Positive(run.TimeOrJump)));
+    }
+    return scores;
+}
+
+void BreakTie(Entrant& first, Entrant& second)
+{
+    const std::vector<int> a = TieBreakScores(first);
+    const std::vector<int> b = TieBreakScores(second);
+    if (a.empty() || b.size() != a.size())
+        return;
+    size_t level = 0;
+    while (level + 1 < a.size() && a[level] == b[level])
+        ++level;
+    first.TieFlag = a[level];
+    second.TieFlag = b[level];
+}
+
+void HeadToHead(Entrant& first, Entrant& second)
+{
+    auto points = [](double v) { return v < 0 ? -100LL : Hundredths(v); };
+    for (int ev = 0; ev < EventCount; ++ev) {
+        if (!MeetEvents[size_t(ev)].InCombined)
+            continue;
+        const long long a = points(first.FactoredPoints[size_t(ev)]);
+        const long long b = points(second.FactoredPoints[size_t(ev)]);
+        if (a > b)
+            first.TieFlag += 2;
+        else if (b > a)
+            second.TieFlag += 2;
+        else {
+            first.TieFlag += 1;
+            second.TieFlag += 1;
+        }
+    }
+}
+
+int TakeHighestValue(double* values, int count)
+{
+    double highest = 0.0;
+    int at = 0;
+    for (int i = 0; i < count; ++i)
+        if (values[i] > highest) {
+            highest = values[i];
+            at = i;
+        }
+    values[at] = 0.0;
+    return int(highest);
+}
+
+int TakeLowestValue(double* values, int count)
+{
+    double lowest = 1000.0;
+    int at = 0;
+    for (int i = 0; i < count; ++i) {
+        if (values[i] <= 0)
+            return 0;
+        if (values[i] < lowest) {
+            lowest = values[i];
+            at = i;
+        }
+    }
+    values[at] = 0.0;
+    return int(lowest);
+}
+
+int JudgeDropScore(const double* values, int count, int n)
+{
+    double copy[kMaxJudges] = {};
+    count = std::clamp(count, 0, kMaxJudges);
+    std::copy(values, values + count, copy);
+    if (count >= 5) {
+        TakeLowestValue(copy, count);
+        TakeHighestValue(copy, count);
+    }
+    int sum = 0;
+    for (int i = 0; i < n; ++i)
+        sum += TakeHighestValue(copy, count);
+    return sum;
+}
+
+void AssignPlaces(int key2)
+{
+    const int ev = CurrentEvent;
+    const int q = QualifierOf(MeetEvents[size_t(ev)]);
+    const Entrant* previous = nullptr;
+    int count = 0;
+    int place = 0;
+    int previousTie = -10;
+    for (int i = 0; i < EntrantCount; ++i) {
+        Entrant& e = *EntrantTable[size_t(i)];
+        bool placed;
+        if (key2 == SortByCombined)
+            placed = e.CombinedRanked != 0;
+        else
+            placed = e.Registered[size_t(ev)] || (q >= 0 && e.Registered[size_t(q)]);
+        if (SuppressNonFis && e.FisNumber.empty())
+            placed = false;
+        if (!placed)
+            continue;
+        ++count;
+        if (!previous || ComparePrimary(*previous, e) != 0) {
+            count = 1;
+            place = 1;
+        } else if (previousTie != e.TieFlag || CompareSecondary(*previous, e) != 0) {
+            place = count;
+        }
+        e.PlaceInSex = place;
+        e.EventPlace[size_t(ev)] = place;
+        previous = &e;
+        previousTie = e.TieFlag;
+    }
+}
+
+void SaveEntrantOrder()
+{
+    for (int i = 0; i < EntrantCount; ++i)
+        SavedEntrantOrder[size_t(i)] = EntrantTable[size_t(i)].get();
+}
+
+void SwapEntrantOrder()
+{
+    // The entrant table owns the entrants: a saved order that is no longer a
+    // reordering of the same entrants (one was added or removed since it was
+    // saved) would hand ownership to a stale or missing pointer. Such an
+    // order is first brought up to date, and the exchange then changes nothing.
+    std::unordered_set<const Entrant*> current;
+    for (int i = 0; i < EntrantCount; ++i)
+        current.insert(EntrantTable[size_t(i)].get());
+    bool same = true;
+    std::unordered_set<const Entrant*> seen;
+    for (int i = 0; i < EntrantCount && same; ++i) {
+        const Entrant* e = SavedEntrantOrder[size_t(i)];
+        same = e && current.count(e) && seen.insert(e).second;
+    }
+    if (!same)
+        SaveEntrantOrder();
+
+    for (int i = 0; i < EntrantCount; ++i) {
+        Entrant* shown = EntrantTable[size_t(i)].release();
+        EntrantTable[size_t(i)].reset(SavedEntrantOrder[size_t(i)]);
+        SavedEntrantOrder[size_t(i)] = shown;
+    }
+}

@@ -1,0 +1,244 @@
+#include "scoring/Recalc.h"
+
+#include "meet/Quorvia.h"
+#include "platform/Operator.h"
+#include "scoring/DualBracket.h"
+#include "scoring/JudgePanel.h"
+#include "scoring/Ranking.h"
+#include "scoring/RunScore.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char kSource[] = "S:\\Recalc";
+
+constexpr int kAerials = 0, kMoguls = 2, kDuals = 3;
+
+// Selects the noted event again and sets the run when it goes, also when a
+// failed check abandons the work in the middle.
+class CSelectAgain {
+public:
+    CSelectAgain(int event, int run) : m_event(event), m_run(run) {}
+    ~CSelectAgain()
+    {
+        if (m_event >= 0 && m_event < EventCount)
+            SetCurrentEvent(m_event, kSource, __LINE__);
+        CurrentRun = m_run;
+    }
+    CSelectAgain(const CSelectAgain&) = delete;
+    CSelectAgain& operator=(const CSelectAgain&) = delete;
+
+private:
+    int m_event;
+    int m_run;
+};
+
+// The progress of a long operation in steps 0 .. steps - 1: the window opens
+// for three steps or more and closes at the last one.
+void ShowRecalcProgress(int step, int steps, const std::string& text)
+{
+    const int last = steps - 1;
+    if (last < 1 || steps < 3)
+        return;
+    IProgressView& view = ProgressView();
+    if (step >= last) {
+        view.CloseProgress();
+        return;
+    }
+    if (step == 0 || !view.ProgressOpen())
+        view.OpenProgress(text, steps);
+    view.SetProgress(step);
+}
+
+int QualifierOf(const MeetEvent& ev)
+{
+    return ev.QualEvent >= 0 && ev.QualEvent < EventCount ? ev.QualEvent : -1;
+}
+
+double PlacePoints(int place) { return 30 * std::pow(0.98, place - 1); }
+
+} // namespace
+
+void RecalcRun(int event, int run)
+{
+    const int remembered = CurrentEvent >= 0 && CurrentEvent < EventCount ? CurrentEvent : 0;
+    SetCurrentEvent(event, kSource, __LINE__);
+    CSelectAgain back(remembered, 0);
+    CurrentRun = run;
+    SetJudgePanel();
+    MeetEvent& ev = MeetEvents[size_t(event)];
+    const bool duals = ev.Kind == kDuals;
+    if (duals) {
+        DualBracketSize('F');
+        DualBracketSize('M');
+    }
+    for (int i = 0; i < EntrantCount; ++i) {
+        Entrant& e = *EntrantTable[size_t(i)];
+        RunScore* score = e.ScoreAt(event, run);
+        JumpCheckSkierName = e.Name;
+        ComputeRunScore(e, *score);
+    }
+    JumpCheckSkierName.clear();
+    if (duals) {
+        DualFinalPlaces('F', ev.DualRoundsF);
+        DualFinalPlaces('M', ev.DualRoundsM);
+    }
+}
+
+void RecalcEvent(int event)
+{
+    const int run = CurrentRun;
+    const int limit = EventRunLimit(event);
+    for (int i = 0; i < limit; ++i)
+        RecalcRun(event, i);
+    CurrentRun = run;
+}
+
+void RecalcAllEvents()
+{
+    for (int i = 0; i < EventCount; ++i) {
+        ShowRecalcProgress(i, EventCount, "Recalculating");
+        // The recalculation widens it again to the longest code it meets.
+        if (MeetEvents[size_t(i)].Kind == kMoguls)
+            MeetEvents[size_t(i)].CodeColumnWidth = 4;
+        RecalcEvent(i);
+    }
+}
+
+bool PropagateRunStatus(Entrant& entrant, int status)
+{
+    const int ev = CurrentEvent;
+    bool notHere = status == -4;
+    bool disqualified = status == -3;
+    if (entrant.NoShow[size_t(ev)] == notHere && entrant.Ineligible[size_t(ev)] == disqualified
+        && status != -4 && status != -3)
+        return true;
+    bool marked = false;
+    const int runs = std::min(EventRunLimit(ev), entrant.HighestRunInEvent[size_t(ev)] + 1);
+    for (int i = 0; i < runs; ++i) {
+        if (i == CurrentRun)
+            continue;
+        const RunScore& run = *entrant.ScoreAt(ev, i);
+        if (run.Status == -3)
+            disqualified = true;
+        if (run.Status == -4)
+            notHere = true;
+        if (status == -4)
+            for (double v : run.JudgeValues)
+                if (v > 0)
+                    marked = true;
+    }
+    entrant.NoShow[size_t(ev)] = notHere;
+    entrant.Ineligible[size_t(ev)] = disqualified;
+    return !(status == -4 && marked);
+}
+
+void QualifierRoundPoints(int depth)
+{
+    (void)depth;
+    if (EventCount <= 0)
+        return;
+    const int E = CurrentEvent;
+    const MeetEvent& finalEvent = MeetEvents[size_t(E)];
+    const int kind = CurrentKind;
+    if (finalEvent.RunRule != 2 || (kind != kAerials && kind != kMoguls))
+        return;
+
+    for (int i = 0; i < EntrantCount; ++i) {
+        Entrant& e = *EntrantTable[size_t(i)];
+        e.EventPlace[size_t(E)] = 0;
+        e.EventPoints[size_t(E)] = 0;
+        e.RoundMark[E][0] = 0;
+        // A disqualified or absent entrant is not ranked by any round's
+        // score: he keeps his status, and the rounds pass him by (his points
+        // are no longer 0).
+        if (e.Ineligible[size_t(E)])
+            e.EventResult[size_t(E)] = e.EventPoints[size_t(E)] = -3;
+        else if (e.NoShow[size_t(E)])
+            e.EventResult[size_t(E)] = e.EventPoints[size_t(E)] = -4;
+    }
+
+    const int run = CurrentRun;
+    CSelectAgain back(E, run);
+    int count[2] = {0, 0};
+    int lastPlace[2] = {-1000, -1000};
+    double lastValue[2] = {-1000, -1000};
+
+    int X = E;
+    int r = finalEvent.HighestRun;
+    int steps = 0;
+    while (steps < 20) {
+        if (r < 0) {
+            if (MeetEvents[size_t(X)].HighestRun < 0) {
+                AskId(377, Buttons::Ok);
+                ++steps;
+            }
+            const int q = QualifierOf(MeetEvents[size_t(X)]);
+            if (q < 0)
+                break;
+            X = q;
+            r = MeetEvents[size_t(X)].HighestRun;
+            continue;
+        }
+        const MeetEvent& round = MeetEvents[size_t(X)];
+        const bool hasQualifier = QualifierOf(round) >= 0;
+        const bool useResult =
+            !hasQualifier && r == 1 && (kind == kAerials || (kind == kMoguls && MeetType == 2));
+
+        // Each round is sorted with its own event selected, by exactly the
+        // value that places the entrants below: the round's total, or the
+        // qualifier's result. (Its points are not that value: they may be
+        // place points or a second-run key.) Its places are not written,
+        // so the qualifier's own places survive the walk.
+        SetCurrentEvent(X, kSource, __LINE__);
+        SetJudgePanel();
+        CurrentRun = r;
+        SortRankedTable(SortBySex, useResult ? SortByResult : SortByRunTotal, 0, 0);
+
+        for (int i = 0; i < EntrantCount; ++i) {
+            Entrant& e = *EntrantTable[size_t(i)];
+            const double total = e.ScoreAt(X, r)->Total;
+            if ((total > -1.5 && total < -0.5) || e.EventPoints[size_t(E)] != 0)
+                continue;
+            const double v = useResult ? e.EventResult[size_t(X)] : total;
+            const int g = e.Sex == 'M' ? 1 : 0;
+            const int place = ++count[g];
+            e.PlaceInSex = place;
+            if (v != lastValue[g])
+                lastPlace[g] = place;
+            lastValue[g] = v;
+            e.EventResult[size_t(E)] = v;
+            e.EventPoints[size_t(E)] = PlacePoints(lastPlace[g]);
+            e.RoundMark[E][0] = hasQualifier ? 'F' : 'Q';
+            e.RoundMark[E][1] = static_cast<char>('1' + r);
+            e.RoundMark[E][2] = 0;
+        }
+        ++steps;
+        --r;
+    }
+
+    CurrentRun = run;
+    SetCurrentEvent(E, kSource, __LINE__);
+    SetJudgePanel();
+    SortEntrants(SortBySex, SortByResult, 1, 1);
+}
+
+void EventPlacePoints(int event, bool registeredOnly)
+{
+    const int remembered = CurrentEvent;
+    SetCurrentEvent(event, kSource, __LINE__);
+    CSelectAgain back(remembered, CurrentRun);
+    SortEntrants(SortBySex, SortByResult, 1, 0);
+    int count[2] = {0, 0};
+    for (int i = 0; i < EntrantCount; ++i) {
+        Entrant& e = *EntrantTable[size_t(i)];
+        if (registeredOnly && !e.Registered[size_t(event)]) {
+            e.EventPoints[size_t(event)] = 0;
+            continue;
+        }
+        const int n = ++count[e.Sex == 'M' ? 1 : 0];
+        e.EventPoints[size_t(event)] = e.Ineligible[size_t(event)] ? -3 : PlacePoints(n);
+    }
+}
