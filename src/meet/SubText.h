@@ -28,7 +28,7 @@ const char* TextOf(const char* const (&table)[2][N], int language, int i)
 }
 
 template <std::size_t N>
-const char* TextOf(const char* const (&table)[N][2], int language, int i)
+const char* TextOfPair(const char* const (&table)[N][2], int language, int i)
 {
     return i >= 0 && std::size_t(i) < N ? table[i][LanguageRow(language)] : "";
 }

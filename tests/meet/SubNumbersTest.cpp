@@ -1,0 +1,129 @@
+#include "meet/SubNumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+TEST(CompactNumberText, ThreeDecimalsStripped)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case kCases[] = {
+        {2.5, "2.5"}, {3, "3"}, {0.0004, "0"}, {-1, "0"}, {0, "0"},
+        {12.125, "12.125"}, {0.1, "0.1"}, {1000, "1000"}, {2.0004, "2"},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(CompactNumberText(c.value), c.text) << c.value;
+}
+
+TEST(FixedWidthNumber, NumbersBlanksAndStatusCodes)
+{
+    struct Case {
+        double value;
+        int width;
+        int decimals;
+        const char* text;
+        const char* why;
+    };
+    const Case kCases[] = {
+        {-2, 6, 2, "   dnf", "status right-aligned"},
+        {0, 5, 2, "     ", "zero is blank"},
+        {12.5, 6, 2, " 12.50", "number right-aligned"},
+        {12.5, 10, 2, "     12.50", "widths 10-14: five blanks and width - 5"},
+        {12.5, 14, 3, "        12.500", "width 14"},
+        {12.5, 15, 2, "          12.50", "width 15 is plain again"},
+        {-1, 5, 2, "  dns", "did not start"},
+        {-3, 3, 0, "dsq", "disqualified"},
+        {-4, 4, 1, " noS", "not here"},
+        {-1.00005, 4, 1, " dns", "status read after subtracting 0.0001"},
+        {-7, 5, 2, "     ", "unknown status: three blanks"},
+        {-0.5, 5, 2, "     ", "fraction of a status"},
+        {123.456, 0, 1, "123.5", "width 0: as long as it needs"},
+        {-2, 0, 2, "dnf", "width 0: the bare code"},
+        {0, 0, 2, "", "width 0 and zero"},
+        {1234.5, 6, 2, "1234.50", "too wide: printed whole"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(FixedWidthNumber(c.value, c.width, c.decimals), c.text);
+    }
+}
+
+TEST(RunTimeText, SecondsAndMinutes)
+{
+    struct Case {
+        double seconds;
+        int width;
+        const char* text;
+        const char* why;
+    };
+    const Case kCases[] = {
+        {0, 0, "", "zero at the default width"},
+        {0, 5, "     ", "zero at a given width"},
+        {60, 0, "1:00.00", "one minute"},
+        {9.5, 0, " 9.50", "below a minute"},
+        {45.2, 0, "45.20", "below a minute"},
+        {75.23, 0, "1:15.23", "a minute and more"},
+        {75.23, 8, " 1:15.23", "right-aligned"},
+        {-2, 0, "  dnf", "run status"},
+        // These went wrong when "1:" was spliced into the text of t + 40.
+        {75.23, 10, "   1:15.23", "report slot width"},
+        {75.23, 12, "     1:15.23", "report slot width"},
+        {125.5, 0, "2:05.50", "two minutes"},
+        {119.999, 0, "2:00.00", "rounding carries into the minutes"},
+        {3725, 0, "62:05.00", "an hour and more"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(RunTimeText(c.seconds, c.width), c.text) << c.seconds << " width " << c.width;
+    }
+}
+
+TEST(ParseRunTime, TypedTimes)
+{
+    struct Case {
+        const char* text;
+        double seconds;
+    };
+    const Case kCases[] = {
+        {"1:05.5", 65.5}, {"0:120", 80}, {"2:00", 99.99}, {"115.23", 75.23},
+        {"45.2", 45.2}, {"", 0}, {"abc", 0}, {" 9.5", 9.5}, {"1:", 60},
+    };
+    for (const auto& c : kCases)
+        EXPECT_DOUBLE_EQ(ParseRunTime(c.text), c.seconds) << '"' << c.text << '"';
+}
+
+TEST(LeadingDecimal, ReadsOnlyPlainDecimals)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case kCases[] = {
+        {"12.5abc", 12.5}, {" -.5", -0.5}, {"+2", 2}, {".5", 0.5}, {"5.", 5},
+        {"1e5", 1}, {"0x1A", 0}, {"inf", 0}, {"nan", 0}, {"2,5", 2}, {"--5", 0}, {"", 0},
+    };
+    for (const auto& c : kCases)
+        EXPECT_DOUBLE_EQ(LeadingDecimal(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumberTexts, SameUnderAFrenchLocale)
+{
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_ALL, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "fr_FR.UTF-8 is not installed";
+    EXPECT_EQ(FixedWidthNumber(12.5, 6, 2), " 12.50");
+    EXPECT_EQ(CompactNumberText(2.5), "2.5");
+    EXPECT_EQ(RunTimeText(75.23), "1:15.23");
+    EXPECT_EQ(TwoDecimalText(0.5), "0.50");
+    EXPECT_DOUBLE_EQ(ParseRunTime("1:05.5"), 65.5);
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+} // namespace
