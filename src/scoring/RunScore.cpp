@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -33,6 +32,14 @@ double GroupFactor(const double (&table)[8], int kind)
 double FloorHundredths(double x)
 {
     return std::floor(x * 100 + 0.0001) / 100;
+}
+
+// The event's linked qualifier; a link outside the event table (a damaged
+// meet file) would read past the entrants' per-event arrays and counts as
+// none.
+int LinkedQualifier(const MeetEvent& event)
+{
+    return event.QualEvent >= 0 && event.QualEvent < kMaxEvents ? event.QualEvent : -1;
 }
 
 bool IsBestOfKind(int kind)
@@ -93,7 +100,7 @@ int EventRunLimit(const MeetEvent& event)
     const int kind = event.Kind;
     if (kind == kDuals || kind == kHalfpipe || kind == kFeatures)
         return 9;
-    if ((kind == kAerials || kind == kMoguls) && event.RunRule == 2 && event.QualEvent >= 0)
+    if ((kind == kAerials || kind == kMoguls) && event.RunRule == 2 && LinkedQualifier(event) >= 0)
         return 9;
     if (kind == kAerials && event.RunRule == 3)
         return 9;
@@ -102,7 +109,7 @@ int EventRunLimit(const MeetEvent& event)
 
 int EventRunLimit(int event)
 {
-    if (event < 0 || event >= 15)
+    if (event < 0 || event >= kMaxEvents)
         return 2;
     return EventRunLimit(MeetEvents[event]);
 }
@@ -113,9 +120,7 @@ void ComputeRunScore(Entrant& entrant, RunScore& score)
     MeetEvent& event = MeetEvents[ce];
     const int kind = CurrentKind;
     const int rule = event.RunRule;
-    // A link to a slot outside the event table would read past the
-    // entrant's per-event arrays: such a link counts as none.
-    const int q = event.QualEvent >= 0 && event.QualEvent < 15 ? event.QualEvent : -1;
+    const int q = LinkedQualifier(event);
     const bool qualifyingRounds = rule == 2 && (kind == kAerials || kind == kMoguls);
 
     // 1. Entered only in the linked qualifier: the result there, scaled down

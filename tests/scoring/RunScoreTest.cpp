@@ -542,6 +542,12 @@ TEST_F(RunScoreTest, FinalistWithoutAResultTakesATraceOfTheQualifier)
     EXPECT_DOUBLE_EQ(who.EventResult[size_t(final)], -1 + 50.0 / 10000);
     ScoreRun(who, 0, 12);
     EXPECT_DOUBLE_EQ(who.EventResult[size_t(final)], 12);
+
+    // A link past the event table reads no qualifier's result.
+    MeetEvents[size_t(final)].QualEvent = 15;
+    Run(who, 0).Status = -1;
+    Compute(who, 0);
+    EXPECT_EQ(who.EventResult[size_t(final)], -1);
 }
 
 TEST_F(RunScoreTest, QualifyingRoundsKeepTheRoundRankingsResult)
@@ -627,6 +633,11 @@ TEST_F(RunScoreTest, EventRunLimitByKindRuleAndQualifier)
     }
     EXPECT_EQ(EventRunLimit(15), 2);
     EXPECT_EQ(EventRunLimit(-1), 2);
+    // A link past the event table (a damaged meet file) is no link.
+    MeetEvents[3].Kind = KindAerials;
+    MeetEvents[3].RunRule = 2;
+    MeetEvents[3].QualEvent = 15;
+    EXPECT_EQ(EventRunLimit(3), 2);
 }
 
 TEST_F(RunScoreTest, PaceFromCourseLength)
