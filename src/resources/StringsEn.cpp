@@ -30,6 +30,8 @@ const StringEntry kEnglish[] = {
     {344, "Illegal course length. Pace time not reset."},
     {373, "Ineligible duals skier with scores, bib %i, round %i. Permanently delete scores?"},
     {374, "Error in formula"},
+    {376, "Too many qualifier levels"},
+    {377, "No runs available"},
     {57345, "For Help, press F1"},
 };
 
