@@ -12,9 +12,10 @@ struct Entrant;
 extern const char* const KindNames[8];
 extern const int KindToSubKind[8];
 
-// The character that tells apart the n-th event (from 1) with the same kind,
-// sub-kind or letter: "2" for the second, "A" for the eleventh. Events past
-// the 36th would get nothing; the table holds 15.
+// The suffix at position n of "0123456789AB...Z": the event with n - 1
+// earlier events of the same kind, sub-kind or letter gets EventSuffix(n), so
+// the second gets "2" and the tenth "A". Positions past Z give nothing; the
+// event table holds 15.
 std::string EventSuffix(int n);
 
 // Appends an event of an EventKind in slot EventCount: its kind title (with a
