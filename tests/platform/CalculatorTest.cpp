@@ -1,0 +1,75 @@
+// The calculator command starts one calculator and ends the one it started.
+
+#include "platform/Calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class CalculatorTest : public ::testing::Test {
+protected:
+    ~CalculatorTest() override
+    {
+        CloseCalculator();
+        SetCalculatorCommand({});
+        std::remove(m_log.c_str());
+    }
+
+    int Starts() const
+    {
+        std::ifstream in(m_log);
+        int lines = 0;
+        for (std::string line; std::getline(in, line);)
+            ++lines;
+        return lines;
+    }
+
+    std::string m_log = ::testing::TempDir() + "calculator-starts-" + std::to_string(getpid());
+};
+
+TEST_F(CalculatorTest, StartsOnceAndEndsTheOneItStarted)
+{
+    // A stand-in calculator that notes each start and keeps running.
+    SetCalculatorCommand({"sh", "-c", "echo started >> \"$0\"; exec sleep 30", m_log});
+    ASSERT_FALSE(CalculatorCommand().empty());
+    EXPECT_EQ(CalculatorCommand()[0].front(), '/') << "found on the PATH";
+
+    ASSERT_TRUE(OpenCalculator());
+    EXPECT_TRUE(CalculatorRunning());
+    EXPECT_TRUE(OpenCalculator()) << "the running one is kept";
+    for (int i = 0; i < 100 && Starts() == 0; ++i)
+        usleep(20000);
+    EXPECT_EQ(Starts(), 1);
+
+    CloseCalculator();
+    EXPECT_FALSE(CalculatorRunning());
+    ASSERT_TRUE(OpenCalculator()) << "a new one once it has gone";
+    for (int i = 0; i < 100 && Starts() < 2; ++i)
+        usleep(20000);
+    EXPECT_EQ(Starts(), 2);
+}
+
+TEST_F(CalculatorTest, ACalculatorThatEndsOnItsOwnIsNoticed)
+{
+    SetCalculatorCommand({"true"});
+    ASSERT_TRUE(OpenCalculator());
+    for (int i = 0; i < 100 && CalculatorRunning(); ++i)
+        usleep(20000);
+    EXPECT_FALSE(CalculatorRunning());
+}
+
+TEST_F(CalculatorTest, NoProgramStartsNothing)
+{
+    SetCalculatorCommand({"quorvia-no-such-calculator"});
+    EXPECT_TRUE(CalculatorCommand().empty());
+    EXPECT_FALSE(OpenCalculator());
+    EXPECT_FALSE(CalculatorRunning());
+    CloseCalculator();
+}
+
+} // namespace
