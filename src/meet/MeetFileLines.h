@@ -10,6 +10,7 @@
 #include <string_view>
 
 struct Entrant;
+class CArchive;
 
 // The first six fields of an entrant line when they come ready cut (the
 // spreadsheet import) instead of from the line's text.
@@ -20,7 +21,28 @@ struct EntrantLineFields {
     std::string Numbers;    // ID [ "/" FIS number ]
     std::string Bib;
     std::string Events;
+    // The rest of the source row: the cost and paid words (and the old
+    // layouts' numbers) are taken from it, blank separated.
+    std::string Rest;
 };
+
+// One field of an entrant or score line: an empty text becomes "?", blanks
+// become "_", and every field but the first of its line gets one blank in
+// front of it.
+std::string EncodeFieldValue(std::string_view text, bool firstField);
+
+// The bib an entrant read from another meet gets (see the merge rules).
+int NextFreeBib(int currentBib, int bibRead, const Entrant* entrant, bool applyBibs);
+
+// Helpers of the spreadsheet import.
+bool HasTwoCsvFields(std::string_view text);
+std::string ReduceToHeaderChars(std::string_view text);
+
+// One line of a text file for the exports' readers: the line without its end,
+// at most bufferSize - 1 characters (the rest of a longer line comes as the
+// next line). The result is the line's length; 0 also at Ctrl-Z, at the end
+// of the input and for an empty line ended by CR.
+int ReadArchiveLine(CArchive& archive, std::string& line, int bufferSize);
 
 // The entrant line of EntrantTable[entrantIndex].
 std::string FormatEntrantLine(int entrantIndex);

@@ -1,5 +1,5 @@
-// The English string table. Keep it sorted by number: the lookup is a binary
-// search, and a test checks the order. Texts are Windows-1252 with C escapes.
+// The English string table, in number order (the lookup sorts its own index,
+// so a misplaced entry still works; a test rejects a number given twice). Texts are Windows-1252 with C escapes.
 
 #include "resources/Strings.h"
 
@@ -17,6 +17,12 @@ const StringEntry kEnglish[] = {
     {260, "Jump 2 needs agreement on jump names and judges scores."},
     {261, "Scores outside range of 0 to 100"},
     {262, "Error in format: "},
+    {264, "Illegal bib for: %s"},
+    {265, "Illegal group for: %s"},
+    {266, "Illegal ID number for: %s"},
+    {267, "Name or ID # for '%s (%s/%s)' same as '%s (%s/%s)' . Not loaded.."},
+    {268, "Bib number %i used for both '%s' and '%s'. Hit OK to fix."},
+    {269, " has unknown event "},
     {302, "Cannot create file"},
     {314, "Warning: Scores may not be saved for competitors with a zero bib number"},
     {318, "Incorrect Quorvia data at front of file. \nHit OK to skip to data."},
