@@ -10,11 +10,7 @@
 #include "meet/Quorvia.h"
 #include "meet/SubEvents.h"
 #include "platform/Archive.h"
-
-#if __has_include("scoring/Recalc.h")
 #include "scoring/Recalc.h"
-#define QV_MEETFILE_RECALC 1
-#endif
 
 #include <algorithm>
 #include <ctime>
@@ -59,22 +55,30 @@ bool IsEndOfData(const std::string& key)
     return key.empty() || key[0] == kMeetFileEnd;
 }
 
-// The progress of a long read or write: the progress window for operations
-// of three or more steps, closed at the last step.
+// The progress window of a long read or write: opened for an operation of
+// three or more steps, moved on in tenths, closed at the last step.
 void StepProgress(int step, int steps, const std::string& text)
 {
-    int last = steps - 1;
-    if (last < 1 || steps < 3)
+    static int shownTenth = -1;
+    const int last = steps - 1;
+    if (steps < 3)
         return;
     IProgressView& view = ProgressView();
     if (step >= last) {
         if (view.ProgressOpen())
             view.CloseProgress();
+        shownTenth = -1;
         return;
     }
-    if (!view.ProgressOpen())
-        view.OpenProgress(text, 100);
-    view.SetProgress(10 * (step * 10 / last));
+    const int tenth = int(static_cast<long long>(step) * 10 / last);
+    if (!view.ProgressOpen()) {
+        view.OpenProgress(text, steps);
+        shownTenth = -1;
+    }
+    if (tenth != shownTenth) {
+        view.SetProgress(step);
+        shownTenth = tenth;
+    }
 }
 
 void MarkModified(bool modified)
@@ -186,9 +190,7 @@ void AfterReading()
     for (int e = 0; e < EventCount; ++e)
         if (MeetEvents[size_t(e)].Kind == KindMoguls)
             MeetEvents[size_t(e)].SplitEvent = true;
-#ifdef QV_MEETFILE_RECALC
     RecalcAllEvents();
-#endif
 }
 
 } // namespace
