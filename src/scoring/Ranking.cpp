@@ -28,7 +28,21 @@ int CompareInts(int a, int b) { return (a > b) - (a < b); }
 
 // Ascending by sign of the difference, never by a difference cut to an int:
 // results carry fractions of 1e-4 and 1e-8 (qualifier results, dual seeds).
-int CompareAscending(double a, double b) { return (a > b) - (a < b); }
+// A value that is not a number (never computed here) sorts after all others,
+// so that the order stays strict even then.
+int CompareAscending(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return int(std::isnan(a)) - int(std::isnan(b));
+    return (a > b) - (a < b);
+}
+
+int CompareDescending(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return int(std::isnan(a)) - int(std::isnan(b));
+    return (a < b) - (a > b);
+}
 
 // Results and run totals sort best first: every score of 0 or more, then did
 // not finish (-2, with a qualifier fraction perhaps), then did not start
@@ -54,7 +68,7 @@ int CompareResults(double first, double second)
     const int b = ResultBand(second);
     if (a != b)
         return a < b ? -1 : 1;
-    return CompareAscending(second, first);
+    return CompareDescending(first, second);
 }
 
 int CompareBytes(unsigned char a, unsigned char b) { return (a > b) - (a < b); }
@@ -106,7 +120,7 @@ int ByResult(const Entrant& a, const Entrant& b)
 
 int ByCombined(const Entrant& a, const Entrant& b)
 {
-    return CompareAscending(b.CombinedTotal, a.CombinedTotal);
+    return CompareDescending(a.CombinedTotal, b.CombinedTotal);
 }
 
 int ByLocation(const Entrant& a, const Entrant& b)
@@ -229,9 +243,12 @@ void DecidingRuns(Entrant& e, int& better, int& other)
 int ValidRun(int run) { return run >= 0 && run < kRunsPerEvent ? run : 0; }
 
 // The entrants of a tie of three or more, ordered by their tie-break scores.
-// Each tie flag becomes the entrant's standing in the tie (1 for the lowest
-// scores, one more for each better set), so that equal scores share a place
-// and different ones never do, whichever pairs happen to be neighbours.
+// When one rule separates all of them, or none does, the tie flags are the
+// scores of that rule (or of the last one), as a comparison pair by pair
+// gives them. Otherwise a rule separates some and leaves others for a later
+// rule; each flag then becomes the entrant's standing in the tie (1 for the
+// lowest scores, one more for each better set), so that equal scores share a
+// place and different ones never do.
 void OrderByScores(int from, int last)
 {
     struct Scored {
@@ -253,11 +270,34 @@ void OrderByScores(int from, int last)
     }
     std::stable_sort(tie.begin(), tie.end(),
                      [](const Scored& a, const Scored& b) { return a.scores > b.scores; });
-    int standing = 1;
-    for (size_t k = tie.size(); k-- > 0;) {
-        if (k + 1 < tie.size() && tie[k].scores != tie[k + 1].scores)
-            ++standing;
-        tie[k].entrant->TieFlag = standing;
+
+    // The first rule on which the entrants are not all equal.
+    const size_t levels = tie.front().scores.size();
+    size_t split = 0;
+    for (; split < levels; ++split) {
+        bool allEqual = true;
+        for (const Scored& s : tie)
+            allEqual = allEqual && s.scores[split] == tie.front().scores[split];
+        if (!allEqual)
+            break;
+    }
+    bool oneRule = true;
+    if (split == levels) {
+        split = levels - 1;
+    } else {
+        for (size_t k = 0; k + 1 < tie.size(); ++k)
+            oneRule = oneRule && tie[k].scores[split] != tie[k + 1].scores[split];
+    }
+    if (oneRule) {
+        for (Scored& s : tie)
+            s.entrant->TieFlag = s.scores[split];
+    } else {
+        int standing = 1;
+        for (size_t k = tie.size(); k-- > 0;) {
+            if (k + 1 < tie.size() && tie[k].scores != tie[k + 1].scores)
+                ++standing;
+            tie[k].entrant->TieFlag = standing;
+        }
     }
     for (int i = from; i <= last; ++i)
         EntrantTable[size_t(i)] = std::move(tie[size_t(i - from)].entrant);
