@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 bool AerialDD = false;
 bool MogulDD = false;
@@ -831,7 +832,7 @@ int ComputeJumpDD(std::string& code, bool male)
 // ---------------------------------------------------------------------------
 // The pool
 
-CJumpCodePool::CJumpCodePool() : m_codes{"()"} {}
+CJumpCodePool::CJumpCodePool() : m_codes{"()"}, m_index{{"()", 0}} {}
 
 int CJumpCodePool::Intern(std::string_view code)
 {
@@ -840,15 +841,17 @@ int CJumpCodePool::Intern(std::string_view code)
     // code's DD.
     if (code.empty())
         return 0;
-    for (size_t i = 0; i < m_codes.size(); ++i)
-        if (m_codes[i] == code)
-            return int(i);
+    std::string key(code);
+    if (auto found = m_index.find(key); found != m_index.end())
+        return found->second;
     if (code == "-dns")
         return -1;
     if (code == "-rns")
         return -2;
-    m_codes.emplace_back(code);
-    return int(m_codes.size()) - 1;
+    const int index = int(m_codes.size());
+    m_codes.push_back(key);
+    m_index.emplace(std::move(key), index);
+    return index;
 }
 
 const std::string& CJumpCodePool::Text(int index) const

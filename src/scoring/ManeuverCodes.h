@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -123,6 +124,7 @@ public:
 
 private:
     std::vector<std::string> m_codes;
+    std::unordered_map<std::string, int> m_index;   // a file may bring thousands of codes
 };
 
 extern CJumpCodePool JumpCodePool;
