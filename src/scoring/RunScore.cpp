@@ -12,15 +12,15 @@
 
 namespace {
 
-// How much each judge group weighs, by event kind: aerials judges mark on a
-// scale of 10 that the jump's form and landing triple, moguls turns are tripled
-// and the air judges count once.
+// The factors of the two judge groups' panel totals, by event kind: aerials
+// marks and moguls turns count three times, the moguls air judges once, and
+// training is never scored.
 constexpr double kGroup1Factor[8] = {3, 3, 3, 1, 1, 1, 1, 0};
 constexpr double kGroup2Factor[8] = {3, 1, 1, 1, 1, 1, 1, 0};
 
-constexpr int kAerials = 0, kAcro = 1, kMoguls = 2, kDuals = 3, kBigAir = 4, kHalfpipe = 5,
-              kFeatures = 6, kTraining = 7;
-constexpr int kSubKnockout = 2;
+constexpr int kAerials = KindAerials, kAcro = KindAcroSki, kMoguls = KindMoguls, kDuals = KindDuals,
+              kBigAir = KindBigAir, kHalfpipe = KindHalfpipe, kFeatures = KindFeatures;
+constexpr int kSubKnockout = SubKnockout;
 
 double GroupFactor(const double (&table)[8], int kind)
 {
