@@ -9,6 +9,12 @@
 #include "meet/SubText.h"
 #include "meet/SubTokens.h"
 #include "platform/Operator.h"
+#include "exchange/ReportText.h"
+#include "meet/SubNumbers.h"
+#include "scoring/AirRecords.h"
+#include "scoring/JudgeFormula.h"
+#include "scoring/JudgePanel.h"
+#include "scoring/ManeuverCodes.h"
 
 #include <algorithm>
 #include <climits>
@@ -568,12 +574,369 @@ int ReadArchiveLine(CArchive& archive, std::string& line, int bufferSize)
     return int(line.size());
 }
 
-std::string FormatScoreLine(int /*entrantIndex*/)
+namespace {
+
+const char* const StatusCodes[5] = {"OKK", "DNS", "DNF", "DSQ", "NOS"};
+
+// The kind a score line is written by: a knockout event (dual moguls of
+// sub-kind Knockout) is scored like aerials.
+int LineKind(const MeetEvent& slot)
 {
-    return {};
+    if (slot.Kind == KindDuals && slot.SubKind == SubKnockout)
+        return KindAerials;
+    return slot.Kind;
 }
 
-int ReadScoreLine(Entrant* entrant, std::string_view /*text*/)
+bool JudgeHasMark(const MeetEvent& slot, double value)
 {
-    return entrant ? 1 : 0;
+    return value > 0 || (value == 0 && slot.Kind == KindDuals);
+}
+
+// Old moguls air records: the DD slots held an index of old jump names.
+const int OldAirJumpIndexMap[16] = {0, 1, 2, 3, 5, 7, 7, 7, 0, 1, 2, 3, 4, 6, 7, 9};
+const char* const OldAirJumpNames[24] = {
+    "?", "D", "DD", "3", "DDD", "3p", "3pp", "7", "7", "7", "7", "",
+    "?", "D", "DD", "DDD", "3p", "3pp", "DDDD", "7", "7o", "7p", "?", "",
+};
+
+int OldIndexMapped(int value, bool male)
+{
+    int i = value + (male ? 8 : 0);
+    if (value < 0 || value >= 8)
+        return value;
+    return OldAirJumpIndexMap[i];
+}
+
+const char* OldJumpName(int value, bool male)
+{
+    if (value < 0 || value >= 12)
+        return "?";
+    return OldAirJumpNames[value + (male ? 12 : 0)];
+}
+
+void ReplaceText(std::string& text, std::string_view from, std::string_view to)
+{
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text.compare(i, from.size(), from) == 0) {
+            out += to;
+            i += from.size();
+        } else {
+            out += text[i++];
+        }
+    }
+    text = out;
+}
+
+void SetBothAirDDs(RunScore& score, bool male)
+{
+    int a[4], b[4];
+    score.Air[0].Get(a);
+    score.Air[1].Get(b);
+    SetAirDDFromCodes(score.JumpCodes, a, b, male);
+    score.Air[0].Set(a[0], a[1], a[2], a[3]);
+    score.Air[1].Set(b[0], b[1], b[2], b[3]);
+}
+
+// Converts the air section of old files in place.
+void ConvertOldAir(RunScore& score, const MeetEvent& slot, bool male)
+{
+    if (FileVersion < 11407 && slot.Kind == KindMoguls)
+        for (MogulAirRecord& r : score.Air) {
+            r.Score1 *= 4;
+            r.Score2 *= 4;
+        }
+    if (FileVersion < 10215)
+        for (MogulAirRecord& r : score.Air) {
+            r.Dd1 = OldIndexMapped(r.Dd1, male);
+            r.Dd2 = OldIndexMapped(r.Dd2, male);
+        }
+    if (FileVersion < 10309) {
+        std::string codes;
+        if (score.Air[0].Dd1 != 0) {
+            codes = OldJumpName(score.Air[0].Dd1, male);
+            if (score.Air[0].Dd2 != 0)
+                codes += std::string("/") + OldJumpName(score.Air[0].Dd2, male);
+        }
+        score.JumpCodes = codes;
+        int a[4], b[4];
+        score.Air[0].Get(a);
+        std::copy(a, a + 4, b);
+        SetAirDDFromCodes(codes, a, b, male);
+        score.Air[0].Set(a[0], a[1], a[2], a[3]);
+        score.Air[1] = score.Air[0];
+    }
+    if (FileVersion >= 10350 && FileVersion <= 10399) {
+        std::string& c = score.JumpCodes;
+        ReplaceChars(c, 'H', '3');
+        ReplaceChars(c, 'G', 'g');
+        ReplaceChars(c, 'R', '-');
+        ReplaceChars(c, 'U', '1');
+        ReplaceText(c, "O", "3o");
+        ReplaceText(c, "o3", "3o");
+        ReplaceText(c, "o3", "3o");
+        ReplaceText(c, "oo", "o");
+        ReplaceText(c, "oo", "o");
+        ReplaceText(c, "33", "7");
+        ReplaceText(c, "L", "lL");
+        ReplaceText(c, "bl", "b");
+        ReplaceText(c, "fl", "f");
+        ReplaceText(c, "LF", "F");
+        SetBothAirDDs(score, male);
+    }
+    if (RulesLetter == 'B' && FileVersion <= 10410 && score.JumpCodes == "#" &&
+        score.Air[0].Format() == "1/0/0/0") {
+        score.Air[0] = MogulAirRecord{};
+        score.JumpCodes.clear();
+    }
+    if (FileVersion < 10800)
+        ReplaceChars(score.JumpCodes, 'B', 'Y');
+}
+
+} // namespace
+
+std::string FormatScoreLine(int entrantIndex)
+{
+    if (entrantIndex < 0 || entrantIndex >= EntrantCount || !EntrantTable[size_t(entrantIndex)])
+        return {};
+    Entrant& e = *EntrantTable[size_t(entrantIndex)];
+    const MeetEvent& slot = MeetEvents[size_t(CurrentEvent)];
+    const RunScore& score = *e.ScoreAt(CurrentEvent, CurrentRun);
+    const int kind = LineKind(slot);
+
+    std::string runValue;
+    double runMeasure = 0;      // what decides whether an unscored run is written
+    if (kind == KindDuals) {
+        runValue = score.Course == 1 ? "1" : score.Course == 0 ? "0" : "?";
+        runMeasure = score.Course;
+    } else if (score.TimeOrJump < 0) {
+        runValue = "?";
+        runMeasure = kind == KindAerials || kind == KindMoguls ? score.TimeOrJump : 0;
+    } else if (kind == KindAerials) {
+        runValue = score.JumpCodes.empty() ? "?" : score.JumpCodes;
+        runMeasure = int(score.TimeOrJump);
+    } else if (kind == KindMoguls) {
+        int hundredths = int(score.TimeOrJump * 100 + 0.0001);
+        runValue = std::to_string(hundredths);
+        runMeasure = hundredths;
+    } else if (kind == KindTraining) {
+        runValue = "?";
+    } else {
+        runValue = "0";
+    }
+
+    int lastMarked = -1;
+    for (int j = 0; j < kMaxJudges; ++j)
+        if (JudgeHasMark(slot, score.JudgeValues[size_t(j)]))
+            lastMarked = j;
+
+    if (score.Status == 0 && lastMarked < 0 && runMeasure <= 0)
+        return {};
+
+    std::string line = EncodeFieldValue(std::to_string(e.Bib), true);
+    line += EncodeFieldValue(runValue, false);
+    if (score.Status < 0)
+        line += std::string(" [") + StatusCodes[std::min(4, -score.Status)] + "]";
+
+    const double scale = slot.Kind == KindFeatures ? 1 : 100;
+    const int words = std::max(lastMarked, 0) + 1;
+    for (int j = 0; j < words; ++j) {
+        const std::string& formula = score.JudgeTexts[size_t(j)];
+        if (!formula.empty()) {
+            line += EncodeFieldValue("=" + formula, false);
+            continue;
+        }
+        double v = score.JudgeValues[size_t(j)];
+        int mark = v >= 0 ? int(v * scale + 0.0001) : int(v - 0.0001);
+        line += EncodeFieldValue(std::to_string(mark), false);
+    }
+
+    if (slot.Kind == KindMoguls &&
+        (!score.Air[0].IsEmpty() || !score.Air[1].IsEmpty() || !score.JumpCodes.empty())) {
+        line += ";ma= " + score.Air[0].Format() + " " + score.Air[1].Format() + " " + score.JumpCodes;
+    } else if (slot.Kind == KindFeatures && slot.Features > 1) {
+        bool any = false;
+        for (int j = 0; j < words; ++j)
+            any = any || !score.Features[size_t(j)].IsEmpty();
+        if (any) {
+            line += ";ba=";
+            for (int j = 0; j < words; ++j) {
+                std::string text = score.Features[size_t(j)].Format(0);
+                line += " " + (text.empty() ? std::string("0") : text);
+            }
+        }
+    }
+    return line;
+}
+
+int ReadScoreLine(Entrant* entrant, std::string_view text)
+{
+    if (text.size() < 2)
+        return 1;
+    std::string line(text.substr(0, 255));
+
+    std::string section;
+    bool airSection = false;
+    if (size_t semi = line.find(';'); semi != std::string::npos) {
+        section = line.substr(semi + 1);
+        airSection = !section.empty() && section[0] == 'm';
+        line.resize(semi);
+    }
+
+    std::string oldStatus;
+    {
+        CCsvScanner probe(line);
+        probe.NextCsvToken("", kWordSeparators, true);
+        probe.NextCsvToken("", kWordSeparators, true);
+        std::string third = probe.NextCsvToken("", kWordSeparators, true);
+        if (!third.empty() && third[0] == '-')
+            oldStatus = third;
+    }
+
+    std::string statusCode;
+    if (size_t open = line.find('['); open != std::string::npos && open + 4 < line.size() &&
+                                      line[open + 4] == ']') {
+        statusCode = line.substr(open + 1, 3);
+        line.erase(open, std::min<size_t>(6, line.size() - open));
+    }
+
+    CCsvScanner words(line);
+    auto next = [&](std::string_view def) { return words.NextCsvToken(def, kWordSeparators, true); };
+    next("");                                   // the bib: the entrant line has it
+    std::string runValue = next("");
+    std::string judgeWords[kMaxJudges];
+    for (std::string& w : judgeWords)
+        w = next("0.0");
+
+    if (!entrant)
+        return 0;
+    if (CurrentEvent < 0 || CurrentEvent >= kMaxEvents)
+        return 0;
+
+    MeetEvent& slot = MeetEvents[size_t(CurrentEvent)];
+    RunScore& score = *entrant->ScoreAt(CurrentEvent, CurrentRun);
+    const bool male = entrant->Sex == 'M';
+    NoteEntrantRun(*entrant, CurrentEvent, CurrentRun, male);
+
+    const int kind = LineKind(slot);
+    if (!runValue.empty() && runValue[0] != '?') {
+        if (kind == KindAerials) {
+            std::string code = runValue.substr(0, 51);
+            if (FileVersion < 10451)
+                NormalizeManeuverName(code);
+            if (FileVersion < 10800)
+                ReplaceChars(code, 'B', 'Y');
+            score.TimeOrJump = JumpCodeIndex(code, male) + 0.0001;
+            score.JumpCodes = code;
+        } else if (kind == KindMoguls) {
+            double v = LeadingDecimal(runValue);
+            if (v <= 0)
+                score.TimeOrJump = v;
+            else if (v >= 9999)
+                score.TimeOrJump = 0;
+            else
+                score.TimeOrJump = v / 100;
+        } else if (kind == KindDuals) {
+            score.Course = runValue == "0" ? 0 : runValue == "1" ? 1 : -1;
+        }
+    }
+
+    double divisor = FileVersion < 9600 ? 10 : 100;
+    if (FileVersion < 11407 && slot.Kind == KindMoguls)
+        divisor *= 0.25;
+    if (FileVersion < 10114 && slot.Kind == KindBigAir)
+        divisor /= 10;
+    if (slot.Kind == KindFeatures)
+        divisor = 1;
+    const bool plainSum = slot.Kind == KindDuals || slot.Kind == KindBigAir || slot.Kind == KindFeatures ||
+                          (slot.Kind == KindHalfpipe && !slot.SplitEvent);
+
+    for (int j = 0; j < kMaxJudges; ++j) {
+        const std::string& w = judgeWords[j];
+        if (!w.empty() && w[0] == '=') {
+            std::string formula = w.substr(1);
+            ReplaceChars(formula, '_', ' ');
+            score.JudgeTexts[size_t(j)] = formula;
+            score.JudgeTexts2[size_t(j)] = EvaluateFormula(formula);
+            if (slot.Kind == KindMoguls && score.JudgeTexts2[size_t(j)].find('-') != std::string::npos)
+                slot.DeductionsSeen = true;
+            score.JudgeValues[size_t(j)] = SumSignedTerms(score.JudgeTexts2[size_t(j)], plainSum);
+            slot.FormulasEntered = true;
+        } else {
+            double v = LeadingDecimal(w);
+            score.JudgeValues[size_t(j)] = v > 0 ? v / divisor : v;
+            score.JudgeTexts[size_t(j)].clear();
+            score.JudgeTexts2[size_t(j)].clear();
+        }
+    }
+
+    if (slot.Kind == KindMoguls)
+        score.JumpCodes.clear();
+
+    if (airSection) {
+        CCsvScanner air(section);
+        air.NextCsvToken("", kWordSeparators, true);        // "ma="
+        score.Air[0] = MogulAirRecord{};
+        score.Air[1] = MogulAirRecord{};
+        score.Air[0].Parse(air.NextCsvToken("", kWordSeparators, true));
+        score.Air[1].Parse(air.NextCsvToken("", kWordSeparators, true));
+        score.JumpCodes = air.NextCsvToken("", kWordSeparators, true);
+        ConvertOldAir(score, slot, male);
+    } else if (slot.Kind == KindMoguls && RulesLetter == 'B' && FileVersion < 10309) {
+        score.JumpCodes = "#";
+        SetJudgePanel();
+        int first = JudgeGroup1;
+        if (first >= 0 && first < kMaxJudges)
+            score.Air[0].Set(int(score.JudgeValues[size_t(first)] * 10 + 0.0001), 0, 0, 0);
+        if (JudgeGroup2 == 2 && first + 1 < kMaxJudges)
+            score.Air[1].Set(int(score.JudgeValues[size_t(first + 1)] * 10 + 0.0001), 0, 0, 0);
+    }
+
+    if (slot.Kind == KindFeatures) {
+        if (!section.empty() && !airSection) {
+            CCsvScanner features(section);
+            features.NextCsvToken("", kWordSeparators, true);   // "ba="
+            for (int j = 0; j < kMaxJudges; ++j) {
+                score.Features[size_t(j)] = FeatureScores{};
+                score.Features[size_t(j)].Parse(features.NextCsvToken("0", kWordSeparators, true));
+            }
+        } else {
+            for (int j = 0; j < kMaxJudges; ++j)
+                score.Features[size_t(j)].Set(0, int(score.JudgeValues[size_t(j)] + 0.0001));
+        }
+    }
+
+    if (oldStatus.size() >= 2) {
+        int s = '0' - oldStatus[1];
+        if (s < -4)
+            s = -4;
+        if (s != -1) {
+            score.Status = s;
+            if (slot.Kind == KindDuals && score.JudgeValues[0] < 0)
+                score.JudgeValues[0] = 0;
+        }
+    }
+
+    if (statusCode == "DNS")
+        score.Status = StatusDidNotStart;
+    else if (statusCode == "DNF")
+        score.Status = StatusDidNotFinish;
+    else if (statusCode == "DSQ")
+        score.Status = StatusDisqualified;
+    else if (statusCode == "NOS")
+        score.Status = StatusNotHere;
+
+    if (score.Status == StatusNotHere)
+        entrant->NoShow[size_t(CurrentEvent)] = true;
+    if (score.Status == StatusDisqualified)
+        entrant->Ineligible[size_t(CurrentEvent)] = true;
+    if (score.Status < 0)
+        for (double& v : score.JudgeValues)
+            if (v < 0)
+                v = 0;
+
+    SetJudgePanel();
+    JudgeTextsToScores(score);
+    return 1;
 }

@@ -422,3 +422,181 @@ TEST(CsvHelpers, TwoFieldsAndHeaderChars)
 }
 
 } // namespace
+
+namespace {
+
+class ScoreLines : public MeetFixture {
+protected:
+    ScoreLines()
+    {
+        FileVersion = 202701;
+        m_aerials = AddTestEvent(KindAerials, 5);
+        m_moguls = AddTestEvent(KindMoguls, 5);
+        m_duals = AddTestEvent(KindDuals, 7);
+        m_features = AddTestEvent(KindFeatures, 3);
+        MeetEvents[size_t(m_features)].Features = 3;
+        m_skier = &AddTestEntrant("SMITH,Ann", 12);
+    }
+
+    void Select(int event, int run = 0)
+    {
+        SetCurrentEvent(event, "test", __LINE__);
+        CurrentRun = run;
+    }
+
+    RunScore& Run() { return *m_skier->ScoreAt(CurrentEvent, CurrentRun); }
+
+    // Writes the current run, empties it and reads the line back.
+    std::string RoundTrip()
+    {
+        std::string line = FormatScoreLine(0);
+        m_skier->Scores[size_t(CurrentEvent * 10 + CurrentRun)].reset();
+        EXPECT_EQ(ReadScoreLine(m_skier, line), 1);
+        return line;
+    }
+
+    int m_aerials, m_moguls, m_duals, m_features;
+    Entrant* m_skier;
+};
+
+TEST_F(ScoreLines, MogulsRunRoundTrip)
+{
+    Select(m_moguls);
+    RunScore& r = Run();
+    r.TimeOrJump = 25.34;
+    const double marks[5] = {3.5, 3.6, 3.4, 3.8, 3.5};
+    for (int j = 0; j < 5; ++j)
+        r.JudgeValues[size_t(j)] = marks[j];
+    r.Air[0].Set(75, 550, 80, 600);
+    r.Air[1].Set(70, 550, 85, 600);
+    r.JumpCodes = "bT/S";
+
+    std::string line = RoundTrip();
+    EXPECT_EQ(line.substr(0, line.find(';')), "12 2534 350 360 340 380 350");
+    EXPECT_EQ(line.substr(line.find(';')), ";ma= " + r.Air[0].Format() + " " + r.Air[1].Format() + " bT/S");
+
+    RunScore& back = Run();
+    EXPECT_NEAR(back.TimeOrJump, 25.34, 1e-9);
+    for (int j = 0; j < 5; ++j)
+        EXPECT_NEAR(back.JudgeValues[size_t(j)], marks[j], 1e-9);
+    EXPECT_EQ(back.JumpCodes, "bT/S");
+    EXPECT_EQ(back.Air[0].Score1, 75);
+    EXPECT_EQ(back.Air[1].Score2, 85);
+    EXPECT_EQ(back.Status, 0);
+    EXPECT_EQ(m_skier->HighestRunInEvent[size_t(m_moguls)], 0);
+}
+
+TEST_F(ScoreLines, EmptyAndStatusRuns)
+{
+    Select(m_aerials);
+    EXPECT_EQ(FormatScoreLine(0), "") << "no code, no marks, no status: no line";
+
+    Run().Status = StatusDidNotStart;
+    std::string line = RoundTrip();
+    EXPECT_EQ(line, "12 ? [DNS] -1");
+    EXPECT_EQ(Run().Status, StatusDidNotStart);
+    EXPECT_EQ(Run().JudgeValues[0], 0);
+}
+
+TEST_F(ScoreLines, DualZeroMarksAreMarks)
+{
+    Select(m_duals);
+    for (double& v : Run().JudgeValues)
+        v = 0;
+    Run().Course = 1;
+    EXPECT_EQ(RoundTrip(), "12 1 0 0 0 0 0 0 0");
+    EXPECT_EQ(Run().Course, 1);
+}
+
+TEST_F(ScoreLines, FeaturesSections)
+{
+    Select(m_features);
+    RunScore& r = Run();
+    r.JudgeValues[0] = 50;
+    r.JudgeValues[1] = 60;
+    r.JudgeValues[2] = 55;
+    r.Features[0].Set(0, 50);
+    r.Features[0].Set(1, 60);
+    r.Features[0].Set(2, 40);
+    r.Features[1].Set(0, 70);
+    std::string line = RoundTrip();
+    EXPECT_EQ(line, "12 ? 50 60 55;ba= 50/60/40 70 0");
+    EXPECT_EQ(Run().Features[0].Values[2], 40);
+    EXPECT_EQ(Run().Features[1].Values[0], 70);
+    EXPECT_TRUE(Run().Features[2].IsEmpty());
+
+    // One feature: no section, and reading copies each mark into feature 1.
+    MeetEvents[size_t(m_features)].Features = 1;
+    line = RoundTrip();
+    EXPECT_EQ(line, "12 ? 50 60 55");
+    EXPECT_EQ(Run().Features[1].Values[0], 60);
+}
+
+TEST_F(ScoreLines, ReadingWords)
+{
+    struct Case {
+        const char* line;
+        double time;
+        int status;
+    };
+    const Case kCases[] = {
+        {"12 9999 350", 0, 0},
+        {"12 0 350", 0, 0},
+        {"12 -1 350", -1, 0},
+        {"12 2000 350 [XYZ]", 20, 0},   // an unknown code changes nothing
+    };
+    Select(m_moguls);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.line);
+        m_skier->Scores[size_t(m_moguls * 10)].reset();
+        ReadScoreLine(m_skier, c.line);
+        EXPECT_NEAR(Run().TimeOrJump, c.time, 1e-9);
+        EXPECT_EQ(Run().Status, c.status);
+        EXPECT_NEAR(Run().JudgeValues[0], 3.5, 1e-9);
+        EXPECT_EQ(Run().JudgeValues[4], 0) << "judge words not written read as 0";
+    }
+    EXPECT_EQ(ReadScoreLine(nullptr, "12 2000 350"), 0);
+    EXPECT_EQ(ReadScoreLine(m_skier, "1"), 1);
+}
+
+TEST_F(ScoreLines, OldStatusWord)
+{
+    Select(m_moguls);
+    ReadScoreLine(m_skier, "12 2000 -1");
+    EXPECT_EQ(Run().Status, 0) << "-1 is a judge without a mark";
+    ReadScoreLine(m_skier, "12 2000 -3");
+    EXPECT_EQ(Run().Status, StatusDisqualified);
+    EXPECT_TRUE(m_skier->Ineligible[size_t(m_moguls)]);
+    EXPECT_EQ(Run().JudgeValues[0], 0);
+}
+
+TEST_F(ScoreLines, FormulaRoundTrip)
+{
+    Select(m_moguls);
+    RunScore& r = Run();
+    r.TimeOrJump = 20;
+    r.JudgeTexts[0] = "(1.5+1.0) - 0.3";
+    r.JudgeValues[0] = 2.2;
+    std::string line = FormatScoreLine(0);
+    EXPECT_NE(line.find("=(1.5+1.0)_-_0.3"), std::string::npos);
+    m_skier->Scores[size_t(m_moguls * 10)].reset();
+    ReadScoreLine(m_skier, line);
+    // Blanks come back as blanks, so the formula keeps its value.
+    EXPECT_EQ(Run().JudgeTexts[0], "(1.5+1.0) - 0.3");
+    EXPECT_TRUE(MeetEvents[size_t(m_moguls)].FormulasEntered);
+    EXPECT_TRUE(MeetEvents[size_t(m_moguls)].DeductionsSeen);
+    EXPECT_NEAR(Run().JudgeValues[0], 2.2, 1e-9);
+}
+
+TEST_F(ScoreLines, OldFilesDivideMarks)
+{
+    Select(m_moguls);
+    FileVersion = 9500;     // tenths, and quarter units in moguls
+    ReadScoreLine(m_skier, "12 2000 35");
+    EXPECT_NEAR(Run().JudgeValues[0], 35 / 2.5, 1e-9);
+    FileVersion = 11000;    // quarter units in moguls
+    ReadScoreLine(m_skier, "12 2000 350");
+    EXPECT_NEAR(Run().JudgeValues[0], 14, 1e-9);
+}
+
+} // namespace
