@@ -128,6 +128,11 @@ char CheckFormulaChars(std::string_view typed)
 std::string NormalizeFormula(std::string_view typed, int kind, bool split)
 {
     std::string text = WithoutBlanks(typed);
+    // A cleared edit is no formula. Without this, the group opening of the
+    // grouping by runs was all that was left: "(" kept as a moguls judge's
+    // formula and written to the meet file.
+    if (text.empty())
+        return text;
     const auto plusSigns = std::count(text.begin(), text.end(), '+');
 
     Grouping grouping = Grouping::None;

@@ -103,6 +103,11 @@ TEST(NormalizeFormula, WritesPointsAndGroups)
         {KindHalfpipe, false, "75", "75", "plain halfpipe does not"},
         {KindTraining, false, "75", "7.5", "training takes the point"},
         {KindAcroSki, false, "75", "7.5", "acro takes the point"},
+        // A cleared moguls edit used to leave the group opening "(" behind,
+        // kept as the judge's formula.
+        {KindMoguls, true, "", "", "empty entry"},
+        {KindMoguls, true, "   ", "", "blank entry"},
+        {KindDuals, false, "", "", "empty entry"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);
