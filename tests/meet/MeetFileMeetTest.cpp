@@ -216,6 +216,19 @@ TEST_F(MeetFileMeetTest, MergingMapsTheIncomingEventsAndKeepsTheOpenMeetsChoices
     EXPECT_EQ(MeetEvents[0].Judges, 3) << "the incoming A was left out";
 }
 
+TEST_F(MeetFileMeetTest, AnEarlierMergesMappingDoesNotSteerTheNextOne)
+{
+    AddEventOfKind(KindAerials);
+    FileEventCodes[0] = "A";
+    MergeEventMap[0] = 0;
+    MergeMode = true;
+    // Without scores or registrations the merge does not ask for a mapping.
+    ImportCategories.ImportScores = 0;
+    ImportCategories.ImportRegistration = 0;
+    Read(FileText({"[param]", "Version=202701", "EventName=A~", "[EventA]", "Judge=6"}));
+    EXPECT_EQ(MeetEvents[0].Judges, 3);
+}
+
 TEST_F(MeetFileMeetTest, MergeWarnsWhenTheOpenMeetKeepsBibsPerEventAndTheFileDoesNot)
 {
     AddEventOfKind(KindAerials);

@@ -212,6 +212,18 @@ TEST_F(MeetFileTest, ASixteenthEventSectionIsLeftOutAndTheRestIsRead)
     EXPECT_EQ(MeetEvents[14].KindCode, "AF");
 }
 
+TEST_F(MeetFileTest, TheEntrantSectionHasNoLineLimit)
+{
+    // A full meet has far more than 20000 lines in its entrant section.
+    std::string text = FileText({"[param]", "Version=202701", "[entrant]"});
+    for (int i = 0; i < 20005; ++i)
+        text += "N=1\r\n";
+    text += FileText({"[EventA]", "Judge=5"});
+    EXPECT_EQ(Read(text), MeetReadResult::Read);
+    ASSERT_EQ(EventCount, 1);
+    EXPECT_EQ(MeetEvents[0].Judges, 5);
+}
+
 TEST_F(MeetFileTest, UnknownCodesAreQuietWhileMerging)
 {
     AddEventOfKind(KindAerials);
