@@ -43,6 +43,19 @@ int LeadingInt(std::string_view text)
     return int(negative ? -v : v);
 }
 
+// (int)value for values read from a file, which may be anything: out of
+// range saturates instead of being undefined, and NaN gives 0.
+int TruncToInt(double value)
+{
+    if (!(value == value))
+        return 0;
+    if (value >= 2147483647.0)
+        return INT_MAX;
+    if (value <= -2147483648.0)
+        return INT_MIN;
+    return int(value);
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -715,9 +728,9 @@ std::string FormatScoreLine(int entrantIndex)
         runMeasure = kind == KindAerials || kind == KindMoguls ? score.TimeOrJump : 0;
     } else if (kind == KindAerials) {
         runValue = score.JumpCodes.empty() ? "?" : score.JumpCodes;
-        runMeasure = int(score.TimeOrJump);
+        runMeasure = TruncToInt(score.TimeOrJump);
     } else if (kind == KindMoguls) {
-        int hundredths = int(score.TimeOrJump * 100 + 0.0001);
+        int hundredths = TruncToInt(score.TimeOrJump * 100 + 0.0001);
         runValue = std::to_string(hundredths);
         runMeasure = hundredths;
     } else if (kind == KindTraining) {
@@ -748,7 +761,7 @@ std::string FormatScoreLine(int entrantIndex)
             continue;
         }
         double v = score.JudgeValues[size_t(j)];
-        int mark = v >= 0 ? int(v * scale + 0.0001) : int(v - 0.0001);
+        int mark = v >= 0 ? TruncToInt(v * scale + 0.0001) : TruncToInt(v - 0.0001);
         line += EncodeFieldValue(std::to_string(mark), false);
     }
 
@@ -888,9 +901,9 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
         SetJudgePanel();
         int first = JudgeGroup1;
         if (first >= 0 && first < kMaxJudges)
-            score.Air[0].Set(int(score.JudgeValues[size_t(first)] * 10 + 0.0001), 0, 0, 0);
+            score.Air[0].Set(TruncToInt(score.JudgeValues[size_t(first)] * 10 + 0.0001), 0, 0, 0);
         if (JudgeGroup2 == 2 && first + 1 < kMaxJudges)
-            score.Air[1].Set(int(score.JudgeValues[size_t(first + 1)] * 10 + 0.0001), 0, 0, 0);
+            score.Air[1].Set(TruncToInt(score.JudgeValues[size_t(first + 1)] * 10 + 0.0001), 0, 0, 0);
     }
 
     if (slot.Kind == KindFeatures) {
@@ -903,7 +916,7 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
             }
         } else {
             for (int j = 0; j < kMaxJudges; ++j)
-                score.Features[size_t(j)].Set(0, int(score.JudgeValues[size_t(j)] + 0.0001));
+                score.Features[size_t(j)].Set(0, std::clamp(TruncToInt(score.JudgeValues[size_t(j)] + 0.0001), 0, 100));
         }
     }
 
