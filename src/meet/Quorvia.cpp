@@ -53,7 +53,7 @@ int DualJudgeRange = 0;
 bool LiveScoring = false;
 bool ArchiveOnSave = false;
 bool AgentOn = false;
-int ChangesBeforeSave = 0;
+int ChangesBeforeSave = 5;              // the meet is saved after every fifth change
 bool OldDualSingleEntry = false;
 std::array<int, 5> LastBibs{-1, -1, -1, -1, -1};
 std::array<int, kMaxEvents> EventFees{};

@@ -1,0 +1,20 @@
+#include "app/MainFrameTexts.h"
+
+#include "platform/Operator.h"
+
+std::string DatePaneText(const std::tm& now)
+{
+    static const char* const kDays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday",
+                                         "Thursday", "Friday", "Saturday"};
+    const int day = now.tm_wday >= 0 && now.tm_wday <= 6 ? now.tm_wday : 0;
+    return FormatC("%s, %02d /%02d/%02d ", kDays[day], now.tm_mon + 1, now.tm_mday,
+                   ((now.tm_year + 1900) % 100 + 100) % 100);
+}
+
+std::string TimePaneText(const std::tm& now)
+{
+    int hour12 = now.tm_hour % 12;
+    if (hour12 == 0)
+        hour12 = 12;
+    return FormatC("%02d:%02d  %s", hour12, now.tm_min, now.tm_hour < 12 ? "AM " : "PM ");
+}

@@ -1,0 +1,96 @@
+#include "platform/Launch.h"
+
+#include "platform/Settings.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <spawn.h>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::string g_mailProgram = "xdg-email";
+
+bool IsExecutable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
+
+} // namespace
+
+std::string FindProgramOnPath(const std::string& name)
+{
+    if (name.empty())
+        return {};
+    if (name.find('/') != std::string::npos)
+        return IsExecutable(name) ? name : std::string();
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    while (true) {
+        const size_t colon = dirs.find(':');
+        const std::string_view dir = dirs.substr(0, colon);
+        const std::string candidate = (dir.empty() ? std::string(".") : std::string(dir)) + "/" + name;
+        if (IsExecutable(candidate))
+            return candidate;
+        if (colon == std::string_view::npos)
+            return {};
+        dirs.remove_prefix(colon + 1);
+    }
+}
+
+bool StartDetached(const std::vector<std::string>& argv)
+{
+    if (argv.empty())
+        return false;
+    const std::string program = FindProgramOnPath(argv[0]);
+    if (program.empty())
+        return false;
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    args[0] = const_cast<char*>(program.c_str());
+
+    // The started program belongs to a short-lived middle process, so it is
+    // never our child to reap: no zombie, and no wait for it.
+    const pid_t middle = fork();
+    if (middle < 0)
+        return false;
+    if (middle == 0) {
+        setsid();
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ);
+        _exit(rc == 0 ? 0 : 127);
+    }
+    int status = 0;
+    while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool OpenWithDesktop(const std::string& pathOrUrl)
+{
+    return StartDetached({"xdg-open", pathOrUrl});
+}
+
+void SetMailProgram(const std::string& program) { g_mailProgram = program; }
+
+bool MailProgramAvailable() { return !FindProgramOnPath(g_mailProgram).empty(); }
+
+bool SendFileByMail(const std::string& path, const std::string& subject)
+{
+    return StartDetached({g_mailProgram, "--subject", subject, "--attach", path});
+}
+
+void StartUpdater()
+{
+    const std::string updater = Settings().Get(CTextSetting{"Startup", "Updater", ""});
+    if (updater.empty())
+        return;
+    const std::string server = Settings().Get(CTextSetting{"Startup", "UpdateServer", ""});
+    std::vector<std::string> argv{updater};
+    if (!server.empty())
+        argv.push_back(server + "/qv/updates/update.txt");
+    StartDetached(argv);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Starting other programs: opening help and documents with the desktop's
+// own viewer, mailing a file through xdg-email, and the updater. Programs
+// are always started with an argument vector, never through a shell, and
+// never waited for.
+
+#include <string>
+#include <vector>
+
+// The program's full path: as given when it holds a '/', else the first
+// match on PATH; empty when there is none.
+std::string FindProgramOnPath(const std::string& name);
+
+// Starts the program of argv[0] (looked up on PATH) with the arguments and
+// does not wait for it; the started program is not left behind as a zombie.
+// False when it could not be started.
+bool StartDetached(const std::vector<std::string>& argv);
+
+// Opens a file or address with the desktop's viewer (xdg-open). False when
+// there is no viewer or it could not be started; nothing is shown.
+bool OpenWithDesktop(const std::string& pathOrUrl);
+
+// The program used for mail; "xdg-email" unless changed (tests).
+void SetMailProgram(const std::string& program);
+// True when the mail program is there.
+bool MailProgramAvailable();
+// A new message in the desktop's mail program with the file attached:
+// xdg-email --subject <subject> --attach <path>.
+bool SendFileByMail(const std::string& path, const std::string& subject);
+
+// The updater: the program named by the "Startup" setting "Updater" with the
+// address of the update list ("/qv/updates/update.txt" on the server named
+// by "UpdateServer"). Nothing when no updater is configured; never waits,
+// never reports.
+void StartUpdater();
