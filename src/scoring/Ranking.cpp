@@ -375,6 +375,9 @@ void SortRankedTable(int key1, int key2, int placeFlag, int usePointsKey)
         || k2 == SortByStartOrder)
         CreateCurrentRuns();
 
+    // A stable sort: entrants that compare equal keep the order they had, so
+    // that the same table sorted twice comes out the same (any order of
+    // equal entrants would do; this one is repeatable).
     std::stable_sort(EntrantTable.begin(), EntrantTable.begin() + EntrantCount,
                      [](const std::unique_ptr<Entrant>& a, const std::unique_ptr<Entrant>& b) {
                          if (int c = ComparePrimary(*a, *b))

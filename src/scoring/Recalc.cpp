@@ -1,5 +1,6 @@
 #include "scoring/Recalc.h"
 
+#include "app/Progress.h"
 #include "meet/Quorvia.h"
 #include "platform/Operator.h"
 #include "scoring/DualBracket.h"
@@ -34,23 +35,6 @@ private:
     int m_event;
     int m_run;
 };
-
-// The progress of a long operation in steps 0 .. steps - 1: the window opens
-// for three steps or more and closes at the last one.
-void ShowRecalcProgress(int step, int steps, const std::string& text)
-{
-    const int last = steps - 1;
-    if (last < 1 || steps < 3)
-        return;
-    IProgressView& view = ProgressView();
-    if (step >= last) {
-        view.CloseProgress();
-        return;
-    }
-    if (step == 0 || !view.ProgressOpen())
-        view.OpenProgress(text, steps);
-    view.SetProgress(step);
-}
 
 int QualifierOf(const MeetEvent& ev)
 {
@@ -99,7 +83,7 @@ void RecalcEvent(int event)
 void RecalcAllEvents()
 {
     for (int i = 0; i < EventCount; ++i) {
-        ShowRecalcProgress(i, EventCount, "Recalculating");
+        ShowStepProgress(i, EventCount, "Recalculating");
         // The recalculation widens it again to the longest code it meets.
         if (MeetEvents[size_t(i)].Kind == kMoguls)
             MeetEvents[size_t(i)].CodeColumnWidth = 4;
@@ -196,6 +180,12 @@ void QualifierRoundPoints(int depth)
         SetJudgePanel();
         CurrentRun = r;
         SortRankedTable(SortBySex, useResult ? SortByResult : SortByRunTotal, 0, 0);
+
+        // Equal scores share a place within a round only: an entrant who went
+        // out earlier ranks below everyone of a later round, whatever the
+        // scores (a qualifier score equal to the last finalist's final score
+        // would otherwise give both the same place and points).
+        lastValue[0] = lastValue[1] = -1000;
 
         for (int i = 0; i < EntrantCount; ++i) {
             Entrant& e = *EntrantTable[size_t(i)];

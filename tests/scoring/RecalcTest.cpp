@@ -81,7 +81,7 @@ using Names = std::vector<std::string>;
 
 class CRecordingProgress final : public IProgressView {
 public:
-    void SetStatusText(const std::string&) override {}
+    void SetStatusText(const std::string& text) override { m_log.push_back("status " + text); }
     void OpenProgress(const std::string& text, int steps) override
     {
         m_log.push_back("open " + text + " " + std::to_string(steps));
@@ -117,8 +117,12 @@ TEST_F(RecalcTest, AllEventsShowProgressAndResetTheMogulsCodeWidth)
     CScopedProgressView use(progress);
     RecalcAllEvents();
 
-    EXPECT_EQ(progress.m_log, (std::vector<std::string>{"open Recalculating 4", "step 0", "step 1",
-                                                        "step 2", "close"}));
+    // steps 0 to 3 of 4: the window at 0, 30 and 60 percent, closed at the last
+    EXPECT_EQ(progress.m_log,
+              (std::vector<std::string>{"open Recalculating 101", "step 0", "step 30",
+                                        "status Recalculating 987", "step 60",
+                                        "status Recalculating 987654", "close",
+                                        "status For Help, press F1"}));
     EXPECT_EQ(MeetEvents[size_t(moguls)].CodeColumnWidth, 4);   // "bF" is shorter
     EXPECT_DOUBLE_EQ(a.EventResult[0], 15);
     EXPECT_EQ(CurrentEvent, 2);
@@ -501,6 +505,7 @@ TEST_F(RecalcTest, CombinedScalesEachSexAgainstItsBest)
         {"B", 'F', {5, 10}},
         {"C", 'M', {8, 8}},    // the only man: best in both
         {"D", 'F', {2, -1}},   // did not start the second event
+        {"X", '?', {4, 4}},    // unknown sex: a group of its own, with the women's weights
     };
     for (const Skier& s : skiers) {
         Entrant& who = Entered(s.name, s.sex, {e0, e1});
@@ -513,12 +518,15 @@ TEST_F(RecalcTest, CombinedScalesEachSexAgainstItsBest)
         int fspF1;
         double a[2];
         double c[2];
+        double x[2];
     };
     const Case cases[] = {
-        {false, 100, {10, 5}, {10, 10}},
-        {true, 100, {100, 50}, {100, 100}},
-        {true, 50, {100, 25}, {100, 100}},   // women's weight of the second event
+        {false, 100, {10, 5}, {10, 10}, {10, 10}},
+        {true, 100, {100, 50}, {80, 80}, {100, 100}},
+        {true, 50, {100, 25}, {80, 80}, {100, 50}},   // women's weight of the second event
     };
+    MeetEvents[size_t(e1)].FspM = 80;
+    MeetEvents[size_t(e0)].FspM = 80;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fspF1);
         MeetEvents[size_t(e1)].FspF = c.fspF1;
@@ -529,6 +537,8 @@ TEST_F(RecalcTest, CombinedScalesEachSexAgainstItsBest)
         EXPECT_DOUBLE_EQ(a.CombinedTotal, c.a[0] + c.a[1]);
         EXPECT_DOUBLE_EQ(Find("C").FactoredPoints[0], c.c[0]);
         EXPECT_DOUBLE_EQ(Find("C").FactoredPoints[1], c.c[1]);
+        EXPECT_DOUBLE_EQ(Find("X").FactoredPoints[0], c.x[0]);
+        EXPECT_DOUBLE_EQ(Find("X").FactoredPoints[1], c.x[1]);
         EXPECT_EQ(a.CombinedRanked, 1);
         EXPECT_EQ(Find("D").CombinedRanked, 0);
         EXPECT_EQ(CurrentEvent, e1);
@@ -541,10 +551,48 @@ TEST_F(RecalcTest, CombinedScalesEachSexAgainstItsBest)
     // A and B: 15 each, one event won each head to head
     SortEntrants(SortBySex, SortByCombined, 1, 0);
     EXPECT_EQ(Order().back(), "C");
+    EXPECT_EQ(Order().front(), "X");
     EXPECT_EQ(Find("A").PlaceInSex, 1);
     EXPECT_EQ(Find("B").PlaceInSex, 1);
     EXPECT_EQ(Find("D").PlaceInSex, 3);
     EXPECT_EQ(Find("C").PlaceInSex, 1);
+}
+
+// An event run in qualifying rounds counts by its round points: its result is
+// only the score of the round in which each entrant went out.
+TEST_F(RecalcTest, QualifyingRoundsCountTheirRoundPointsInCombined)
+{
+    const int q = UseEvent(KindAerials);
+    const int fin = UseEvent(KindAerials, 3, false, 2);
+    MeetEvents[size_t(fin)].QualEvent = q;
+    MeetEvents[size_t(q)].InCombined = false;
+    std::string code = "bLFT";   // 3.5
+    const int jump = JumpCodeIndex(code, true);
+    struct Skier {
+        const char* name;
+        double qualMark;
+        double finalMark;   // 0: not in the final
+    };
+    const Skier skiers[] = {{"M1", 9, 7}, {"M2", 8, 9}, {"M3", 7, 0}};
+    for (const Skier& s : skiers) {
+        Entrant& e = Entered(s.name, 'M', {q});
+        Marks(e, q, 0, {s.qualMark, s.qualMark, s.qualMark});
+        e.ScoreAt(q, 0)->TimeOrJump = jump;
+        if (s.finalMark > 0) {
+            RegisterTestEntrant(e, fin);
+            Marks(e, fin, 0, {s.finalMark, s.finalMark, s.finalMark});
+            e.ScoreAt(fin, 0)->TimeOrJump = jump;
+        }
+    }
+    ComputeCombined(false, false, false);
+    // round points 30, 29.4 (final) and 28.812 (out in the qualifier, with
+    // the same score as M1's in the final, but a round earlier)
+    EXPECT_EQ(Find("M3").PlaceInSex, 3);
+    EXPECT_NEAR(Find("M3").EventPoints[size_t(fin)], 30 * 0.98 * 0.98, 1e-12);
+    EXPECT_DOUBLE_EQ(Find("M2").FactoredPoints[size_t(fin)], 10);
+    EXPECT_DOUBLE_EQ(Find("M1").FactoredPoints[size_t(fin)], 9.8);
+    EXPECT_DOUBLE_EQ(Find("M3").FactoredPoints[size_t(fin)], 9.6);
+    EXPECT_DOUBLE_EQ(Find("M3").EventResult[size_t(fin)], 73.5);
 }
 
 TEST_F(RecalcTest, GroupLettersCountTheBestOfEachGroup)
