@@ -80,6 +80,75 @@ const UiTextEntry kEnglish[] = {
     // Progress window
     {ResGaugeDlg, 0, "Quorvia"},
 
+    // Hub (form 102): the twelve buttons; the label beside a button is
+    // 8000 + its number
+    {102, 1117, "&Register"},
+    {102, 1118, "Run - &Order"},
+    {102, 1119, "&Scores"},
+    {102, 1120, "Pre&view"},
+    {102, 1121, "&Print"},
+    {102, 1122, "&Help!"},
+    {102, 1123, "E&xit"},
+    {102, 1124, "Optio&ns"},
+    {102, 1125, "&Merge"},
+    {102, 1126, "&Export"},
+    {102, 1127, "S&tatus"},
+    {102, 1128, "&AutoReg"},
+    {102, 9117, "Register Entrants "},
+    {102, 9118, " Set/View Runorder "},
+    {102, 9119, "Enter Scores "},
+    {102, 9120, " Print Preview "},
+    {102, 9121, " Final Print "},
+    {102, 9122, " Help with Quorvia "},
+    {102, 9123, " Leave Quorvia "},
+    {102, 9124, " Set Title, Judges, etc. "},
+    {102, 9125, " Combine Meets "},
+    {102, 9126, " Email or Write File "},
+    {102, 9127, " Key Statistics "},
+    {102, 9128, "Names from database "},
+
+    // Tip of the Day (dialog 121)
+    {121, 0, "Tip of the Day"},
+    {121, 1, "&Close"},
+    {121, 1001, "&Show Tips on StartUp"},
+    {121, 1002, "&Next Tip"},
+
+    // Starting Menu (dialog 124); static texts from 9001
+    {124, 0, "Starting Menu"},
+    {124, 1331, "&New"},
+    {124, 1332, "&Open"},
+    {124, 1333, "&Last"},
+    {124, 1334, "&Help!"},
+    {124, 9001, "Open a previously created meet"},
+    {124, 9002, "Open a new meet"},
+    {124, 9003, "Help with Quorvia"},
+    {124, 9004, "Open"},
+
+    // Manual Time (dialog 144); static texts from 9001
+    {144, 0, "Manual Time"},
+    {144, 1, "&OK"},
+    {144, 2, "&Cancel"},
+    {144, 1348, "Next"},
+    {144, 1469, "Recalc\nFactor"},
+    {144, 9001, "Hand &1:"},
+    {144, 9002, "Hand &2:"},
+    {144, 9003, "="},
+    {144, 9004, "Average:"},
+    {144, 9005, "&Factor (hand times low by):"},
+    {144, 9006, "Result:"},
+    {144, 9007, "Entering 1:20.47 and .23 is the same as entering 1:20.47 and 1:20.23."},
+
+    // Manual Factor (dialog 160); static texts from 9001
+    {160, 0, "Manual Factor"},
+    {160, 1, "OK"},
+    {160, 2, "Cancel"},
+    {160, 1466, "Recalc"},
+    {160, 9001, "Hand1"},
+    {160, 9002, "Hand2"},
+    {160, 9003, "Auto"},
+    {160, 9004, "Diff"},
+    {160, 9005, "="},
+
 };
 
 class CTable {
