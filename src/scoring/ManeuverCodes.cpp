@@ -1,10 +1,12 @@
 #include "scoring/ManeuverCodes.h"
 
 #include "meet/Quorvia.h"
+#include "meet/SubText.h"
 #include "platform/Operator.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -37,37 +39,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // never matches (a zero byte in the code is not a member of anything).
 bool IsOneOf(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
-// Windows-1252 upper case, byte for byte.
-char Upper1252(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 'a' && u <= 'z')
-        return char(u - 32);
-    if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
-        return char(u - 32);
-    switch (u) {
-    case 0x9A: return char(0x8A);
-    case 0x9C: return char(0x8C);
-    case 0x9E: return char(0x8E);
-    case 0xFF: return char(0x9F);
-    default: return c;
-    }
-}
-
-std::string Upper1252(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        c = Upper1252(c);
-    return out;
-}
-
 bool EqualNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (Upper1252(a[i]) != Upper1252(b[i]))
+        if (ChangeLetterCase(a[i], true) != ChangeLetterCase(b[i], true))
             return false;
     return true;
 }
@@ -157,7 +134,7 @@ const int kFlipOther[] = {0, 600, 1300, 2100, 3000};
 constexpr int kNoEntry = INT_MIN;   // the code is not listed for that sex
 
 struct ListedRow {
-    const char* code;
+    std::string_view code;
     int men;
     int women;
     bool fis;       // also a row of the FIS table
@@ -260,16 +237,36 @@ const char* const ManeuverCheckMessages[20][2] = {
 
 std::string ManeuverCheckMessage(int number, int language)
 {
-    if (number < 0 || number >= 20)
-        return {};
-    return ManeuverCheckMessages[number][language == 1 ? 1 : 0];
+    return TextOfPair(ManeuverCheckMessages, language, number);
 }
 
-char CodeClassOf(char c)
+namespace {
+
+// Byte-indexed copies of the alphabet's classes and of LetterDD: every
+// aerial run and both jumps of every moguls run are evaluated at each
+// recalculation, so a character costs one look-up.
+struct CharTables {
+    char cls[256] = {};
+    int dd[256][6] = {};
+};
+
+const CharTables& Chars()
 {
-    const char* at = static_cast<const char*>(std::memchr(CodeAlphabet, c, 50));
-    return at ? CodeClasses[at - CodeAlphabet] : 0;
+    static const CharTables tables = [] {
+        CharTables t;
+        for (int i = 49; i >= 0; --i)    // backwards, so the first occurrence wins
+            t.cls[static_cast<unsigned char>(CodeAlphabet[i])] = CodeClasses[i];
+        for (const LetterRow& row : kLetterDD)
+            for (int col = 0; col < 6; ++col)
+                t.dd[static_cast<unsigned char>(row.c)][col] = row.dd[col];
+        return t;
+    }();
+    return tables;
 }
+
+} // namespace
+
+char CodeClassOf(char c) { return Chars().cls[static_cast<unsigned char>(c)]; }
 
 int RotationHalfTurns(char c)
 {
@@ -292,10 +289,7 @@ int LetterDD(char c, int column)
 {
     if (column < 0 || column > 5)
         return 0;
-    for (const LetterRow& row : kLetterDD)
-        if (row.c == c)
-            return row.dd[column];
-    return 0;
+    return Chars().dd[static_cast<unsigned char>(c)][column];
 }
 
 std::span<const int> UprightDD(DDTableSet set)
@@ -336,7 +330,7 @@ bool ListedJumpDD(ListedTable table, bool male, std::string_view code, int& dd)
     for (const ListedRow& row : rows) {
         if (table == ListedTable::Fis && !row.fis)
             continue;
-        if (code != row.code)
+        if (row.code.size() != code.size() || row.code[0] != code[0] || row.code != code)
             continue;
         const int value = male ? row.men : row.women;
         if (value == kNoEntry)
@@ -870,14 +864,45 @@ int JumpCodeIndex(std::string& code, bool male)
     return InternJumpCode(code);
 }
 
+namespace {
+
+// DDs of pool entries that passed their check, by entry and by everything
+// the evaluation reads besides the code. Pool entries never change, so an
+// entry's DD under the same event rules stays what it was; this spares the
+// walk at each recalculation of every aerial run. Refused codes are not
+// kept: their message shows every time, as it always has.
+std::unordered_map<std::uint64_t, int> g_poolDDs;
+
+std::uint64_t PoolDDKey(int index, bool male)
+{
+    return std::uint64_t(std::uint32_t(index)) << 16 | std::uint64_t(male) << 11
+           | std::uint64_t(AerialDD) << 10 | std::uint64_t(MogulDD) << 9
+           | std::uint64_t(FisDDTables) << 8 | static_cast<unsigned char>(RulesLetter);
+}
+
+} // namespace
+
 int JumpDDByIndex(int index, bool male)
 {
     // A stored index comes from a file or an old run; one that was never
     // handed out names no code.
     if (index < 1 || index >= JumpCodePool.Count())
         return -1;
+    SetJumpCodeFlags();
+    const bool useKept = !ExplainDD;     // the explanation needs the walk
+    const std::uint64_t key = PoolDDKey(index, male);
+    if (useKept) {
+        if (auto kept = g_poolDDs.find(key); kept != g_poolDDs.end()) {
+            DDExplanation.clear();
+            LastDDExplanation.clear();
+            return kept->second;
+        }
+    }
     std::string copy = JumpCodePool.Text(index);
-    return ComputeJumpDD(copy, male);
+    const int dd = ComputeJumpDD(copy, male);
+    if (useKept && dd > 0)
+        g_poolDDs.emplace(key, dd);
+    return dd;
 }
 
 // ---------------------------------------------------------------------------
@@ -967,7 +992,7 @@ std::string RewriteJumpCode(std::string_view code)
 {
     SetJumpCodeFlags();
     const bool hadLowerG = code.find('g') != std::string_view::npos;
-    std::string u = Upper1252(code);
+    std::string u = UpperCase1252(code);
     ReplaceAll(u, "AZ", "Rz");
 
     auto contains = [&](std::string_view set) { return u.find_first_of(set) != std::string::npos; };

@@ -506,6 +506,35 @@ TEST_F(ManeuverCodes, StoredIndexIsCheckedBeforeUse)
     EXPECT_EQ(JumpCodePool.Text(-1), "");
 }
 
+TEST_F(ManeuverCodes, DDByIndexFollowsTheEventRules)
+{
+    // The same stored code under three rule sets, twice over: a DD kept from
+    // one event must never answer for another, and a refused code must say
+    // so every time.
+    const int index = InternJumpCode("3A");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Select(KindAerials, SubAerials, kTypeCanada);      // 'A' is skipped under these rules
+        EXPECT_EQ(DD(JumpCodePool.Text(index), true), 1950);
+        EXPECT_EQ(JumpDDByIndex(index, true), 1950);
+        Select(KindAerials, SubTableTop, kTypeCanada);     // plain tables
+        EXPECT_EQ(JumpDDByIndex(index, true), 1680);
+        Select(KindAerials, SubAerials, kTypeDrovna);      // A before any o
+        m_prompter.Clear();
+        m_prompter.AnswerOthers(Answer::Ok);
+        EXPECT_EQ(JumpDDByIndex(index, true), 0);
+        EXPECT_EQ(m_prompter.Texts().size(), 1u);
+    }
+    // The explanation is there whenever it is asked for.
+    Select(KindAerials, SubAerials, kTypeCanada);
+    ExplainDD = true;
+    EXPECT_EQ(JumpDDByIndex(index, true), 1950);
+    EXPECT_EQ(LastDDExplanation, " +0.170(3) +0.280(Rot) +1.500(Air base)");
+    ExplainDD = false;
+    EXPECT_EQ(JumpDDByIndex(index, true), 1950);
+    EXPECT_EQ(LastDDExplanation, "");
+}
+
 TEST_F(ManeuverCodes, PoolGrowsPastItsClassicSize)
 {
     std::vector<int> indexes;
