@@ -159,24 +159,37 @@ inline void FillRun(CRandom& rnd, Entrant& e, int event, int run)
 // come from the round before, then its heats get their judges' points.
 inline void FillDualBrackets(CRandom& rnd, int event)
 {
+    const MeetEvent& ev = MeetEvents[size_t(event)];
     for (char sex : {'F', 'M'}) {
+        // Seeds in bib order; the top seeds have byes: round 2 has twice its
+        // pairs in slots, which the heats of round 1 and the byes fill.
+        const int rounds = DualBracketSize(sex);
+        const auto& pairs = sex == 'M' ? ev.DualPairsM : ev.DualPairsF;
+        const int byes = rounds >= 2 ? std::max(0, 2 * pairs[1] - pairs[0]) : 0;
         int seed = 0;
+        int position = 1;
+        bool second = false;
         for (int i = 0; i < EntrantCount; ++i) {
             Entrant& e = *EntrantTable[size_t(i)];
-            if (e.Registered[size_t(event)] && (e.Sex == 'M') == (sex == 'M')) {
-                e.HeatOrSeed[size_t(event)] = ++seed;
-                e.ScoreAt(event, 0)->Order = seed;
+            if (!e.Registered[size_t(event)] || (e.Sex == 'M') != (sex == 'M'))
+                continue;
+            e.HeatOrSeed[size_t(event)] = ++seed;
+            e.ScoreAt(event, 0)->Order = 2 * position - (second ? 0 : 1);
+            if (position <= byes || second) {
+                ++position;
+                second = false;
+            } else {
+                second = true;
             }
         }
-        const int rounds = DualBracketSize(sex);
         for (int round = 0; round < rounds && round < kRunsPerEvent; ++round) {
             for (int i = 0; i < EntrantCount; ++i) {
                 Entrant& e = *EntrantTable[size_t(i)];
                 if ((e.Sex == 'M') != (sex == 'M'))
                     continue;
                 RunScore& r = *e.ScoreAt(event, round);
-                if (r.Order <= 0)
-                    continue;
+                if (r.Order <= 0 || !DualOpponent(e, round))
+                    continue;   // not in this round, or a bye
                 for (int j = 0; j < JudgeGroup1 + JudgeGroup2; ++j)
                     r.JudgeValues[size_t(j)] = rnd.Int(0, DualJudgeRange);
                 NoteEntrantRun(e, event, round, sex == 'M');

@@ -697,3 +697,62 @@ TEST_F(RankingTest, SavedOrderSwapsBackAndSurvivesAChangedTable)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// The full-size meet of the benchmarks: every event ranked whole
+
+#include "../bench/FullMeet.h"
+
+namespace {
+
+TEST_F(RankingTest, FullMeetRanksEveryEventIntoConsistentPlaces)
+{
+    fullmeet::BuildFullMeet();
+    ASSERT_EQ(EntrantCount, kMaxEntrants);
+    for (int ev = 0; ev < EventCount; ++ev) {
+        SCOPED_TRACE(MeetEvents[size_t(ev)].Title);
+        SetCurrentEvent(ev, "RankingTest", __LINE__);
+        SetJudgePanel();
+        SortEntrants(SortBySex, SortByResult, 1, 0);
+        ASSERT_EQ(CurrentEvent, ev);
+        const int q = MeetEvents[size_t(ev)].QualEvent;
+        const Entrant* previous = nullptr;
+        int count = 0;
+        int lastPlace = 0;
+        int placed = 0;
+        for (int i = 0; i < EntrantCount; ++i) {
+            const Entrant& e = *EntrantTable[size_t(i)];
+            ASSERT_TRUE(std::isfinite(e.EventResult[size_t(ev)])) << e.Name;
+            ASSERT_TRUE(std::isfinite(e.EventPoints[size_t(ev)])) << e.Name;
+            if (i > 0) {
+                const Entrant& before = *EntrantTable[size_t(i - 1)];
+                ASSERT_LE(EntrantComparators[SortBySex](before, e), 0);
+                if (before.Sex == e.Sex) {
+                    ASSERT_LE(EntrantComparators[SortByResult](before, e), 0) << e.Name;
+                }
+            }
+            if (!(e.Registered[size_t(ev)] || (q >= 0 && e.Registered[size_t(q)])))
+                continue;
+            ++placed;
+            if (!previous || previous->Sex != e.Sex) {
+                count = 1;
+                ASSERT_EQ(e.PlaceInSex, 1) << e.Name;
+            } else {
+                ++count;
+                ASSERT_TRUE(e.PlaceInSex == lastPlace || e.PlaceInSex == count) << e.Name;
+            }
+            ASSERT_EQ(e.EventPlace[size_t(ev)], e.PlaceInSex);
+            lastPlace = e.PlaceInSex;
+            previous = &e;
+        }
+        EXPECT_GT(placed, 20);
+    }
+    ComputeCombined(false, false, true);
+    SortEntrants(SortBySex, SortByCombined, 1, 0);
+    for (int i = 0; i < EntrantCount; ++i)
+        ASSERT_TRUE(std::isfinite(EntrantTable[size_t(i)]->CombinedTotal));
+    EXPECT_TRUE(m_prompter.Prompts().empty());
+    QuietJumpCheck = false;
+}
+
+} // namespace
