@@ -707,6 +707,15 @@ namespace {
 
 TEST_F(RankingTest, FullMeetRanksEveryEventIntoConsistentPlaces)
 {
+    // The builder silences the maneuver-code checks and leaves dual
+    // finalists noted; neither may outlive this test.
+    struct CAfterFullMeet {
+        ~CAfterFullMeet()
+        {
+            QuietJumpCheck = false;
+            ClearDualFinalists();
+        }
+    } after;
     fullmeet::BuildFullMeet();
     ASSERT_EQ(EntrantCount, kMaxEntrants);
     for (int ev = 0; ev < EventCount; ++ev) {
@@ -752,7 +761,6 @@ TEST_F(RankingTest, FullMeetRanksEveryEventIntoConsistentPlaces)
     for (int i = 0; i < EntrantCount; ++i)
         ASSERT_TRUE(std::isfinite(EntrantTable[size_t(i)]->CombinedTotal));
     EXPECT_TRUE(m_prompter.Prompts().empty());
-    QuietJumpCheck = false;
 }
 
 } // namespace
