@@ -63,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (code.size() != text.size())
         __builtin_trap();   // the evaluation rewrites in place, never resizes
 
-    std::string typed = text;
+    // Every new code stays in the pool for the life of the process: keep
+    // the interned ones short so that a long run does not fill the memory.
+    std::string typed = text.substr(0, 64);
     const int index = JumpCodeIndex(typed, male);
     if (index < -2 || index >= JumpCodePool.Count())
         __builtin_trap();
