@@ -476,13 +476,18 @@ std::vector<int> TieBreakScores(Entrant& e)
         scores.push_back(
             int(10000 - 1000 * f * (Positive(a.TimePointsOrDD) + Positive(b.TimePointsOrDD))));
     } else if ((kind == kBigAir || kind == kHalfpipe || kind == kFeatures) && !event.SplitEvent) {
+        // The judge count of this event, as SetJudgePanel gives it: ranking
+        // is also asked for events whose panel was never set (a qualifier
+        // ranked for its final, the events of a report), and a count left
+        // from another event would read the wrong judges.
+        const int judges = event.Judges == 8 ? 4 : event.Judges;
         const double* best = e.ScoreAt(ev, better)->JudgeValues.data();
         const double* next = e.ScoreAt(ev, other)->JudgeValues.data();
-        scores.push_back(JudgeDropScore(best, JudgeCount, 2));
-        scores.push_back(JudgeDropScore(best, JudgeCount, 3));
-        scores.push_back(JudgeDropScore(next, JudgeCount, JudgeCount));
-        scores.push_back(JudgeDropScore(next, JudgeCount, 2));
-        scores.push_back(JudgeDropScore(next, JudgeCount, 3));
+        scores.push_back(JudgeDropScore(best, judges, 2));
+        scores.push_back(JudgeDropScore(best, judges, 3));
+        scores.push_back(JudgeDropScore(next, judges, judges));
+        scores.push_back(JudgeDropScore(next, judges, 2));
+        scores.push_back(JudgeDropScore(next, judges, 3));
     } else if (kind == kAcro || kind == kMoguls) {
         const RunScore& run = *e.ScoreAt(ev, better);
         scores.push_back(int(100 * Positive(run.Group1Part)));

@@ -404,6 +404,29 @@ TEST_F(RankingTest, HalfpipeTieOfThreeTakesTheJudgesAfterDroppingExtremes)
     EXPECT_EQ(Find("C")->TieFlag, 1);
 }
 
+// Ranking an event whose judge panel was not the one last set (a qualifier
+// ranked for its final): its ties are still broken on its own five judges.
+TEST_F(RankingTest, HalfpipeTieUsesTheEventsOwnJudges)
+{
+    UseEvent(KindHalfpipe, 5);
+    const double marks[2][5] = {
+        {95, 40, 60, 90, 90},   // five judges: 90 + 90; the first three alone: 95 + 60
+        {85, 85, 85, 85, 85},   // 170 either way
+    };
+    const char* names[] = {"A", "B"};
+    for (int i = 0; i < 2; ++i) {
+        RunScore& r = Run(Ranked(names[i], 'F', 25.0), 0);
+        r.Total = 25.0;
+        for (int j = 0; j < 5; ++j)
+            r.JudgeValues[size_t(j)] = marks[i][j];
+    }
+    JudgeCount = 3;   // the panel of some other event
+    SortEntrants(SortBySex, SortByResult, 1, 0);
+    EXPECT_EQ(Order(), (Names{"A", "B"}));
+    EXPECT_EQ(Find("A")->TieFlag, 180);
+    EXPECT_EQ(Find("B")->TieFlag, 170);
+}
+
 TEST_F(RankingTest, TieOfThreeSeparatedByOneRuleKeepsThatRulesScores)
 {
     UseEvent(KindHalfpipe, 5);
