@@ -470,10 +470,11 @@ TEST_F(ScoreLines, MogulsRunRoundTrip)
     r.Air[0].Set(75, 550, 80, 600);
     r.Air[1].Set(70, 550, 85, 600);
     r.JumpCodes = "bT/S";
+    const std::string airTexts = r.Air[0].Format() + " " + r.Air[1].Format();
 
-    std::string line = RoundTrip();
+    std::string line = RoundTrip();     // r is gone from here on
     EXPECT_EQ(line.substr(0, line.find(';')), "12 2534 350 360 340 380 350");
-    EXPECT_EQ(line.substr(line.find(';')), ";ma= " + r.Air[0].Format() + " " + r.Air[1].Format() + " bT/S");
+    EXPECT_EQ(line.substr(line.find(';')), ";ma= " + airTexts + " bT/S");
 
     RunScore& back = Run();
     EXPECT_NEAR(back.TimeOrJump, 25.34, 1e-9);
