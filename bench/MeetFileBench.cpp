@@ -1,0 +1,165 @@
+// The meet file on a full-size meet: saving it and opening it again.
+//
+// Beside each operation the same run measures a floor: for the load, reading
+// the file's bytes and splitting them into lines; for the save, writing the
+// same number of bytes to a file. Each benchmark reports the operation's time
+// (op_us), the floor's (floor_us) and their ratio (x_floor).
+//
+//   build/MeetFileBench --benchmark_min_time=0.2
+
+#include "FullMeet.h"
+
+#include "meet/MeetFile.h"
+#include "platform/Archive.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+fullmeet::CQuietPrompter g_prompter;
+
+std::string TempPath(const char* name)
+{
+    return "/tmp/quorvia-bench-" + std::to_string(getpid()) + "-" + name;
+}
+
+// The meet file of the full meet, written once.
+const std::string& MeetBytes()
+{
+    static const std::string bytes = [] {
+        InstallPrompter(&g_prompter);
+        fullmeet::BuildFullMeet();
+        CArchive out;
+        WriteMeetFile(out);
+        return out.Bytes();
+    }();
+    return bytes;
+}
+
+double Seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+void Report(benchmark::State& state, double opSeconds, double floorSeconds, std::int64_t n)
+{
+    if (n == 0)
+        return;
+    const double opUs = opSeconds / double(n) * 1e6;
+    const double floorUs = floorSeconds / double(n) * 1e6;
+    state.counters["op_us"] = opUs;
+    state.counters["floor_us"] = floorUs;
+    state.counters["x_floor"] = floorUs > 0 ? opUs / floorUs : 0;
+    state.counters["bytes"] = double(MeetBytes().size());
+}
+
+// Reads the file and splits it into lines: the least any reader must do.
+std::size_t FloorRead(const std::string& path)
+{
+    std::string bytes;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::fseek(f, 0, SEEK_END);
+        bytes.resize(std::size_t(std::ftell(f)));
+        std::fseek(f, 0, SEEK_SET);
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+        std::fclose(f);
+    }
+    std::size_t lines = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n') {
+            std::string_view line(bytes.data() + start, i - start);
+            benchmark::DoNotOptimize(line);
+            ++lines;
+            start = i + 1;
+        }
+    return lines;
+}
+
+void BM_LoadMeetFile(benchmark::State& state)
+{
+    const std::string path = TempPath("load.qvm");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << MeetBytes();
+    }
+    double opSeconds = 0, floorSeconds = 0;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        ClearMeet();
+        const auto t0 = Clock::now();
+        MeetReadResult result = LoadMeetFile(path);
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(FloorRead(path));
+        const auto t2 = Clock::now();
+        if (result != MeetReadResult::Read || EntrantCount != 500) {
+            state.SkipWithError("the full meet did not load whole");
+            break;
+        }
+        state.SetIterationTime(Seconds(t0, t1));
+        opSeconds += Seconds(t0, t1);
+        floorSeconds += Seconds(t1, t2);
+        ++n;
+    }
+    Report(state, opSeconds, floorSeconds, n);
+    std::remove(path.c_str());
+}
+
+void BM_SaveMeetFile(benchmark::State& state)
+{
+    const std::string path = TempPath("save.qvm");
+    const std::string floorPath = TempPath("floor.bin");
+    const std::string& bytes = MeetBytes();
+    ArchiveOnSave = false;
+    double opSeconds = 0, floorSeconds = 0, syncedSeconds = 0;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        bool saved = SaveMeetFile(path);
+        const auto t1 = Clock::now();
+        {
+            std::ofstream out(floorPath, std::ios::binary | std::ios::trunc);
+            out.write(bytes.data(), std::streamsize(bytes.size()));
+        }
+        const auto t2 = Clock::now();
+        // The same bytes made durable, as a save must be (flushed to the disk).
+        if (std::FILE* f = std::fopen(floorPath.c_str(), "wb")) {
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
+            std::fflush(f);
+            fsync(fileno(f));
+            std::fclose(f);
+        }
+        const auto t3 = Clock::now();
+        syncedSeconds += Seconds(t2, t3);
+        if (!saved) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+        state.SetIterationTime(Seconds(t0, t1));
+        opSeconds += Seconds(t0, t1);
+        floorSeconds += Seconds(t1, t2);
+        ++n;
+    }
+    Report(state, opSeconds, floorSeconds, n);
+    if (n > 0) {
+        state.counters["floor_synced_us"] = syncedSeconds / double(n) * 1e6;
+        state.counters["x_floor_synced"] = syncedSeconds > 0 ? opSeconds / syncedSeconds : 0;
+    }
+    std::remove(path.c_str());
+    std::remove(floorPath.c_str());
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadMeetFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveMeetFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
