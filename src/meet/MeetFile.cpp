@@ -4,6 +4,7 @@
 
 #include "meet/MeetFile.h"
 
+#include "app/Progress.h"
 #include "exchange/MeetArchive.h"
 #include "meet/MeetFileLines.h"
 #include "meet/MeetFileText.h"
@@ -53,32 +54,6 @@ std::string UpperAscii(std::string_view text)
 bool IsEndOfData(const std::string& key)
 {
     return key.empty() || key[0] == kMeetFileEnd;
-}
-
-// The progress window of a long read or write: opened for an operation of
-// three or more steps, moved on in tenths, closed at the last step.
-void StepProgress(int step, int steps, const std::string& text)
-{
-    static int shownTenth = -1;
-    const int last = steps - 1;
-    if (steps < 3)
-        return;
-    IProgressView& view = ProgressView();
-    if (step >= last) {
-        if (view.ProgressOpen())
-            view.CloseProgress();
-        shownTenth = -1;
-        return;
-    }
-    const int tenth = int(static_cast<long long>(step) * 10 / last);
-    if (!view.ProgressOpen()) {
-        view.OpenProgress(text, steps);
-        shownTenth = -1;
-    }
-    if (tenth != shownTenth) {
-        view.SetProgress(step);
-        shownTenth = tenth;
-    }
 }
 
 void MarkModified(bool modified)
@@ -139,7 +114,7 @@ void WriteEntrantSection()
 {
     WriteMeetFileLine(*CurrentArchive, "[entrant]");
     for (int i = 0; i < EntrantCount; ++i) {
-        StepProgress(i, EntrantCount, "Saving");
+        ShowStepProgress(i, EntrantCount, "Saving");
         Entrant& entrant = *EntrantTable[size_t(i)];
         WriteKeyValue("Name", FormatEntrantLine(i));
         for (int e = 0; e < EventCount; ++e)
@@ -154,7 +129,6 @@ void WriteEntrantSection()
             }
         }
     }
-    StepProgress(EntrantCount, EntrantCount, "Saving");
 }
 
 // The event of a section line "[event<code>]" that is not in the meet yet:
@@ -276,7 +250,7 @@ std::string ReadEntrantSection(int steps)
     // Every line is read: a full meet has far more lines than any fixed cap,
     // and a cap would silently drop the rest of it.
     for (;;) {
-        StepProgress(int(MeetFileBytesRead / 10), steps, loading);
+        ShowStepProgress(int(MeetFileBytesRead / 10), steps, loading);
         ParseKeyValueLine(line, false);
         const std::string& key = line.Key;
         if (key == "n=")
@@ -407,7 +381,7 @@ MeetReadResult ReadMeetFile(CArchive& archive)
     }
 
     AfterReading();
-    StepProgress(steps - 1, steps, LoadResString(325));
+    ShowStepProgress(steps - 1, steps, LoadResString(325));
     MeetReadResult result = MeetFileReadEnd;
     if (!reading.Merging()) {
         // The file's own layout mattered only while it was read; lines read
