@@ -48,18 +48,24 @@ int SubKindOfUserCode(const MeetEvent& e, std::string_view code)
     return at ? int(at - SubKindLetters) : SubAerials;
 }
 
-// The pace times follow the moguls course length unless typed by hand.
-void PaceFromCourse(MeetEvent& e)
+// The pace times follow the moguls course length unless typed by hand. The
+// pace computation works on the selected event: the section's event stands
+// in for it meanwhile, without touching the working bibs.
+void PaceFromCourse(int index)
 {
-    MeetEvent* noted = CurrentMeetEvent;
-    CurrentMeetEvent = &e;
+    const int notedEvent = CurrentEvent;
+    MeetEvent* const notedSlot = CurrentMeetEvent;
+    CurrentEvent = index;
+    CurrentMeetEvent = &MeetEvents[size_t(index)];
     try {
-        SetPaceFromCourseLength(e.SiteValues[1]);
+        SetPaceFromCourseLength(CurrentMeetEvent->SiteValues[1]);
     } catch (...) {
-        CurrentMeetEvent = noted;
+        CurrentEvent = notedEvent;
+        CurrentMeetEvent = notedSlot;
         throw;
     }
-    CurrentMeetEvent = noted;
+    CurrentEvent = notedEvent;
+    CurrentMeetEvent = notedSlot;
 }
 
 int* IntField(MeetEvent& e, const std::string& k)
@@ -155,7 +161,7 @@ bool ReadEventKey(const KeyValueLine& line)
         for (int n = 0; n < 10; ++n)
             e.SiteValues[size_t(n)] = pieces[size_t(n)];
         if (e.Kind == KindMoguls && (FileVersion >= 10100 || (e.PaceMale < 10.0 && e.PaceFemale < 10.0)))
-            PaceFromCourse(e);
+            PaceFromCourse(line.EventIndex);
         return true;
     }
     if (k == "timef=" || k == "timem=") {

@@ -232,6 +232,16 @@ TEST_F(MeetFileEventsTest, ReadingKeysOfEveryAge)
     }
 }
 
+TEST_F(MeetFileEventsTest, TheCourseLengthSetsThePacesOfItsOwnEvent)
+{
+    Read(FileText({"[param]", "Version=202701", "[EventA]", "[EventM]", "Homo=~240~"}));
+    ASSERT_EQ(EventCount, 2);
+    EXPECT_EQ(MeetEvents[1].PaceMale, 24.74);
+    EXPECT_EQ(MeetEvents[1].PaceFemale, 29.26);
+    EXPECT_EQ(MeetEvents[0].PaceMale, 5.0) << "not the event that happens to be selected";
+    EXPECT_EQ(CurrentEvent, 0);
+}
+
 TEST_F(MeetFileEventsTest, QualEventWhileMergingNamesTheOpenMeetsEvent)
 {
     for (int i = 0; i < 6; ++i)
