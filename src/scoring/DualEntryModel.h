@@ -124,7 +124,6 @@ public:
 private:
     bool FirstRound(int skier) const;
     void Restore();
-    void RefreshTexts();
 
     std::array<Entrant*, 2> m_skier{};
     std::array<RunScore*, 2> m_score{};
