@@ -2,6 +2,7 @@
 
 #include "meet/MeetFileLines.h"
 
+#include "meet/MeetFile.h"
 #include "meet/MeetFileText.h"
 #include "meet/Quorvia.h"
 #include "meet/SubEvents.h"
@@ -167,6 +168,25 @@ int OldOrderEvent(int i)
     return -1;
 }
 
+// A plain open of a meet file (not a merge, not a partial import, not an
+// import of a names file): every line loads, even a second entrant with the
+// same name or number, so that nothing saved is lost on reopening.
+bool PlainMeetOpen()
+{
+    const MeetImportCategories& c = ImportCategories;
+    return MeetFileLoading && !MergeMode && c.ImportMeetOptions && c.ImportEventOptions && c.ImportScores &&
+           c.ImportNames && c.ImportBibs && c.ImportRegistration;
+}
+
+// The next bib above NextMergeBib that nobody else holds.
+int NextUnusedBib(char sex, const Entrant* skip)
+{
+    do
+        ++NextMergeBib;
+    while (FindEntrantByBib(NextMergeBib, sex, skip, 0));
+    return NextMergeBib;
+}
+
 void RemoveNewEntrant(Entrant* entrant)
 {
     if (EntrantCount > 0 && EntrantTable[size_t(EntrantCount - 1)].get() == entrant) {
@@ -269,7 +289,7 @@ int NextFreeBib(int currentBib, int bibRead, const Entrant* entrant, bool applyB
         return currentBib;
     char sex = entrant ? entrant->Sex : '?';
     if (FindEntrantByBib(bibRead, sex, entrant, 0))
-        return ++NextMergeBib;
+        return NextUnusedBib(sex, entrant);
     return bibRead;
 }
 
@@ -368,7 +388,7 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
     // The same person already in the meet?
     Entrant* match = nullptr;
     bool idMatched = false, fisMatched = false;
-    for (int i = 0; i < EntrantCount && !match; ++i) {
+    for (int i = 0; i < EntrantCount && !match && !PlainMeetOpen(); ++i) {
         Entrant* e = EntrantTable[size_t(i)].get();
         if (!e)
             continue;
@@ -407,10 +427,10 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
             char sex = group.empty() ? '\0' : group[0];
             if (Entrant* holder = FindEntrantByBib(bibForCheck, sex, entrant, 0)) {
                 if (MergeMode) {
-                    newBib = ++NextMergeBib;
+                    newBib = NextUnusedBib(sex, entrant);
                 } else if (AskIdf(268, Buttons::OkCancel, bibForCheck, holder->Name.c_str(), name.c_str()) ==
                            Answer::Ok) {
-                    newBib = ++NextMergeBib;
+                    newBib = NextUnusedBib(sex, entrant);
                 } else {
                     RemoveNewEntrant(entrant);
                     return nullptr;
@@ -526,8 +546,10 @@ bool ReadEntrantEventKeys(Entrant* entrant, int event, std::string_view word,
             MeetEvents[e].HasHeats = true;
     } else if (word == "bibev/") {
         int bib = LeadingInt(next("0"));
+        if (!applyBibs)
+            return true;    // a partial import without "incl. Bibs"
         if (MergeMode) {
-            if (!applyBibs || !BibsPerEvent)
+            if (!BibsPerEvent)
                 return true;
             UseEventBibs(event);
             bib = NextFreeBib(entrant->EventBib[e], bib, entrant, applyBibs);
@@ -536,7 +558,8 @@ bool ReadEntrantEventKeys(Entrant* entrant, int event, std::string_view word,
         SetEntrantEventBib(*entrant, bib, event);
         SetEntrantBib(*entrant, bib);
     } else if (word == "dsqreason/") {
-        entrant->DsqReason[e] = next("0");
+        // Whole, blanks and all: it was written as it stands.
+        entrant->DsqReason[e] = std::string(value.empty() ? std::string_view("0") : value);
     } else {
         return false;
     }
@@ -570,14 +593,17 @@ int ReadArchiveLine(CArchive& archive, std::string& line, int bufferSize)
     if (archive.IsStoring())
         throw std::logic_error("a line was read from an archive opened for writing");
     line.clear();
+    bool any = false;       // a byte of this line was read (end of input is not an empty line)
     while (bufferSize > 1 && int(line.size()) < bufferSize - 1) {
         int c = archive.ReadByte();
         if (c < 0)
-            break;
+            return any ? int(line.size()) : -1;
         if (c == 26) {
             line.clear();
-            return 0;
+            return -1;
         }
+        if (c != '\n')
+            any = true;
         if (c == '\n' && line.empty())
             continue;
         if (c == '\n' || c == '\r' || c == 0)
@@ -744,7 +770,9 @@ std::string FormatScoreLine(int entrantIndex)
         if (JudgeHasMark(slot, score.JudgeValues[size_t(j)]))
             lastMarked = j;
 
-    if (score.Status == 0 && lastMarked < 0 && runMeasure <= 0)
+    // A run whose judges all gave 0 still has a total of 0: it is written, so
+    // that it reloads as scored, not as unscored.
+    if (score.Status == 0 && lastMarked < 0 && runMeasure <= 0 && score.Total < 0)
         return {};
 
     std::string line = EncodeFieldValue(std::to_string(e.Bib), true);

@@ -40,8 +40,8 @@ std::string ReduceToHeaderChars(std::string_view text);
 
 // One line of a text file for the exports' readers: the line without its end,
 // at most bufferSize - 1 characters (the rest of a longer line comes as the
-// next line). The result is the line's length; 0 also at Ctrl-Z, at the end
-// of the input and for an empty line ended by CR.
+// next line). The result is the line's length (0 for an empty line ended by
+// CR), or -1 at Ctrl-Z and at the end of the input.
 int ReadArchiveLine(CArchive& archive, std::string& line, int bufferSize);
 
 // The entrant line of EntrantTable[entrantIndex].

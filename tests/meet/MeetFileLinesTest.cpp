@@ -1,4 +1,5 @@
 #include "meet/MeetFileLines.h"
+#include "meet/MeetFile.h"
 
 #include "meet/MeetFileText.h"
 #include "meet/SubEvents.h"
@@ -217,6 +218,32 @@ TEST_F(EntrantLines, TakenBib)
     EXPECT_EQ(e->Bib, 301);
 }
 
+TEST_F(EntrantLines, PlainOpenLoadsEveryLine)
+{
+    // Two entrants of one name and number both saved: reopening the meet
+    // must not drop one of them with its scores.
+    MeetFileLoading = true;
+    Entrant* a = ReadEntrantLine("SMITH,Ann ? F_ 1234567 1 0", true, true, true);
+    Entrant* b = ReadEntrantLine("SMITH,Ann ? F_ 1234567 2 0", true, true, true);
+    MeetFileLoading = false;
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(b->IdNumber, "1234567");
+    EXPECT_TRUE(m_prompter.Prompts().empty());
+}
+
+TEST_F(EntrantLines, BibClashRenumbersToAFreeBib)
+{
+    ASSERT_NE(ReadEntrantLine("SMITH,Ann ? F_ ? 5 0", true, true, true), nullptr);
+    ASSERT_NE(ReadEntrantLine("SMITH,Cat ? F_ ? 301 0", true, true, true), nullptr);
+    NextMergeBib = 300;
+    m_prompter.Expect(268, Answer::Ok);
+    Entrant* e = ReadEntrantLine("JONES,Bea ? F_ ? 5 0", true, true, true);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Bib, 302) << "301 is taken";
+}
+
 TEST_F(EntrantLines, RegistrationLayouts)
 {
     struct Case {
@@ -362,7 +389,7 @@ TEST_F(EventKeys, ReadKeys)
     EXPECT_EQ(e.ScoreAt(3, 1)->Course, 1);
 
     ReadEntrantEventKeys(&e, 0, "dsqreason/", "gate missed", true);
-    EXPECT_EQ(e.DsqReason[0], "gate");
+    EXPECT_EQ(e.DsqReason[0], "gate missed") << "a reason reads back whole";
 
     ReadEntrantEventKeys(&e, 0, "seed/", " 4", true);
     EXPECT_EQ(e.HeatOrSeed[0], 4);
@@ -372,6 +399,10 @@ TEST_F(EventKeys, ReadKeys)
     EXPECT_TRUE(BibsPerEvent);
     EXPECT_EQ(e.EventBib[2], 55);
     EXPECT_EQ(e.Bib, 55);
+
+    // A partial import without bibs leaves them.
+    ReadEntrantEventKeys(&e, 2, "bibev/", " 66", false);
+    EXPECT_EQ(e.EventBib[2], 55);
 
     EXPECT_FALSE(ReadEntrantEventKeys(&e, 0, "other/", "1", true));
     EXPECT_FALSE(ReadEntrantEventKeys(nullptr, 0, "alt/", "1", true));
@@ -399,7 +430,7 @@ TEST(ArchiveLines, LineEndsAndLimits)
         std::string line;
         for (;;) {
             int n = ReadArchiveLine(a, line, c.size);
-            if (n == 0 && a.AtEnd())
+            if (n < 0)
                 break;
             got.push_back(line);
         }
@@ -407,7 +438,11 @@ TEST(ArchiveLines, LineEndsAndLimits)
     }
     CArchive z = CArchive::ForLoading("ab\x1A" "cd");
     std::string line;
-    EXPECT_EQ(ReadArchiveLine(z, line, 80), 0);
+    EXPECT_EQ(ReadArchiveLine(z, line, 80), -1);
+    // The end of the input is not an empty line.
+    CArchive e = CArchive::ForLoading("\r\n");
+    EXPECT_EQ(ReadArchiveLine(e, line, 80), 0);
+    EXPECT_EQ(ReadArchiveLine(e, line, 80), -1);
     CArchive storing;
     EXPECT_THROW(ReadArchiveLine(storing, line, 80), std::logic_error);
 }
@@ -497,6 +532,17 @@ TEST_F(ScoreLines, EmptyAndStatusRuns)
     EXPECT_EQ(line, "12 ? [DNS] -1");
     EXPECT_EQ(Run().Status, StatusDidNotStart);
     EXPECT_EQ(Run().JudgeValues[0], 0);
+}
+
+TEST_F(ScoreLines, AllZeroMarksStayScored)
+{
+    Select(m_moguls);
+    for (int j = 0; j < 5; ++j)
+        Run().JudgeValues[size_t(j)] = 0;
+    Run().Total = 0;
+    EXPECT_EQ(RoundTrip(), "12 ? 0");
+    EXPECT_EQ(Run().JudgeValues[0], 0);
+    EXPECT_EQ(Run().JudgeValues[4], 0) << "reloads as marks of 0, not as unscored";
 }
 
 TEST_F(ScoreLines, DualZeroMarksAreMarks)

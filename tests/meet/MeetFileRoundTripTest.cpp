@@ -159,7 +159,7 @@ void BuildMeet()
         StoreRun(bob, ev, 1, {"0"}, StatusDidNotStart);
         StoreJump(dan, ev, 0, "bLT");
         StoreRun(dan, ev, 0, {"5", "5.5", "6"}, StatusDisqualified);
-        dan.DsqReason[size_t(ev)] = "Knoll";
+        dan.DsqReason[size_t(ev)] = "Missed the knoll";
         ann.ScoreAt(ev, 0)->Order = 2;
         bob.ScoreAt(ev, 0)->Order = 1;
     }
@@ -245,7 +245,7 @@ TEST_F(MeetFileRoundTripTest, AWholeMeetWritesTheSameFileAndGivesTheSameResultsA
     EXPECT_EQ(ann.Name, "LEE,Ann Marie");
     EXPECT_EQ(ann.EventBib[2], 12);
     EXPECT_EQ(ann.Alternate[1], 2);
-    EXPECT_EQ(dan.DsqReason[0], "Knoll");
+    EXPECT_EQ(dan.DsqReason[0], "Missed the knoll");
     EXPECT_TRUE(dan.Ineligible[0]);
     EXPECT_EQ(EntrantTable[2]->Nation, "CAN");
     EXPECT_EQ(dan.Cost, 50);
