@@ -83,12 +83,12 @@ CStartDlg::CStartDlg(wxWindow* parent, CStartMenuModel& model, std::function<voi
     m_list->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { Pick(); });
     m_last->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         Pick();
-        EndDialog(wxID_OK);
+        Finish(wxID_OK);
     });
     open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(&CStartMenuModel::Open); });
     fresh->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(&CStartMenuModel::New); });
     helpButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_help(); });
-    ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(wxID_OK); });
+    ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(wxID_OK); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(&CStartMenuModel::Cancel); });
 }
 
@@ -97,5 +97,12 @@ void CStartDlg::Pick() { m_model.Pick(FromWx(m_list->GetValue())); }
 void CStartDlg::Close(void (CStartMenuModel::*choose)())
 {
     (m_model.*choose)();
-    EndDialog(choose == &CStartMenuModel::Cancel ? wxID_CANCEL : wxID_OK);
+    Finish(choose == &CStartMenuModel::Cancel ? wxID_CANCEL : wxID_OK);
+}
+
+void CStartDlg::Finish(int result)
+{
+    // Kept also when the menu was not run modally, so the result can be read.
+    SetReturnCode(result);
+    EndDialog(result);
 }

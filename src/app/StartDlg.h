@@ -33,6 +33,7 @@ public:
 private:
     void Pick();
     void Close(void (CStartMenuModel::*choose)());
+    void Finish(int result);
 
     CStartMenuModel& m_model;
     std::function<void()> m_help;

@@ -236,6 +236,13 @@ std::string MemoryText(std::uint64_t bytes)
     return FormatC(LoadResString(149).c_str(), static_cast<unsigned long>(bytes >> 20));
 }
 
+std::uint64_t PhysicalMemoryBytes()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long size = sysconf(_SC_PAGESIZE);
+    return pages > 0 && size > 0 ? std::uint64_t(pages) * std::uint64_t(size) : 0;
+}
+
 std::string FreeSpaceText(const std::string& folder)
 {
     struct statvfs info {};

@@ -111,6 +111,8 @@ std::uint32_t RandomPastelColor(bool seed);
 
 std::string VersionText();                              // "Quorvia Version 2027.01"
 std::string MemoryText(std::uint64_t bytes);            // string 149
+// The computer's physical memory in bytes, 0 when it cannot be asked.
+std::uint64_t PhysicalMemoryBytes();
 // String 150 with the free megabytes of the folder's file system, string
 // 158 when it cannot be asked.
 std::string FreeSpaceText(const std::string& folder);
