@@ -518,7 +518,6 @@ void CScoreEntryModel::InitDialog()
         m_texts[IDC_SE_MOG_DD] = RulesLetter == 'R'
                                      ? FormatC("dd=%.3f", a1[AirDd1] / 1000.0)
                                      : FormatC("dd=%.3f / %.3f", a1[AirDd1] / 1000.0, a1[AirDd2] / 1000.0);
-        m_componentsReminder = false;
     }
 
     if (CurrentKind == KindDuals)
@@ -650,24 +649,19 @@ void CScoreEntryModel::JudgeLostFocus(int slot)
 
     const int box = SlotBox(slot);
     if (CurrentKind == KindMoguls && box == 0 && (JudgeCount == 6 || JudgeCount == 7)) {
-        if (entry.Adds > 1 || entry.Components > 2) {
+        // A turns mark of these panels is a score less its deductions: two
+        // components. A single number is refused like added parts (which the
+        // normalisation groups into one), so "3.4+1.5" cannot pass for a
+        // score; the value is kept all the same, as with every message here.
+        if (entry.Components == 2 && entry.Adds == 1) {
+            CurrentMeetEvent->DeductionsSeen = true;
+        } else {
             Refuse("Moguls must have 2 components, such as '3.4-1.5'. Use parenthesis for multiple "
                    "deductions, such as '3.4-(.1+.4+1.0)'.",
                    "Bosses doivent avoir 2 composants, comme '3.4-1.5'. Utilisez des parenth\xE8ses "
                    "pour de multiples d\xE9" "ductions, comme '3.4-(.1+.4+1.0)'.",
                    PromptIcon::None);
             m_focusControl = edit;
-        } else if (entry.Components == 2) {
-            CurrentMeetEvent->DeductionsSeen = true;
-        } else if (!m_componentsReminder && !CurrentMeetEvent->DeductionsSeen) {
-            // A single number is taken: a reminder, once per opening, while
-            // the event has no mark with a deduction yet.
-            m_componentsReminder = true;
-            Refuse("Moguls must have 2 components, such as '3.4-1.5'. Use parenthesis for multiple "
-                   "deductions, such as '3.4-(.1+.4+1.0)'.",
-                   "Bosses doivent avoir 2 composants, comme '3.4-1.5'. Utilisez des parenth\xE8ses "
-                   "pour de multiples d\xE9" "ductions, comme '3.4-(.1+.4+1.0)'.",
-                   PromptIcon::Information);
         }
     }
 

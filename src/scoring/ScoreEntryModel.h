@@ -271,7 +271,6 @@ private:
     int m_focusControl = 0;
     bool m_featuresMode = false;
     bool m_shownOnce = false;
-    bool m_componentsReminder = false;
     int m_checking = 0;
 
     std::map<int, std::string> m_texts;     // every control's text by id
