@@ -56,10 +56,21 @@ std::string MemberLocationText(const CDrovnaPerson& person)
 
 CEntrantModel::CEntrantModel(int entrantIndex) : EntrantIndex(entrantIndex)
 {
-    if (InTable(entrantIndex))
-        LoadFromEntrant(*EntrantTable[size_t(entrantIndex)]);
-    else
+    if (InTable(entrantIndex)) {
+        m_entrant = EntrantTable[size_t(entrantIndex)].get();
+        LoadFromEntrant(*m_entrant);
+    } else {
         Cost.Clear();
+    }
+}
+
+int CEntrantModel::OwnIndex() const
+{
+    if (!m_entrant)
+        return -1;
+    if (InTable(EntrantIndex) && EntrantTable[size_t(EntrantIndex)].get() == m_entrant)
+        return EntrantIndex;
+    return EntrantRowOf(m_entrant);
 }
 
 void CEntrantModel::LoadFromEntrant(const Entrant& entrant)
@@ -114,10 +125,11 @@ bool CEntrantModel::LeaveName()
         return true;
 
     m_similar.clear();
+    const int own = OwnIndex();
     const std::string soundex = SoundexCode(Values.Name);
     for (int i = 0; i < EntrantCount; ++i) {
         const Entrant* other = EntrantTable[size_t(i)].get();
-        if (i == EntrantIndex || !other)
+        if (i == own || !other)
             continue;
         if (other->Name == Values.Name) {
             AskId(12);
@@ -152,7 +164,7 @@ bool CEntrantModel::LeaveMemberNo()
         Values.IdNumber = "?";
         return true;
     }
-    return CheckMemberNoText(number, EntrantIndex, Values.Nation);
+    return CheckMemberNoText(number, OwnIndex(), Values.Nation);
 }
 
 bool CEntrantModel::LeaveBirthYear()
@@ -172,17 +184,17 @@ CEntrantModel::SexVerdict CEntrantModel::LeaveSex(std::string_view bibText)
         return SexVerdict::BadSex;
     }
     Values.Sex = sex;
-    return CheckBibText(bibText, EntrantIndex, Values.Sex) ? SexVerdict::Ok : SexVerdict::BibTaken;
+    return CheckBibText(bibText, OwnIndex(), Values.Sex) ? SexVerdict::Ok : SexVerdict::BibTaken;
 }
 
-bool CEntrantModel::LeaveBib(std::string_view text) { return CheckBibText(text, EntrantIndex, Values.Sex); }
+bool CEntrantModel::LeaveBib(std::string_view text) { return CheckBibText(text, OwnIndex(), Values.Sex); }
 
 bool CEntrantModel::LeaveEventBib(int event, std::string_view text)
 {
     if (event < 0 || event >= kMaxEvents)
         return true;
     UseEventBibs(event);
-    const bool ok = CheckBibText(text, EntrantIndex, Values.Sex);
+    const bool ok = CheckBibText(text, OwnIndex(), Values.Sex);
     UseCurrentEventBibs();
     return ok;
 }
@@ -196,7 +208,7 @@ void CEntrantModel::LeaveLocation()
 bool CEntrantModel::TakePerson(const CDrovnaPerson& person)
 {
     const std::string nation = MemberNationText(person);
-    if (!CheckMemberNoText(person.MemberNo, EntrantIndex, nation))
+    if (!CheckMemberNoText(person.MemberNo, OwnIndex(), nation))
         return false;
     if (!Values.Name.empty() && Values.Name != person.Name &&
         AskIdWithText(227, Values.Name + LoadResString(51) + person.Name, Buttons::OkCancel) != Answer::Ok)
@@ -227,7 +239,7 @@ bool CEntrantModel::CheckOk()
         AskId(17);
         return false;
     }
-    if (NameInUse(Values.Name, EntrantIndex)) {
+    if (NameInUse(Values.Name, OwnIndex())) {
         AskId(12);
         return false;
     }
@@ -269,9 +281,10 @@ void CEntrantModel::StoreToEntrant(Entrant& entrant) const
 
 bool CEntrantModel::ApplyToEntrant(Entrant& undoCopy) const
 {
-    if (!InTable(EntrantIndex))
+    const int index = OwnIndex();
+    if (index < 0)
         return false;
-    Entrant& entrant = *EntrantTable[size_t(EntrantIndex)];
+    Entrant& entrant = *EntrantTable[size_t(index)];
     const char sexBefore = entrant.Sex;
     undoCopy.CopyFrom(entrant);
     StoreToEntrant(entrant);

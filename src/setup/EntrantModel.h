@@ -71,6 +71,10 @@ public:
 
     void LoadFromEntrant(const Entrant& entrant);
 
+    // The entrant's index now (the table may have been sorted while the
+    // form was open), -1 for a new entrant or one no longer in the table.
+    int OwnIndex() const;
+
     // Under the 'N' rules only: the FIS number and the nation.
     static bool FisShown();
     static bool NationShown();
@@ -123,4 +127,5 @@ private:
     bool OfferMemberNumber(const std::string& label, int& field, int number);
 
     std::vector<std::string> m_similar;
+    const Entrant* m_entrant = nullptr;     // compared, never followed, until found in the table
 };
