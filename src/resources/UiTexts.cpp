@@ -107,6 +107,43 @@ const UiTextEntry kEnglish[] = {
     {102, 9127, " Key Statistics "},
     {102, 9128, "Names from database "},
 
+    // Enter One Person (dialog 111); static texts from 9001
+    {111, 0, "Enter One Person"},
+    {111, 1, "OK"},
+    {111, 2, "Cancel"},
+    {111, 1066, "Next"},
+    {111, 1425, "Advanced"},
+    {111, 1581, "Fill from database"},
+    {111, 1776, "Bibs:"},
+    {111, 1777, "B&ib (0 for none)"},
+    {111, 1789, "Bibs:"},
+    {111, 1815, "FIS #:"},
+    {111, 1822, "Nation:"},
+    {111, 1848, "- Mo Born:"},
+    {111, 9001, "&Name (LAST,First):"},
+    {111, 9002, "&ID # (Drovna):"},
+    {111, 9003, "&Sex (M/F/?):"},
+    {111, 9004, "&Year Born:"},
+    {111, 9005, "&Location:"},
+    {111, 9006, "Registered in"},
+    {111, 9007, "Similar names:"},
+
+    // Entrants (dialog 113); static texts from 9001
+    {113, 0, "Entrants"},
+    {113, 1, "Cl&ose"},
+    {113, 2, "Cancel"},
+    {113, 1037, "&Change"},
+    {113, 1038, "&New"},
+    {113, 1040, "&Delete"},
+    {113, 1042, " Change       &All"},
+    {113, 1045, "Find\nNext"},
+    {113, 1048, "&Undo"},
+    {113, 1780, "BIbs for:"},
+    {113, 1981, "Single-Click \n(Spreadsheet Mode)"},
+    {113, 1982, "Normal\n(Form Mode)"},
+    {113, 9001, "&Find (type name or bib, then Enter):"},
+    {113, 9002, "&Table (double click)"},
+
     // Tip of the Day (dialog 121)
     {121, 0, "Tip of the Day"},
     {121, 1, "&Close"},
@@ -138,6 +175,15 @@ const UiTextEntry kEnglish[] = {
     {144, 9006, "Result:"},
     {144, 9007, "Entering 1:20.47 and .23 is the same as entering 1:20.47 and 1:20.23."},
 
+    // Cost & Alt (dialog 156); static texts from 9001
+    {156, 0, "Cost & Alt"},
+    {156, 1, "OK"},
+    {156, 2, "Cancel"},
+    {156, 1321, "Total &Cost"},
+    {156, 1322, "Total &Paid"},
+    {156, 9001, "&Alternate Number"},
+    {156, 9002, "Heat or Seed"},
+
     // Manual Factor (dialog 160); static texts from 9001
     {160, 0, "Manual Factor"},
     {160, 1, "OK"},
@@ -148,6 +194,10 @@ const UiTextEntry kEnglish[] = {
     {160, 9003, "Auto"},
     {160, 9004, "Diff"},
     {160, 9005, "="},
+
+    // Cell editor of the register list (dialog 192)
+    {192, 1, "O"},
+    {192, 2, "C"},
 
 };
 
