@@ -1,0 +1,814 @@
+#include "scoring/ScoreListModel.h"
+
+#include "app/Agent.h"
+#include "app/ListCells.h"
+#include "app/Progress.h"
+#include "meet/SubDates.h"
+#include "meet/SubNames.h"
+#include "meet/SubNumbers.h"
+#include "platform/Operator.h"
+#include "scoring/AirRecords.h"
+#include "scoring/DualBracket.h"
+#include "scoring/DualEntryModel.h"
+#include "scoring/JudgePanel.h"
+#include "scoring/ManeuverCodes.h"
+#include "scoring/Ranking.h"
+#include "scoring/RunScore.h"
+#include "scoring/SpokenScores.h"
+
+#include <algorithm>
+
+int ScoreSortChoice = 2;
+int ScoreListSexChoice = 0;
+WindowRect ScoreListRect;
+bool CompactScoreLayout = false;
+
+const char* const ScoreGridColumns[2 * kScoreColumns] = {
+    "Bib", "Ord", "Name", "", "J1", "J2", "J3", "J4", "J5", "J6", "J7", "Airs", "Run", "Event", "Left",
+    "Dos", "Ord", "Nom", "", "J1", "J2", "J3", "J4", "J5", "J6", "J7", "Sauts", "Desc", "\311preuve", "Restant",
+};
+const int ScoreColumnWidths[kScoreColumns] = {35, 30, 135, 55, 40, 40, 40, 40, 40, 40, 40, 75, 50, 65, 30};
+const char* const RunRoundCaptions[2 * 2] = {"Run", "Round", "Descente", "Tour"};
+const char* const ScoreSortNames[2 * 3] = {
+    "Bib", "Event score", "Runorder",
+    "Dossard", "Note de l'\351preuve", "Ordre de d\351part",
+};
+
+namespace {
+
+constexpr const char* kSource = "S:\\Scoredlg";
+constexpr const char* kDots = "..........";
+
+// Selects the event of the list; an index from the meet file that names no
+// event is taken back to the first, so it never reaches the check's Abort.
+int EventInRange(int index) { return index >= 0 && index < EventCount ? index : 0; }
+
+int RunInRange(int event, int run)
+{
+    const int limit = EventRunLimit(event);
+    return run >= 0 && run < limit ? run : 0;
+}
+
+bool IsKnockout(const MeetEvent& ev) { return ev.Kind == KindDuals && ev.SubKind == SubKnockout; }
+
+// Messages with an icon and printf arguments.
+template <class... Args>
+Answer AskIdIcon(int id, Buttons buttons, PromptIcon icon, const Args&... args)
+{
+    Prompt p;
+    p.id = id;
+    p.text = FormatC(LoadResString(id).c_str(), args...);
+    p.buttons = buttons;
+    p.icon = icon;
+    return Prompter().Ask(p);
+}
+
+Answer AskIdIcon(int id, Buttons buttons, PromptIcon icon)
+{
+    Prompt p;
+    p.id = id;
+    p.text = LoadResString(id);
+    p.buttons = buttons;
+    p.icon = icon;
+    return Prompter().Ask(p);
+}
+
+// A Knockout pair is entered as an aerials run: the event is aerials for the
+// entry and dual moguls again afterwards, on every path, or the meet would
+// be saved with an aerials event.
+class CKnockoutAsAerials {
+public:
+    explicit CKnockoutAsAerials(bool active) : m_active(active)
+    {
+        if (!m_active)
+            return;
+        CurrentMeetEvent->Kind = KindAerials;
+        CurrentKind = KindAerials;
+        SetJudgePanel();
+    }
+    ~CKnockoutAsAerials()
+    {
+        if (!m_active)
+            return;
+        CurrentMeetEvent->Kind = KindDuals;
+        CurrentKind = KindDuals;
+        SetJudgePanel();
+    }
+    CKnockoutAsAerials(const CKnockoutAsAerials&) = delete;
+    CKnockoutAsAerials& operator=(const CKnockoutAsAerials&) = delete;
+
+private:
+    bool m_active;
+};
+
+// CurrentRun for the length of a sort.
+class CRunForSort {
+public:
+    explicit CRunForSort(int run) : m_was(CurrentRun) { CurrentRun = run; }
+    ~CRunForSort() { CurrentRun = m_was; }
+    CRunForSort(const CRunForSort&) = delete;
+    CRunForSort& operator=(const CRunForSort&) = delete;
+private:
+    int m_was;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Rows
+
+ScoreCellFormats ScoreFormatsOf(const MeetEvent& event)
+{
+    const int kind = IsKnockout(event) ? KindAerials : event.Kind;
+    switch (kind) {
+    case KindAerials:
+        return {"%4.1f", "%4.1f", "%7.2f", "{%7.2f}"};
+    case KindAcroSki:
+        return {"%4.1f", "%4.1f", "%7.1f", "{%7.1f}"};
+    case KindMoguls:
+        return {"%4.1f", "%6.2f", "%7.2f", "{%7.2f}"};
+    case KindDuals:
+        return {"%3.0f", "%3.0f", "%7.0f", "{%7.0f}"};
+    case KindHalfpipe:
+        if (event.SplitEvent)
+            return {"%4.1f", "%4.1f", "%7.1f", "{%7.1f}"};
+        return {"%4.0f", "%4.0f", "%7.1f", "{%7.1f}"};
+    case KindBigAir:
+    case KindFeatures:
+        return {"%4.0f", "%4.0f", "%7.1f", "{%7.1f}"};
+    default:
+        // Training marks are typed with one implied decimal, as big air's
+        // are on the entry's scale.
+        return {"%4.1f", "%4.1f", "%7.1f", "{%7.1f}"};
+    }
+}
+
+std::string RunsLeftCell(Entrant& entrant)
+{
+    const int event = CurrentEvent;
+    if (!entrant.Registered[size_t(event)] || EventRunLimit(event) == 9)
+        return " ";
+    auto done = [](const RunScore& s) { return s.Total > 0 || s.Total == -2.0 || s.Status == -2; };
+    int count = 0;
+    if (entrant.NoShow[size_t(event)] || entrant.Ineligible[size_t(event)]) {
+        count = 2;
+    } else {
+        count += done(*entrant.ScoreAt(event, 0)) ? 1 : 0;
+        count += done(*entrant.ScoreAt(event, 1)) ? 1 : 0;
+    }
+    return CellIntText(2 - count);
+}
+
+ScoreRowCells BuildScoreRow(Entrant& entrant)
+{
+    const MeetEvent& ev = *CurrentMeetEvent;
+    RunScore& score = *entrant.ScoreAt(CurrentEvent, CurrentRun);
+    const ScoreCellFormats f = ScoreFormatsOf(ev);
+    const bool knockout = IsKnockout(ev);
+    const int kind = knockout ? KindAerials : ev.Kind;
+    ScoreRowCells cells;
+
+    if (BibsPerSex)
+        cells[0] = entrant.Bib == 0 ? std::string()
+                                    : std::to_string(entrant.Bib) + " "
+                                          + (entrant.Group.empty() ? std::string() : entrant.Group.substr(0, 1));
+    else
+        cells[0] = CellIntText(entrant.Bib);
+    cells[1] = CellIntText(score.Order);
+    std::string name = entrant.Name;
+    CapitaliseName(name, NameCapitals);
+    cells[2] = CellText(name);
+
+    std::string pairLabel;
+    if (ev.Kind == KindDuals && score.Order != 0 && (CurrentRun > 0 || DualOpponent(entrant, 0)))
+        pairLabel = DualPairLabel(entrant, score);
+    switch (kind) {
+    case KindAerials:
+        cells[3] = CellText(score.JumpCodes);
+        if (knockout)
+            cells[1] = CellText(pairLabel);
+        break;
+    case KindMoguls:
+        cells[3] = CellText(RunTimeText(score.TimeOrJump, 0));
+        cells[11] = CellText(score.JumpCodes);
+        break;
+    case KindDuals:
+        cells[3] = CellText(pairLabel);
+        break;
+    default:
+        cells[3] = kDots;
+        break;
+    }
+
+    const int g1 = std::clamp(JudgeGroup1, 0, kMaxJudges);
+    const int g2 = std::clamp(JudgeGroup2, 0, kMaxJudges - g1);
+    for (int j = 0; j < g1; ++j)
+        cells[size_t(4 + j)] = CellScoreText(f.Judge1, score.JudgeValues[size_t(j)]);
+    for (int j = 0; j < g2; ++j) {
+        std::string air = AirScoreText(j == 1, score);
+        cells[size_t(4 + g1 + j)] =
+            air.empty() ? CellScoreText(f.Judge2, score.JudgeValues[size_t(g1 + j)]) : air;
+    }
+    for (int c = 4 + g1 + g2; c <= 10; ++c)
+        cells[size_t(c)] = " ";
+
+    cells[12] = CellScoreStatusText(f.Run, score.Total, score.Status);
+    if (ev.Kind != KindDuals || knockout)
+        cells[13] = CellScoreText(f.Event, entrant.EventResult[size_t(CurrentEvent)]);
+    cells[14] = RunsLeftCell(entrant);
+    return cells;
+}
+
+std::array<bool, kScoreColumns> HiddenScoreColumns()
+{
+    std::array<bool, kScoreColumns> hidden{};
+    const int g1 = std::clamp(JudgeGroup1, 0, kMaxJudges);
+    const int g2 = std::clamp(JudgeGroup2, 0, kMaxJudges - g1);
+    for (int c = 4 + g1 + g2; c <= 10; ++c)
+        hidden[size_t(c)] = true;
+    switch (CurrentKind) {
+    case KindAcroSki:
+    case KindBigAir:
+    case KindHalfpipe:
+    case KindFeatures:
+    case KindTraining:
+        hidden[3] = true;
+        break;
+    case KindMoguls:
+        hidden[3] = RulesLetter == 'R';
+        break;
+    default:
+        break;
+    }
+    hidden[11] = CurrentKind != KindMoguls;
+    return hidden;
+}
+
+int RunRoundCaptionIndex()
+{
+    if (CurrentKind == KindDuals)
+        return 1;
+    if ((CurrentKind == KindMoguls || CurrentKind == KindAerials) && CurrentMeetEvent
+        && CurrentMeetEvent->RunRule == 2)
+        return 1;
+    return 0;
+}
+
+void SortScoreList()
+{
+    const int method = RunOrderMethodOf(*CurrentMeetEvent, CurrentRun);
+    const int runKey = method >= 2 && method <= 5 ? SortByStartOrder : SortBySex;
+    switch (ScoreSortChoice) {
+    case 0:
+        SortEntrants(SortByBibToo, 0, 1, 0);
+        return;
+    case 1:
+        SortEntrants(SortBySex, SortByResult, 1, 0);
+        return;
+    case 3:
+        SortEntrants(SortBySex, SortByRunTotal, 1, 0);
+        return;
+    default:
+        break;
+    }
+    ScoreSortChoice = 2;
+    if (CurrentKind == KindDuals) {
+        SortEntrants(runKey, SortByStartOrder, 1, 0);
+        return;
+    }
+    const auto& methods = CurrentMeetEvent->RunOrderMethods;
+    int run = CurrentRun;
+    if (run > 0 && methods[size_t(run)] == 0)
+        run = 0;
+    if (run == 0 && methods[0] == 0) {
+        ScoreSortChoice = 0;
+        SortEntrants(SortByBibToo, 0, 1, 0);
+        return;
+    }
+    CRunForSort use(run);
+    SortEntrants(runKey, SortByStartOrder, 1, 0);
+}
+
+void NoteLastBib(int bib)
+{
+    auto at = std::find(LastBibs.begin(), LastBibs.end(), bib);
+    if (at == LastBibs.end())
+        at = LastBibs.end() - 1;
+    std::rotate(LastBibs.begin(), at, at + 1);
+    LastBibs[0] = bib;
+}
+
+int IndexOfEntrant(const Entrant* entrant)
+{
+    if (!entrant)
+        return -1;
+    for (int i = 0; i < EntrantCount; ++i)
+        if (EntrantTable[size_t(i)].get() == entrant)
+            return i;
+    return -1;
+}
+
+int FindBibNumber(std::string_view text)
+{
+    int bib = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        if (bib < 100000000)
+            bib = bib * 10 + (c - '0');
+    }
+    return bib;
+}
+
+void WarnShortDualRounds()
+{
+    if (CurrentKind != KindDuals || CurrentRun <= 0 || CurrentRun >= kRunsPerEvent)
+        return;
+    const MeetEvent& ev = *CurrentMeetEvent;
+    for (int sex = 0; sex < 2; ++sex) {
+        const int pairs = (sex ? ev.DualPairsM : ev.DualPairsF)[size_t(CurrentRun)];
+        const int skiers = (sex ? ev.DualRoundSkiersM : ev.DualRoundSkiersF)[size_t(CurrentRun)];
+        if (skiers < 2 * pairs)
+            AskIdIcon(359, Buttons::Ok, PromptIcon::Information, LoadResString(sex ? 42 : 41).c_str(),
+                      CurrentRun + 1, skiers, 2 * pairs);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The model
+
+void CScoreListModel::Open()
+{
+    AgentInit();
+    ScoreEvent = EventInRange(ScoreEvent);
+    if (!IsEventToday(ScoreEvent)) {
+        int today = -1;
+        for (int e = 0; e < EventCount && today < 0; ++e)
+            if (IsEventToday(e))
+                today = e;
+        if (today >= 0) {
+            ScoreEvent = today;
+            ScoreRun = 0;
+            AskId(237);
+        } else {
+            AskId(238);
+        }
+    }
+    m_bibNotFound = false;
+    SetCurrentEvent(ScoreEvent, kSource, __LINE__);
+    ScoreRun = RunInRange(ScoreEvent, ScoreRun);
+    CurrentRun = ScoreRun;
+    SetJudgePanel();
+    BuildScoreList();
+    m_undoEnabled = false;
+    m_undo.Clear();
+    m_leader = nullptr;
+    m_lastSex = 0;
+    LeaderBoardRow = 100;
+    WarnShortDualRounds();
+}
+
+void CScoreListModel::AttachLeaderBoard(CLeaderModel* board)
+{
+    m_leader = board;
+    if (m_leader)
+        m_leader->UpdateLeaderBoard(' ', -1);
+}
+
+void CScoreListModel::ShowLastBibsOnLeaderBoard()
+{
+    if (!m_leader)
+        return;
+    for (int k = int(LastBibs.size()) - 1; k >= 0; --k) {
+        const int bib = LastBibs[size_t(k)];
+        if (bib <= 0)
+            continue;
+        for (int i = 0; i < EntrantCount; ++i) {
+            if (EntrantTable[size_t(i)]->Bib == bib) {
+                m_leader->ShowLeaderChange(*EntrantTable[size_t(i)]);
+                break;
+            }
+        }
+    }
+}
+
+void CScoreListModel::BuildScoreList()
+{
+    const Entrant* selected = RowEntrant(m_selected);
+    if (CurrentKind == KindDuals)
+        DualAdvanceAll();
+    SortScoreList();
+    SaveEntrantOrder();
+    m_rows.clear();
+    m_changed.clear();
+    const std::string progress = LoadResString(241);
+    for (int i = 0; i < EntrantCount; ++i) {
+        ShowStepProgress(i, EntrantCount, progress);
+        Entrant& e = *EntrantTable[size_t(i)];
+        e.TableIndex = i;
+        if (e.Bib == 0) {
+            e.ListRow = -1;
+            continue;
+        }
+        e.ListRow = int(m_rows.size());
+        m_rows.push_back({&e, BuildScoreRow(e)});
+    }
+    m_selected = RowOfEntrant(selected);
+    ++m_listVersion;
+}
+
+Entrant* CScoreListModel::RowEntrant(int row) const
+{
+    if (row < 0 || row >= int(m_rows.size()))
+        return nullptr;
+    // A row outlives nothing: an entrant no longer in the table has no row.
+    Entrant* who = m_rows[size_t(row)].Who;
+    return IndexOfEntrant(who) >= 0 ? who : nullptr;
+}
+
+int CScoreListModel::RowOfEntrant(const Entrant* entrant) const
+{
+    if (!entrant)
+        return -1;
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        if (m_rows[r].Who == entrant)
+            return int(r);
+    return -1;
+}
+
+std::vector<int> CScoreListModel::TakeChangedRows()
+{
+    std::vector<int> out;
+    out.swap(m_changed);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+void CScoreListModel::RewriteRow(const Entrant* entrant)
+{
+    const int row = RowOfEntrant(entrant);
+    if (row < 0 || IndexOfEntrant(entrant) < 0)
+        return;
+    Row& r = m_rows[size_t(row)];
+    const ScoreRowCells cells = BuildScoreRow(*r.Who);
+    // Column 0 is written when the row is made, never by an update.
+    for (int c = 1; c < kScoreColumns; ++c)
+        r.Cells[size_t(c)] = cells[size_t(c)];
+    m_changed.push_back(row);
+}
+
+void CScoreListModel::SpeakRow(int row)
+{
+    if (row >= 0 && row < RowCount())
+        SpeakScores(m_rows[size_t(row)].Cells);
+}
+
+std::vector<std::string> CScoreListModel::EventTitles() const
+{
+    std::vector<std::string> titles;
+    for (int e = 0; e < EventCount; ++e)
+        titles.push_back(MeetEvents[size_t(e)].Title);
+    return titles;
+}
+
+int CScoreListModel::RunCount() const { return EventRunLimit(CurrentEvent); }
+
+std::string CScoreListModel::RunCaption() const
+{
+    return RunRoundCaptions[(UiLanguage == 1 ? 2 : 0) + RunRoundCaptionIndex()];
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void CScoreListModel::FindBib(std::string_view text, int sexChoice)
+{
+    if (text.empty())
+        return;
+    const int bib = FindBibNumber(text);
+    const char sex = sexChoice ? 'M' : 'F';
+    // Bib 0 is no bib: an entrant without one has no row, and finding it
+    // would leave Enter on the row focused before.
+    if (bib > 0) {
+        for (int r = 0; r < RowCount(); ++r) {
+            const Entrant* e = m_rows[size_t(r)].Who;
+            if (e->Bib == bib && (!BibsPerSex || e->Sex == sex)) {
+                m_selected = r;
+                m_bibNotFound = false;
+                return;
+            }
+        }
+    }
+    m_selected = RowCount() > 0 ? 0 : -1;
+    m_bibNotFound = true;
+}
+
+void CScoreListModel::EnterPressed()
+{
+    if (m_bibNotFound) {
+        m_host.Beep();
+        AskId(239);
+        return;
+    }
+    if (!RowEntrant(m_selected)) {
+        AskId(5);
+        return;
+    }
+    EnterScoresForRow(m_selected, 0);
+}
+
+void CScoreListModel::RowActivated(int row)
+{
+    m_bibNotFound = false;
+    if (!RowEntrant(row)) {
+        AskId(5);
+        return;
+    }
+    m_selected = row;
+    EnterScoresForRow(row, 0);
+}
+
+void CScoreListModel::HeaderClicked(int column)
+{
+    int choice = -1;
+    if (column == 0)
+        choice = 0;
+    else if (column == 1)
+        choice = 2;
+    else if (column == 13)
+        choice = 1;
+    if (choice < 0 || choice == ScoreSortChoice)
+        return;
+    ScoreSortChoice = choice;
+    BuildScoreList();
+}
+
+bool CScoreListModel::ChooseEvent(int index)
+{
+    if (!IsEventToday(index) && AskIdIcon(242, Buttons::OkCancel, PromptIcon::None) != Answer::Ok)
+        return false;
+    SelectEvent(index);
+    return true;
+}
+
+void CScoreListModel::SelectEvent(int index)
+{
+    SetCurrentEvent(index, kSource, __LINE__);
+    ScoreEvent = index;
+    SetJudgePanel();
+    ScoreRun = 0;
+    CurrentRun = 0;
+    BuildScoreList();
+    if (m_leader)
+        m_leader->UpdateLeaderBoard(' ', -1);
+    MarkModified();
+}
+
+void CScoreListModel::ChooseRun(int run)
+{
+    RunChosen(run);
+}
+
+void CScoreListModel::RunChosen(int run)
+{
+    CurrentRun = RunInRange(CurrentEvent, run);
+    ScoreRun = CurrentRun;
+    BuildScoreList();
+    MarkModified();
+    WarnShortDualRounds();
+}
+
+void CScoreListModel::ChooseSort(int choice)
+{
+    ScoreSortChoice = choice;
+    BuildScoreList();
+}
+
+bool CScoreListModel::SwitchToRegisteredDualEvent(Entrant& entrant)
+{
+    for (int e = 0; e < EventCount; ++e) {
+        if (MeetEvents[size_t(e)].Kind != KindDuals || !entrant.Registered[size_t(e)])
+            continue;
+        const Answer a = AskIdIcon(361, Buttons::YesNoCancel, PromptIcon::Question,
+                                   MeetEvents[size_t(e)].Title.c_str());
+        if (a == Answer::No)
+            continue;
+        if (a != Answer::Yes)
+            return false;
+        SetCurrentEvent(e, kSource, __LINE__);
+        ScoreEvent = e;
+        SetJudgePanel();
+        return true;
+    }
+    return false;
+}
+
+bool CScoreListModel::EnterScoresForRow(int row, int focusItem)
+{
+    Entrant* who = RowEntrant(row);
+    if (!who)
+        return false;
+    m_lastSex = who->Sex == 'M' ? 1 : 0;
+
+    bool switchedEvent = false;
+    while (!who->Registered[size_t(CurrentEvent)]) {
+        if (CurrentKind == KindDuals) {
+            if (!SwitchToRegisteredDualEvent(*who))
+                return false;
+            SelectEvent(CurrentEvent);
+            m_selected = RowOfEntrant(who);
+            switchedEvent = true;
+            continue;
+        }
+        if (AskIdIcon(21, Buttons::OkCancel, PromptIcon::None) != Answer::Ok)
+            return false;
+        CEntryUndo before;
+        before.Keep(*who);
+        if (!m_host.EditEntrant(IndexOfEntrant(who), 4 + CurrentEvent))
+            return false;
+        m_undo = std::move(before);
+        MarkModified();
+        if (IndexOfEntrant(who) < 0)
+            return false;
+    }
+
+    m_undoEnabled = false;
+    RunScore* score = who->ScoreAt(CurrentEvent, CurrentRun);
+    if (score->Total > 0) {
+        m_host.Beep();
+        if (AskIdIcon(240, Buttons::YesNo, PromptIcon::Question) != Answer::Yes)
+            return false;
+    }
+
+    if (CurrentKind == KindDuals) {
+        const int rounds = who->Sex == 'M' ? CurrentMeetEvent->DualRoundsM : CurrentMeetEvent->DualRoundsF;
+        int last = -1;
+        for (int r = std::min(rounds, kRunsPerEvent) - 1; r >= 0 && last < 0; --r)
+            if (DualOpponent(*who, r))
+                last = r;
+        if (last < 0) {
+            AskId(246);
+            return false;
+        }
+        if (CurrentRun != last) {
+            bool change = switchedEvent;
+            if (!change) {
+                const int id = CurrentRun > last ? (score->Order > 0 ? 364 : 362) : 363;
+                change = AskIdIcon(id, Buttons::YesNo, PromptIcon::Question, last + 1) == Answer::Yes;
+                if (!change && CurrentRun > last)
+                    return false;
+            }
+            if (change) {
+                const int firstOrder = score->Order;
+                RunChosen(last);
+                m_selected = RowOfEntrant(who);
+                if (firstOrder > 0)
+                    return false;
+                score = who->ScoreAt(CurrentEvent, CurrentRun);
+            }
+        }
+    }
+
+    AgentPlay("Write");
+
+    CEntryUndo pending;
+    pending.KeepForEntry(*who);
+    int stored = 0;
+    {
+        const bool knockout = IsKnockout(*CurrentMeetEvent);
+        CKnockoutAsAerials asAerials(knockout);
+        const int index = IndexOfEntrant(who);
+        if (CurrentKind == KindDuals && !OldDualSingleEntry)
+            stored = EnterDualScores(index);
+        else
+            stored = EnterEntrantScores(index, focusItem);
+    }
+    if (IsKnockout(*CurrentMeetEvent))
+        ComputeRunScore(*who, *score);
+    if (!stored)
+        return false;
+
+    NoteLastBib(who->Bib);
+    m_undo = std::move(pending);
+    m_undoEnabled = true;
+    RewriteRow(who);
+    if (m_leader)
+        m_leader->ShowLeaderChange(*who);
+    SpeakRow(RowOfEntrant(who));
+
+    if (CurrentKind == KindDuals) {
+        if (Entrant* opponent = DualOpponent(*who, CurrentRun)) {
+            RewriteRow(opponent);
+            SpeakRow(RowOfEntrant(opponent));
+        }
+        if (score->Status == StatusDidNotFinish)
+            BuildScoreList();
+    }
+    if (ScoreSortChoice == 1 || ScoreSortChoice == 3)
+        BuildScoreList();
+    m_selected = RowOfEntrant(who);
+    MarkModified();
+    return true;
+}
+
+void CScoreListModel::Undo()
+{
+    if (!m_undoEnabled || m_undo.Empty())
+        return;
+    if (AskIdIcon(243, Buttons::OkCancel, PromptIcon::Question, m_undo.Bib()) != Answer::Ok)
+        return;
+    const std::vector<Entrant*> targets = m_undo.Targets();
+    m_undo.Restore();
+    m_undoEnabled = false;
+    // The entrant was deleted meanwhile: its copy goes nowhere.
+    if (targets.empty())
+        return;
+    for (Entrant* e : targets)
+        RewriteRow(e);
+    if (ScoreSortChoice == 1 || ScoreSortChoice == 3) {
+        BuildScoreList();
+        m_selected = RowOfEntrant(targets.front());
+    }
+    if (m_leader)
+        m_leader->ShowLeaderChange(*targets.front());
+    MarkModified();
+}
+
+void CScoreListModel::Register()
+{
+    Entrant* who = RowEntrant(m_selected);
+    if (!who) {
+        AskId(5);
+        return;
+    }
+    CEntryUndo before;
+    before.Keep(*who);
+    if (m_host.EditEntrant(IndexOfEntrant(who), 4 + CurrentEvent)) {
+        m_undo = std::move(before);
+        MarkModified();
+    }
+    RewriteRow(who);
+}
+
+void CScoreListModel::Say()
+{
+    AgentOn = true;
+    if (!RowEntrant(m_selected)) {
+        AskId(245);
+        return;
+    }
+    if (CurrentKind == KindAerials) {
+        const std::string& cell = m_rows[size_t(m_selected)].Cells[3];
+        // Its check message shows when the code breaks a rule.
+        std::string code = cell == "--" ? std::string() : cell;
+        JumpCodeIndex(code, true);
+    }
+    LeaderBoardRow = 100;
+    SpeakRow(m_selected);
+}
+
+void CScoreListModel::Options()
+{
+    if (m_host.OpenMeetAdvancedPage())
+        ChooseEvent(CurrentEvent);
+}
+
+void CScoreListModel::Watch()
+{
+    m_host.OpenEventAdvancedPage();
+    // The event options may change the judges or their split: the entries
+    // that follow must use the event's panel as it is now.
+    SetCurrentEvent(EventInRange(ScoreEvent), kSource, __LINE__);
+    SetJudgePanel();
+    CurrentRun = RunInRange(CurrentEvent, CurrentRun);
+    ScoreRun = CurrentRun;
+    BuildScoreList();
+    if (m_leader)
+        m_leader->UpdateLeaderBoard(LeaderBoardSex, -1);
+}
+
+void CScoreListModel::FastPrint(bool preview)
+{
+    const Entrant* focused = RowEntrant(m_selected);
+    const int event = CurrentEvent;
+    const int run = CurrentRun;
+    m_host.FastPrint(m_lastSex, preview);
+    // The print may have selected another event and run and sorted the
+    // table: the list is rebuilt for the event and run it showed.
+    SetCurrentEvent(event, kSource, __LINE__);
+    SetJudgePanel();
+    CurrentRun = run;
+    BuildScoreList();
+    m_selected = RowOfEntrant(focused);
+}
+
+void CScoreListModel::Close(int sexChoice)
+{
+    ScoreListSexChoice = sexChoice ? 1 : 0;
+    if (m_leader) {
+        m_leader->Close();
+        m_leader = nullptr;
+    }
+    LeaderBoardRow = 100;
+}
