@@ -80,6 +80,40 @@ const UiTextEntry kEnglish[] = {
     // Progress window
     {ResGaugeDlg, 0, "Quorvia"},
 
+    // Scores (dialog 116); static texts from 9001
+    {116, 0, "Scores"},
+    {116, 1, "&Close"},
+    {116, 2, "Cancel"},
+    {116, 1048, "Fast &View"},
+    {116, 1049, "Fast &Print"},
+    {116, 1050, "Re&gister"},
+    {116, 1052, "&Leaders"},
+    {116, 1115, "&Undo"},
+    {116, 1137, "&Change"},
+    {116, 1203, "Calcula&tor"},
+    {116, 1611, "v (pull down) v"},
+    {116, 1634, "&Options"},
+    {116, 1710, "&Say"},
+    {116, 1804, "Female"},
+    {116, 1805, "Male"},
+    {116, 1866, "-Voice\nJudges 0-5"},
+    {116, 9001, "&Find Bib:"},
+    {116, 9002, "(Type bib and hit Enter)"},
+    {116, 9003, "&Data:        (double click on entrant)"},
+    {116, 9004, "&Event"},
+    {116, 9005, "Sort &by:"},
+
+    // Leader Board (dialog 142); static texts from 9001
+    {142, 0, "Leader Board"},
+    {142, 1, "&Close"},
+    {142, 1300, "&Sex"},
+    {142, 1301, "&Watch"},
+    {142, 9001, "# Left:"},
+
+    // Status (dialog 157)
+    {157, 0, "Status"},
+    {157, 1, "Close"},
+
     // Hub (form 102): the twelve buttons; the label beside a button is
     // 8000 + its number
     {102, 1117, "&Register"},
