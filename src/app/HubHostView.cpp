@@ -8,6 +8,7 @@
 #include "app/Startup.h"
 #include "meet/Quorvia.h"
 #include "platform/TextWx.h"
+#include "reports/QuorviaView.h"
 
 #include <wx/docview.h>
 #include <wx/panel.h>
@@ -72,4 +73,4 @@ private:
 
 } // namespace
 
-wxView* NewHubView() { return new CPlainMeetView; }
+wxView* NewHubView() { return new CQuorviaView; }
