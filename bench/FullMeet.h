@@ -96,10 +96,10 @@ struct CRandom {
     bool Chance(int percent) { return Int(1, 100) <= percent; }
 };
 
-inline const char* const kFirstNames[] = {"Anna", "Bastien", "Chlo\xE9", "Daniel", "\xC9" "lodie",
+inline const char* const kFirstNames[] = {"Anna", "Bastien", "Chlo\xE9", "Daniel", ("\xC9" "lodie"),
                                           "Finn", "Greta", "Hugo", "Ingrid", "Jules"};
 inline const char* const kLastNames[] = {"Andersen", "Brunner", "Clavel", "Dufour", "Eriksen",
-                                         "Favre", "Gautier", "H\xE9" "bert", "Imhof", "Jacquet",
+                                         "Favre", "Gautier", ("H\xE9" "bert"), "Imhof", "Jacquet",
                                          "Keller", "Lef\xE8vre", "Moser", "Nguyen", "Olsen"};
 inline const char* const kClubs[] = {"Val Noir", "Crestmont", "Lac Blanc", "Pine Hollow", "Vorna"};
 
