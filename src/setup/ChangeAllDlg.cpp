@@ -121,7 +121,8 @@ void CEntAll::FillLists()
     Fill(*m_bibFrom, events);
     Fill(*m_bibTo, CChangeAllModel::BibTargetItems());
     // Once shown, the bib group stays for the life of the dialog.
-    const bool bibs = CChangeAllModel::BibGroupShown() || m_bibGroup->IsShown();
+    const bool bibs = CChangeAllModel::BibGroupShown() || m_bibsShown;
+    m_bibsShown = bibs;
     m_bibGroup->Show(bibs);
     for (wxWindow* w : m_bibWindows)
         w->Show(bibs);

@@ -55,6 +55,7 @@ private:
     wxChoice* m_bibTo = nullptr;
     wxStaticBox* m_bibGroup = nullptr;
     wxWindow* m_bibWindows[6] = {};
+    bool m_bibsShown = false;
 };
 
 // Runs the dialog modally (from the register list's Change All).
