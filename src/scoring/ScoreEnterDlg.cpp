@@ -25,11 +25,17 @@ constexpr int kModelLabels[] = {
     IDC_SE_MOG_DD,     IDC_SE_MOG_PTS,   IDC_SE_EXPLAIN1,   IDC_SE_EXPLAIN2,
 };
 
+// The window the entry is opened from (the score list). Only a window on
+// screen: one that is closing may be deleted while the entry is open, and
+// would take its child dialog with it.
 wxWindow* ParentForEntry()
 {
+    const auto usable = [](wxWindow* w) { return w && w->IsShown() && !w->IsBeingDeleted(); };
     if (wxWindow* active = wxGetActiveWindow())
-        return wxGetTopLevelParent(active);
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+        if (wxWindow* top = wxGetTopLevelParent(active); usable(top))
+            return top;
+    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    return usable(top) ? top : nullptr;
 }
 
 } // namespace
