@@ -65,13 +65,13 @@ CAutoreg::CAutoreg(wxWindow* parent)
 
     // The two halves of the list carry their own headings.
     auto* headings = new wxBoxSizer(wxHORIZONTAL);
-    auto* national = new wxStaticText(this, IDC_NATIONAL, Text(IDC_NATIONAL));
+    m_national = new wxStaticText(this, IDC_NATIONAL, Text(IDC_NATIONAL));
     auto* internal = new wxStaticText(this, IDC_INTERNAL, Text(IDC_INTERNAL));
     int leftHalf = 0;
     for (int c = 0; c < 7; ++c)
         leftHalf += AutoRegColumnWidths[c];
-    national->SetMinSize(wxSize(leftHalf, -1));
-    headings->Add(national);
+    m_national->SetMinSize(wxSize(leftHalf, -1));
+    headings->Add(m_national);
     headings->Add(internal);
     top->Add(headings, wxSizerFlags().Border(wxLEFT | wxRIGHT, 8));
 
@@ -184,6 +184,11 @@ void CAutoreg::FitAutoRegColumns()
             m_list->SetColumnWidth(c, least);
     }
     m_list->Thaw();
+    // The heading of the entrant's half starts over its first column.
+    int nationalHalf = 0;
+    for (int c = 0; c < 7; ++c)
+        nationalHalf += m_list->GetColumnWidth(c);
+    m_national->SetMinSize(wxSize(nationalHalf, -1));
 }
 
 void CAutoreg::OnListMouse(wxMouseEvent& event)

@@ -74,6 +74,7 @@ private:
     wxButton* m_ok = nullptr;
     wxButton* m_markFixes = nullptr;
     wxStaticText* m_markLabel = nullptr;
+    wxStaticText* m_national = nullptr;
     bool m_built = false;
 };
 

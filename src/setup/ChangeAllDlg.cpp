@@ -48,6 +48,8 @@ CEntAll::CEntAll(wxWindow* parent) : wxDialog(parent, IDD, Text(0))
     auto group = [&](wxStaticBox* box, wxStaticText* oldLabel, wxWindow* oldList, wxStaticText* arrow,
                      wxStaticText* newLabel, wxWindow* newList, wxButton* go) {
         auto* sizer = new wxStaticBoxSizer(box, wxVERTICAL);
+        // The long group titles must not be cut: each group is at least as wide.
+        sizer->SetMinSize(wxSize(box->GetTextExtent(box->GetLabel()).x + 30, -1));
         auto* grid = new wxFlexGridSizer(3, wxSize(10, 2));
         grid->Add(oldLabel);
         grid->AddSpacer(0);
