@@ -73,7 +73,7 @@ CScoreEnter::CScoreEnter(wxWindow* parent, CScoreEntryModel& model)
 
     // Who: bib and name.
     auto* who = new wxBoxSizer(wxHORIZONTAL);
-    who->Add(AddEdit(this, IDC_SE_BIB, 50, true), border());
+    who->Add(AddEdit(this, IDC_SE_BIB, 70, true), border());
     who->Add(AddEdit(this, IDC_SE_NAME, 160, true), border());
     top->Add(who);
 
@@ -142,6 +142,9 @@ CScoreEnter::CScoreEnter(wxWindow* parent, CScoreEntryModel& model)
             Pull();
         });
     }
+    // A box's caption does not widen its box: make room for the longest
+    // (the French one is).
+    statusBox->SetMinSize(wxSize(GetTextExtent(Text(IDC_SE_STATUS_BOX)).x + 30, -1));
     column3->Add(statusBox, wxSizerFlags().Expand().Border(wxALL, 4));
     column3->Add(AddEdit(this, IDC_SE_DSQ_CAPTION, 90, true), border());
     column3->Add(AddEdit(this, IDC_SE_DSQ_REASON, 90), border());

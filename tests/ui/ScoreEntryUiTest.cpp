@@ -7,6 +7,8 @@
 #include "scoring/ScoreDualsDlg.h"
 #include "scoring/ScoreEnterDlg.h"
 
+#include "app/Startup.h"
+#include "platform/ResourceLibrary.h"
 #include "platform/TextWx.h"
 #include "scoring/DualBracket.h"
 #include "scoring/JudgePanel.h"
@@ -22,6 +24,7 @@
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -466,6 +469,85 @@ TEST_F(ScoreEntryUiTest, DualPointOutOfRangeIsRefusedAsItIsLeft)
     ASSERT_EQ(EnterDualScores(0), 1);
     EXPECT_THAT(ann.ScoreAt(e, 0)->JudgeValues, ElementsAre(4, 4, 0, 0, 0, 0, 0));
     EXPECT_THAT(bea.ScoreAt(e, 0)->JudgeValues, ElementsAre(1, 1, 5, 0, 0, 0, 0));
+}
+
+// Pictures of the entry windows for a person to look at, in English and
+// French, when QV_SCREENSHOT_DIR names a folder.
+TEST_F(ScoreEntryUiTest, Screenshots)
+{
+    const char* folder = std::getenv("QV_SCREENSHOT_DIR");
+    if (!folder)
+        return;
+    const auto shoot = [&](wxWindow& window, const std::string& file) {
+        window.Move(0, 0);
+        window.Show();
+        window.Raise();
+        for (int i = 0; i < 20; ++i) {
+            wxTheApp->ProcessPendingEvents();
+            wxTheApp->Yield(true);
+            wxMilliSleep(20);
+        }
+        const wxRect r = window.GetScreenRect();
+        const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
+                                    std::to_string(r.height) + "+" + std::to_string(r.x) + "+" +
+                                    std::to_string(r.y) + " " + folder + "/" + file;
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    };
+    for (int language : {0, 1}) {
+        if (language == 1)
+            ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        const std::string suffix = language ? "-fr.png" : "-en.png";
+        ClearMeet();
+        UiLanguage = language;
+        ExplainDD = true;       // as while the entry is open: the jumps' explanations show
+
+        const int moguls = Event(KindMoguls, 7, true);
+        Entrant& bo = Skier("BRANDT,Oskar", 214, 'M');
+        RunScore& run = *bo.ScoreAt(moguls, 0);
+        run.JumpCodes = "bF/3oG";
+        run.TimeOrJump = 27.43;
+        run.JudgeValues = {3.1, 3.3, 3.2, 3.4, 3.0, 1.0, 1.0};
+        run.JudgeTexts = {"3.5-0.4", "", "", "", "", "", ""};
+        run.Air[0].Set(75, 880, 80, 800);
+        run.Air[1].Set(70, 880, 75, 800);
+        CScoreEntryModel mogulsModel;
+        ASSERT_TRUE(mogulsModel.Open(0, 0));
+        auto* mogulsDlg = new CScoreEnter(nullptr, mogulsModel);
+        shoot(*mogulsDlg, "score-entry-moguls" + suffix);
+        delete mogulsDlg;     // its checks must not run on the next event
+
+        const int aerials = Event(KindAerials, 5, true);
+        Entrant& tilda = Skier("ABERNOOK,Tilda", 101, 'F');
+        tilda.ScoreAt(aerials, 0)->JumpCodes = "bLF";
+        tilda.ScoreAt(aerials, 0)->JudgeValues = {6.5, 6.8, 6.6, 2.7, 2.8, -1, -1};
+        CScoreEntryModel aerialsModel;
+        ASSERT_TRUE(aerialsModel.Open(1, 0));
+        auto* aerialsDlg = new CScoreEnter(nullptr, aerialsModel);
+        Click(*aerialsDlg, IDC_SE_DSQ);
+        shoot(*aerialsDlg, "score-entry-aerials" + suffix);
+        delete aerialsDlg;     // its checks must not run on the next event
+
+        DualJudgeRange = 5;
+        const int duals = Event(KindDuals, 5);
+        Entrant& rue = Skier("CALLOWAY,Rue", 215, 'F');
+        Entrant& juno = Skier("ELLSWORTH,Juno", 331, 'F');
+        rue.ScoreAt(duals, 0)->Order = 1;
+        juno.ScoreAt(duals, 0)->Order = 2;
+        MeetEvents[size_t(duals)].DualRoundsF = 2;
+        CDualEntryModel dualModel;
+        ASSERT_TRUE(dualModel.Open(2));
+        auto* dualDlg = new CScoreDuals(nullptr, dualModel);
+        const int points[5] = {3, 2, 4, 1, 3};
+        for (int j = 0; j < 5; ++j)
+            TypeInto(*dualDlg, DualPointEdits[0][j], std::to_string(points[j]));
+        shoot(*dualDlg, "dual-entry" + suffix);
+        delete dualDlg;     // its checks must not run on the next event
+        ExplainDD = false;
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+    ReleaseFrenchLibrary();
+    UiLanguage = 0;
 }
 
 } // namespace
