@@ -22,8 +22,7 @@ const int kPaceIds[] = {COEStats::IDC_PACEBOX,     COEStats::IDC_OVERRIDELABEL, 
 COEStats::COEStats(wxWindow* parent) : COptEvPage(parent, IDD)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    m_subKind = new wxStaticText(this, IDC_SUBKIND, ToWx(m_model.SubKindName()));
-    m_subKind->SetFont(m_subKind->GetFont().Bold().Larger());
+    m_subKind = MakeHeading(IDC_SUBKIND, ToWx(m_model.SubKindName()));
     top->Add(m_subKind, wxSizerFlags().Border(wxALL, 8));
 
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
@@ -112,10 +111,9 @@ void COEStats::OpenPage()
 
 void COEStats::ActivatePage()
 {
-    ReadControls();
     m_model.Activate();
     const CourseStatsLayout& l = m_model.Layout();
-    m_subKind->SetLabel(ToWx(m_model.SubKindName()));
+    SetHeading(m_subKind, ToWx(m_model.SubKindName()));
     for (int i = 0; i < 8; ++i) {
         m_labels[size_t(i)]->SetLabel(ToWx(l.Labels[size_t(i)]));
         m_labels[size_t(i)]->Show(l.Spec[size_t(i)]);
@@ -147,6 +145,12 @@ void COEStats::Calculate(char sex)
     ReadControls();
     m_model.Calculate(sex);
     ShowValues();
+}
+
+bool COEStats::CheckFields()
+{
+    ReadControls();
+    return true;
 }
 
 bool COEStats::ApplyPage()

@@ -37,6 +37,7 @@ public:
 
     void OpenPage() override;
     void ActivatePage() override;
+    bool CheckFields() override;
     bool ApplyPage() override;
 
     CCourseStatsModel& Model() { return m_model; }

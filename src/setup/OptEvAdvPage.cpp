@@ -32,8 +32,7 @@ wxString SubKindText()
 COptEvAdv::COptEvAdv(wxWindow* parent) : COptEvPage(parent, IDD)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    auto* heading = new wxStaticText(this, IDC_SUBKIND, SubKindText());
-    heading->SetFont(heading->GetFont().Bold().Larger());
+    auto* heading = MakeHeading(IDC_SUBKIND, SubKindText());
     top->Add(heading, wxSizerFlags().Border(wxALL, 8));
 
     const wxSize edit = ConvertDialogToPixels(wxSize(36, -1));

@@ -26,8 +26,7 @@ wxString SubKindText()
 COptEvDate::COptEvDate(wxWindow* parent) : COptEvPage(parent, IDD)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    auto* heading = new wxStaticText(this, IDC_SUBKIND, SubKindText());
-    heading->SetFont(heading->GetFont().Bold().Larger());
+    auto* heading = MakeHeading(IDC_SUBKIND, SubKindText());
     top->Add(heading, wxSizerFlags().Border(wxALL, 8));
 
     auto* dateRow = new wxBoxSizer(wxHORIZONTAL);

@@ -44,8 +44,7 @@ void CheckOne(wxRadioButton* const* radios, int count, int index)
 COptEvInfo::COptEvInfo(wxWindow* parent) : COptEvPage(parent, IDD)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    m_subKind = new wxStaticText(this, IDC_SUBKIND, wxString());
-    m_subKind->SetFont(m_subKind->GetFont().Bold().Larger());
+    m_subKind = MakeHeading(IDC_SUBKIND, ToWx(m_model.SubKindName()));
     top->Add(m_subKind, wxSizerFlags().Border(wxALL, 8));
 
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
@@ -154,7 +153,7 @@ void COptEvInfo::ReadControls()
 
 void COptEvInfo::ShowValues()
 {
-    m_subKind->SetLabel(ToWx(m_model.SubKindName()));
+    SetHeading(m_subKind, ToWx(m_model.SubKindName()));
     m_name->ChangeValue(ToWx(m_model.Name));
     CheckOne(m_judges.data(), 7, m_model.JudgeChoice);
     m_features->ChangeValue(ToWx(m_model.Features));
@@ -208,7 +207,8 @@ void COptEvInfo::OpenPage()
 
 void COptEvInfo::ActivatePage()
 {
-    ReadControls();
+    // The values are the page's own: read as it was left, or changed since
+    // by the page itself (a new event type).
     m_model.Activate();
     ShowValues();
     ShowLayout();

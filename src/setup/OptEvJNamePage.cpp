@@ -33,8 +33,7 @@ COptEvJName::COptEvJName(wxWindow* parent) : COptEvPage(parent, IDD)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* headRow = new wxBoxSizer(wxHORIZONTAL);
-    auto* heading = new wxStaticText(this, IDC_SUBKIND, SubKindText());
-    heading->SetFont(heading->GetFont().Bold().Larger());
+    auto* heading = MakeHeading(IDC_SUBKIND, SubKindText());
     headRow->Add(heading, wxSizerFlags(1).CentreVertical());
     headRow->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX)),
                  wxSizerFlags().CentreVertical().Border(wxRIGHT, 6));

@@ -16,6 +16,7 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 namespace {
 
@@ -28,6 +29,23 @@ const char kSource[] = "S:\\OptEvSheet";
 COptEvPage::COptEvPage(wxWindow* parent, int idd) : wxPanel(parent, idd), m_idd(idd) {}
 
 wxString COptEvPage::Text(int control) const { return ToWx(UiText(m_idd, control)); }
+
+wxStaticText* COptEvPage::MakeHeading(int id, const wxString& text)
+{
+    // The font first, so that the label is measured in it.
+    auto* heading = new wxStaticText(this, id, wxString());
+    heading->SetFont(heading->GetFont().Bold().Larger());
+    SetHeading(heading, text);
+    return heading;
+}
+
+void COptEvPage::SetHeading(wxStaticText* heading, const wxString& text)
+{
+    // Measured in the heading's own font: the toolkit may still hold the
+    // size of the plain one.
+    heading->SetLabel(text);
+    heading->SetMinSize(heading->GetTextExtent(text.empty() ? wxString("X") : text));
+}
 
 void COptEvPage::ShowControl(int id, bool show)
 {
@@ -77,6 +95,12 @@ COptEvSheet::COptEvSheet(const wxString& caption, wxWindow* parent, int startPag
     m_startPage = startPage >= 0 && startPage < PageCount ? startPage : 0;
     book->ChangeSelection(size_t(m_startPage));
     LayoutDialog();
+    // Wide enough for every tab to show, without the book's scroll arrows.
+    int tabs = 0;
+    for (COptEvPage* page : m_pages)
+        tabs += book->GetTextExtent(page->Caption()).x + FromDIP(36);
+    if (GetSize().x < tabs + FromDIP(24))
+        SetSize(tabs + FromDIP(24), -1);
     CentreOnParent();
 
     book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &COptEvSheet::OnPageChanging, this);
@@ -179,6 +203,9 @@ bool RunEventOptionsSheet(wxWindow* parent, int event, int startPage)
 void RegisterEventOptionsSheet()
 {
     RegisterDocumentDialog(DocDialog::EventOptions, [](int page) {
-        return RunEventOptionsSheet(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, CurrentEvent, page);
+        wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+        if (main && (main->IsBeingDeleted() || !main->IsShown()))
+            main = nullptr;
+        return RunEventOptionsSheet(main, CurrentEvent, page);
     });
 }

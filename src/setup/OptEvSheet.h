@@ -19,6 +19,7 @@ class COEStats;
 class COptEvJName;
 class COptEvDIY;
 class COptEvAdv;
+class wxStaticText;
 
 // One page of the sheet. Its model is built with the page (when the sheet
 // is built); its controls are filled when the page is first shown.
@@ -30,7 +31,8 @@ public:
     virtual void OpenPage() {}
     // The page comes to the front (also the first time, after OpenPage).
     virtual void ActivatePage() {}
-    // The page is left for another: the checks of its fields.
+    // The page is left for another (or OK is pressed): the values are read
+    // from the controls and its fields checked; false keeps it in front.
     virtual bool CheckFields() { return true; }
     // OK: the page writes its values into the event; false refuses.
     virtual bool ApplyPage() = 0;
@@ -45,6 +47,9 @@ public:
 protected:
     // A text of this page by control number.
     wxString Text(int control) const;
+    // The heading label at the page's top left (the sub-kind's name).
+    wxStaticText* MakeHeading(int id, const wxString& text);
+    static void SetHeading(wxStaticText* heading, const wxString& text);
     // Shows or hides a control of the page by its number.
     void ShowControl(int id, bool show);
     // Lays the page out again after controls came or went.
