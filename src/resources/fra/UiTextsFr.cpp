@@ -233,7 +233,7 @@ const UiTextEntry kFrench[] = {
     {183, 9006, "Ancienne \351preuve"},
     {183, 9007, "Nouvelle \351preuve"},
 
-    {185, 0, "Inscription auto avec noms et n\260 Drovna"},
+    {185, 0, "Inscription auto avec noms & n\260 Drovna"},
     {185, 1, "&OK"},
     {185, 2, "Annuler"},
     {185, 1578, "Donn\351es nationales (people.txt)"},
