@@ -1,0 +1,218 @@
+// The score entry dialogs' own work on a full-size meet: opening the entry
+// of one run (pre-fill, the opening checks of codes and jumps), a mark typed
+// and checked, OK, and the store step that writes and computes the run; for
+// dual moguls both skiers of a pair. The window is a scripted stand-in, so
+// what is measured is the model the real window drives.
+//
+// Beside each entry the same run measures the floor pass of ScoringBench:
+// every run score of the meet read once.
+//
+//   build-x/ScoreEntryBench --benchmark_min_time=0.2
+
+#include "FullMeet.h"
+
+#include "scoring/DualEntryModel.h"
+#include "scoring/ScoreEntryModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+fullmeet::CQuietPrompter g_prompter;
+
+void EnsureMeet()
+{
+    static bool built = false;
+    if (built)
+        return;
+    InstallPrompter(&g_prompter);
+    fullmeet::BuildFullMeet();
+    ResetScoreEntryState();
+    DecimalHintPending = false;
+    SingleJumpHintPending = false;
+    built = true;
+}
+
+void FloorPass()
+{
+    double sum = 0;
+    for (int i = 0; i < EntrantCount; ++i)
+        for (const auto& r : EntrantTable[size_t(i)]->Scores)
+            if (r)
+                sum += r->Total;
+    benchmark::DoNotOptimize(sum);
+}
+
+double Seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+template <class Op>
+void Measure(benchmark::State& state, Op op)
+{
+    double opSeconds = 0;
+    double floorSeconds = 0;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        op();
+        const auto t1 = Clock::now();
+        FloorPass();
+        const auto t2 = Clock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        opSeconds += Seconds(t0, t1);
+        floorSeconds += Seconds(t1, t2);
+        ++n;
+    }
+    if (n == 0)
+        return;
+    const double opUs = opSeconds / double(n) * 1e6;
+    const double floorUs = floorSeconds / double(n) * 1e6;
+    state.counters["op_us"] = opUs;
+    state.counters["floor_us"] = floorUs;
+    state.counters["x_floor"] = floorUs > 0 ? opUs / floorUs : 0;
+}
+
+// Types every judge's mark and presses OK; gives up at a second showing
+// (a refusal), so that a quiet "No" can never loop.
+class CTypingView final : public IScoreEntryView {
+public:
+    std::string Mark;           // first group
+    std::string SecondMark;     // second group (not the moguls air judges)
+    bool Run(CScoreEntryModel& model) override
+    {
+        if (m_shown++)
+            return false;
+        model.InitDialog();
+        for (int s = 0; s < JudgeGroup1; ++s) {
+            model.SetText(ScoreEntryJudgeEdits[s], Mark);
+            model.JudgeLostFocus(s);
+        }
+        if (CurrentKind != KindMoguls)
+            for (int j = 0; j < JudgeGroup2; ++j) {
+                model.SetText(ScoreEntryJudgeEdits[5 + j], SecondMark);
+                model.JudgeLostFocus(5 + j);
+            }
+        return model.OkClicked();
+    }
+    void Reset() { m_shown = 0; }
+
+private:
+    int m_shown = 0;
+};
+
+class CTypingDualView final : public IDualEntryView {
+public:
+    bool Run(CDualEntryModel& model) override
+    {
+        if (m_shown++)
+            return false;
+        model.InitDialog();
+        // Alternately all and none of the range: never a tie, never a sum
+        // that asks.
+        for (int j = 0; j < JudgeCount; ++j) {
+            model.SetText(DualPointEdits[0][j], std::to_string(j % 2 ? 0 : DualJudgeRange));
+            model.PointLostFocus(0, j);
+        }
+        return model.OkClicked();
+    }
+    void Reset() { m_shown = 0; }
+
+private:
+    int m_shown = 0;
+};
+
+int FirstEntered(int event)
+{
+    for (int i = 0; i < EntrantCount; ++i) {
+        const Entrant& e = *EntrantTable[size_t(i)];
+        if (e.Registered[size_t(event)] && (e.Sex == 'M' || e.Sex == 'F'))
+            return i;
+    }
+    return -1;
+}
+
+void BM_EnterEntrantScores(benchmark::State& state)
+{
+    EnsureMeet();
+    const int event = int(state.range(0));
+    SetCurrentEvent(event, "ScoreEntryBench", __LINE__);
+    SetJudgePanel();
+    CurrentRun = 0;
+    state.SetLabel(MeetEvents[size_t(event)].Title);
+    const int index = FirstEntered(event);
+    if (index < 0) {
+        state.SkipWithError("nobody entered");
+        return;
+    }
+    CTypingView view;
+    CScopedScoreEntryView use(view);
+    int step = 0;
+    int stored = 0;
+    Measure(state, [&] {
+        // A mark the scale takes, a little different at each entry.
+        const bool odd = step++ % 2;
+        switch (CurrentKind) {
+        case KindAerials:
+            view.Mark = CurrentMeetEvent->SplitEvent ? (odd ? "6.5" : "6.6") : (odd ? "2.1+2.2+2.3" : "2.1+2.2+2.4");
+            view.SecondMark = odd ? "2.5" : "2.6";
+            break;
+        case KindMoguls:
+            view.Mark = odd ? "3.5-0.5" : "3.6-0.5";
+            break;
+        case KindHalfpipe:
+        case KindFeatures:
+            view.Mark = odd ? "85" : "86";
+            break;
+        default:
+            view.Mark = odd ? "7.5" : "7.6";
+            break;
+        }
+        view.Reset();
+        stored += EnterEntrantScores(index, 0);
+    });
+    state.counters["stored"] = double(stored) / double(std::max<std::int64_t>(1, state.iterations()));
+}
+
+void BM_EnterDualScores(benchmark::State& state)
+{
+    EnsureMeet();
+    const int event = int(state.range(0));
+    SetCurrentEvent(event, "ScoreEntryBench", __LINE__);
+    SetJudgePanel();
+    CurrentRun = 0;
+    state.SetLabel(MeetEvents[size_t(event)].Title);
+    int index = -1;
+    for (int i = 0; i < EntrantCount && index < 0; ++i) {
+        Entrant& e = *EntrantTable[size_t(i)];
+        if (e.Registered[size_t(event)] && e.Scores[size_t(event * kRunsPerEvent)]
+            && e.Scores[size_t(event * kRunsPerEvent)]->Order > 0 && DualOpponent(e, 0))
+            index = i;
+    }
+    if (index < 0) {
+        state.SkipWithError("no pair in round 1");
+        return;
+    }
+    CTypingDualView view;
+    CScopedDualEntryView use(view);
+    int stored = 0;
+    Measure(state, [&] {
+        view.Reset();
+        stored += EnterDualScores(index);
+    });
+    state.counters["stored"] = double(stored) / double(std::max<std::int64_t>(1, state.iterations()));
+}
+
+} // namespace
+
+// aerials overall (formulas), aerials split, moguls with air judges, halfpipe
+BENCHMARK(BM_EnterEntrantScores)->Arg(0)->Arg(2)->Arg(3)->Arg(8)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnterDualScores)->Arg(6)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
