@@ -13,7 +13,6 @@
 
 #include <wx/choice.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <string>
 
@@ -94,29 +93,36 @@ TEST_F(CAutoregTest, AClickOnARowTogglesItsFlagAndOneBelowTheRowsSaysSo)
     dlg->Show();
     wxYield();
     CMyListCtrl& list = *dlg->List();
+    // The rows are drawn in the list's first child; the button goes there
+    // (the test sends it there itself: other tests share the display and
+    // its one mouse pointer).
+    wxWindow* body = list.GetChildren().front();
+    auto clickAt = [&](wxPoint inList, wxEventType type = wxEVT_LEFT_DOWN) {
+        wxMouseEvent click(type);
+        click.SetPosition(body->ScreenToClient(list.ClientToScreen(inList)));
+        click.SetEventObject(body);
+        body->ProcessWindowEvent(click);
+        wxMouseEvent up(wxEVT_LEFT_UP);
+        up.SetPosition(click.GetPosition());
+        up.SetEventObject(body);
+        body->ProcessWindowEvent(up);
+        for (int i = 0; i < 5; ++i)
+            wxYield();
+    };
     wxRect r;
     ASSERT_TRUE(list.GetItemRect(1, r));
-    const wxPoint inRow = list.ClientToScreen(wxPoint(r.x + 20, r.y + r.height / 2));
-
-    wxUIActionSimulator sim;
-    auto clickAt = [&](wxPoint p) {
-        sim.MouseMove(p);
-        wxYield();
-        sim.MouseClick();
-        for (int i = 0; i < 20; ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
-    };
+    const wxPoint inRow(r.x + 20, r.y + r.height / 2);
     clickAt(inRow);
     EXPECT_EQ(CellOf(list, 1, 0), "Add");
     clickAt(inRow);
     EXPECT_EQ(CellOf(list, 1, 0), " ") << "a click on the row already selected unflags it";
+    clickAt(inRow, wxEVT_LEFT_DCLICK);
+    EXPECT_EQ(CellOf(list, 1, 0), "Add") << "so does the second click of a double click";
 
     m_prompter.Expect(183, Answer::Ok);
     wxRect last;
     ASSERT_TRUE(list.GetItemRect(list.GetItemCount() - 1, last));
-    clickAt(list.ClientToScreen(wxPoint(last.x + 20, last.GetBottom() + 20)));
+    clickAt(wxPoint(last.x + 20, last.GetBottom() + 20));
     EXPECT_TRUE(m_prompter.ScriptDone()) << "a click under the rows shows 'Click on entry'";
     dlg->Destroy();
 }
