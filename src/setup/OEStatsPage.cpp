@@ -1,5 +1,6 @@
 #include "setup/OEStatsPage.h"
 
+#include "meet/Quorvia.h"
 #include "platform/TextWx.h"
 
 #include <wx/button.h>
@@ -143,7 +144,11 @@ void COEStats::ClickOverride(char sex, bool on)
 void COEStats::Calculate(char sex)
 {
     ReadControls();
-    m_model.Calculate(sex);
+    try {
+        m_model.Calculate(sex);
+    } catch (const CheckAbandoned&) {
+        // A broken qualifier link was reported by the check; the page stays.
+    }
     ShowValues();
 }
 

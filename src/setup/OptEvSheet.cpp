@@ -156,18 +156,22 @@ bool COptEvSheet::SelectPage(int page)
 
 bool COptEvSheet::ApplyShownPages()
 {
-    for (int i = 0; i < PageCount; ++i) {
-        COptEvPage* page = m_pages[size_t(i)];
-        if (!page->WasShown())
-            continue;
-        if (!page->CheckFields() || !page->ApplyPage()) {
-            if (CurrentPage() != i) {
-                GetBookCtrl()->ChangeSelection(size_t(i));
-                page->ActivatePage();
-            }
-            return false;
+    auto refusedOn = [this](int i) {
+        if (CurrentPage() != i) {
+            GetBookCtrl()->ChangeSelection(size_t(i));
+            m_pages[size_t(i)]->ActivatePage();
         }
-    }
+        return false;
+    };
+    // Every field of every page is checked before the first page writes,
+    // and only the first page refuses beyond its fields: a refused OK
+    // leaves the event untouched rather than half applied under a Cancel.
+    for (int i = 0; i < PageCount; ++i)
+        if (m_pages[size_t(i)]->WasShown() && !m_pages[size_t(i)]->CheckFields())
+            return refusedOn(i);
+    for (int i = 0; i < PageCount; ++i)
+        if (m_pages[size_t(i)]->WasShown() && !m_pages[size_t(i)]->ApplyPage())
+            return refusedOn(i);
     return true;
 }
 
@@ -195,7 +199,11 @@ bool RunEventOptionsSheet(wxWindow* parent, int event, int startPage)
         AskId(327, Buttons::Ok);
         return false;
     }
-    SetCurrentEvent(event, kSource, __LINE__);
+    try {
+        SetCurrentEvent(event, kSource, __LINE__);
+    } catch (const CheckAbandoned&) {
+        return false;   // reported by the check: no such event
+    }
     COptEvSheet sheet(ToWx(CurrentMeetEvent->Title), parent, startPage);
     return sheet.ShowModal() == wxID_OK;
 }

@@ -134,6 +134,25 @@ TEST_F(COptEvSheetTest, ARefusingPageKeepsTheSheetOpenOnIt)
     EXPECT_TRUE(m_prompter.ScriptDone());
 }
 
+TEST_F(COptEvSheetTest, AFieldRefusedOnALaterPageWritesNothing)
+{
+    const int e = AddTestEvent(KindAerials, 5);
+    SetCurrentEvent(e, "test", __LINE__);
+    m_prompter.Expect(0, Answer::Ok);
+    WhenOpen<COptEvSheet>([](COptEvSheet& sheet) {
+        ClickRadio(*sheet.InfoPage(), COptEvInfo::JudgeIds[1]);     // 3 judges
+        EXPECT_TRUE(sheet.SelectPage(COptEvSheet::PageAdvanced));
+        TypeText(*sheet.AdvancedPage(), COptEvAdv::IDC_RANKF, "ninety");
+        PressButton(sheet, wxID_OK);
+        EXPECT_EQ(sheet.CurrentPage(), COptEvSheet::PageAdvanced);
+        PressButton(sheet, wxID_CANCEL);
+    });
+    m_doc.OpenEventInfoPage();
+    EXPECT_EQ(m_prompter.Texts().back(), "Enter an integer.");
+    EXPECT_EQ(MeetEvents[size_t(e)].Judges, 5) << "the Info page was not applied either";
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
 TEST_F(COptEvSheetTest, ChangesMadeAtOnceSurviveCancel)
 {
     // An Aussie moguls event with five judges is forced to three as the Info
