@@ -1,0 +1,217 @@
+// The score list on a full-size meet: rebuilding every row in each sort
+// order, and the whole round trip of one entry picked from the list sorted
+// by results (the entry stored and computed, the event ranked again, the
+// list rebuilt with the new places, the leader board refreshed), which the
+// operator waits for after every Enter. The entry window is a scripted
+// stand-in, so what is measured is the work behind the windows.
+//
+// Beside each operation the same run measures the floor pass of
+// ScoringBench: every run score of the meet read once.
+//
+//   build-x/ScoreListBench --benchmark_min_time=0.2
+
+#include "FullMeet.h"
+
+#include "scoring/LeaderModel.h"
+#include "scoring/ScoreEntryModel.h"
+#include "scoring/ScoreListModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Revises an existing score (the full meet has them all) and is otherwise
+// the quiet operator of the other benchmarks.
+class CRevisingPrompter final : public IPrompter {
+public:
+    Answer Ask(const Prompt& p) override { return p.id == 240 ? Answer::Yes : m_quiet.Ask(p); }
+private:
+    fullmeet::CQuietPrompter m_quiet;
+};
+
+class CNullHost final : public IScoreListHost {
+public:
+    void MarkModified() override { ++Changes; }
+    bool OpenMeetAdvancedPage() override { return false; }
+    bool OpenEventAdvancedPage() override { return false; }
+    bool EditEntrant(int, int) override { return false; }
+    void FastPrint(int, bool) override {}
+    void OpenCalculator() override {}
+    int Changes = 0;
+};
+
+// Types every judge's mark and presses OK; gives up at a second showing.
+class CTypingView final : public IScoreEntryView {
+public:
+    std::string Mark;
+    bool Run(CScoreEntryModel& model) override
+    {
+        if (m_shown++)
+            return false;
+        model.InitDialog();
+        for (int s = 0; s < JudgeGroup1; ++s) {
+            model.SetText(ScoreEntryJudgeEdits[s], Mark);
+            model.JudgeLostFocus(s);
+        }
+        return model.OkClicked();
+    }
+    void Reset() { m_shown = 0; }
+private:
+    int m_shown = 0;
+};
+
+CRevisingPrompter g_prompter;
+
+void EnsureMeet()
+{
+    static bool built = false;
+    if (built)
+        return;
+    InstallPrompter(&g_prompter);
+    fullmeet::BuildFullMeet();
+    ResetScoreEntryState();
+    DecimalHintPending = false;
+    SingleJumpHintPending = false;
+    built = true;
+}
+
+void FloorPass()
+{
+    double sum = 0;
+    for (int i = 0; i < EntrantCount; ++i)
+        for (const auto& r : EntrantTable[size_t(i)]->Scores)
+            if (r)
+                sum += r->Total;
+    benchmark::DoNotOptimize(sum);
+}
+
+double Seconds(SteadyClock::time_point from, SteadyClock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+template <class Op>
+void Measure(benchmark::State& state, Op op)
+{
+    double opSeconds = 0;
+    double floorSeconds = 0;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        const auto t0 = SteadyClock::now();
+        op();
+        const auto t1 = SteadyClock::now();
+        FloorPass();
+        const auto t2 = SteadyClock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        opSeconds += Seconds(t0, t1);
+        floorSeconds += Seconds(t1, t2);
+        ++n;
+    }
+    if (n == 0)
+        return;
+    const double opUs = opSeconds / double(n) * 1e6;
+    const double floorUs = floorSeconds / double(n) * 1e6;
+    state.counters["op_us"] = opUs;
+    state.counters["floor_us"] = floorUs;
+    state.counters["x_floor"] = floorUs > 0 ? opUs / floorUs : 0;
+}
+
+void OpenOn(CScoreListModel& list, int event)
+{
+    // Every event of the full meet is "today" for the list: no question.
+    const std::tm now = Clock().Now();
+    MeetEvent& ev = MeetEvents[size_t(event)];
+    ev.DateDay = now.tm_mday;
+    ev.DateMonth = now.tm_mon + 1;
+    ev.DateYear = (now.tm_year + 1900) % 100;
+    ScoreEvent = event;
+    ScoreRun = 0;
+    list.Open();
+}
+
+// Arg: event, sort choice.
+void BM_BuildScoreList(benchmark::State& state)
+{
+    EnsureMeet();
+    const int event = int(state.range(0));
+    CNullHost host;
+    CScoreListModel list(host);
+    ScoreSortChoice = 0;
+    OpenOn(list, event);
+    ScoreSortChoice = int(state.range(1));
+    state.SetLabel(MeetEvents[size_t(event)].Title + " / sort " + std::to_string(ScoreSortChoice));
+    Measure(state, [&] { list.BuildScoreList(); });
+    state.counters["rows"] = list.RowCount();
+}
+
+// Arg: event. Sorted by results, the leader board open.
+void BM_EntryRoundTrip(benchmark::State& state)
+{
+    EnsureMeet();
+    const int event = int(state.range(0));
+    CNullHost host;
+    CScoreListModel list(host);
+    ScoreSortChoice = 1;
+    OpenOn(list, event);
+    CLeaderModel board;
+    list.AttachLeaderBoard(&board);
+    state.SetLabel(MeetEvents[size_t(event)].Title);
+
+    int row = -1;
+    for (int r = 0; r < list.RowCount() && row < 0; ++r) {
+        const Entrant& e = *list.RowEntrant(r);
+        if (e.Registered[size_t(event)] && (e.Sex == 'M' || e.Sex == 'F'))
+            row = r;
+    }
+    if (row < 0) {
+        state.SkipWithError("nobody entered");
+        return;
+    }
+    Entrant* who = list.RowEntrant(row);
+    CTypingView view;
+    CScopedScoreEntryView use(view);
+    int step = 0;
+    int stored = 0;
+    Measure(state, [&] {
+        const bool odd = step++ % 2;
+        switch (CurrentKind) {
+        case KindAerials:
+            view.Mark = CurrentMeetEvent->SplitEvent ? (odd ? "6.5" : "6.6") : (odd ? "2.1+2.2+2.3" : "2.1+2.2+2.4");
+            break;
+        case KindMoguls:
+            view.Mark = odd ? "3.5-0.5" : "3.6-0.5";
+            break;
+        case KindHalfpipe:
+        case KindFeatures:
+            view.Mark = odd ? "85" : "86";
+            break;
+        default:
+            view.Mark = odd ? "7.5" : "7.6";
+            break;
+        }
+        view.Reset();
+        stored += list.EnterScoresForRow(list.RowOfEntrant(who), 0) ? 1 : 0;
+    });
+    state.counters["stored"] = double(stored) / double(std::max<std::int64_t>(1, state.iterations()));
+    list.DetachLeaderBoard();
+}
+
+} // namespace
+
+// aerials qualification by bib, by results, by run order; halfpipe by results
+BENCHMARK(BM_BuildScoreList)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({8, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+// aerials qualification, aerials final (ranks its qualifier), moguls with air judges, halfpipe
+BENCHMARK(BM_EntryRoundTrip)->Arg(0)->Arg(1)->Arg(3)->Arg(8)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
