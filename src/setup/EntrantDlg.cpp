@@ -48,8 +48,10 @@ CEntrantDlg::CEntrantDlg(wxWindow* parent)
     // Find, Find Next, "Bibs for:", the mode slider and the mode text.
     auto* controls = new wxBoxSizer(wxHORIZONTAL);
     auto* findBox = new wxStaticBoxSizer(wxVERTICAL, this, Text(TextFindGroup));
-    m_find = new wxTextCtrl(findBox->GetStaticBox(), IDC_FIND, wxString(), wxDefaultPosition,
-                            ConvertDialogToPixels(wxSize(110, -1)));
+    // Wide enough for its group's caption, which is longer in French.
+    const int findWidth = std::max(ConvertDialogToPixels(wxSize(110, -1)).x,
+                                   GetTextExtent(Text(TextFindGroup)).x + 16);
+    m_find = new wxTextCtrl(findBox->GetStaticBox(), IDC_FIND, wxString(), wxDefaultPosition, wxSize(findWidth, -1));
     findBox->Add(m_find, wxSizerFlags().Expand().Border(wxALL, 4));
     controls->Add(findBox, wxSizerFlags().CentreVertical());
     m_findNext = new wxButton(this, IDC_FIND_NEXT, Text(IDC_FIND_NEXT));

@@ -356,6 +356,8 @@ bool CNameDlg::LeaveField(int id)
     switch (id) {
     case IDC_NAME:
         ok = m_model.LeaveName();
+        // The name is written back in its normal form, refused or not.
+        m_name->ChangeValue(ToWx(m_model.Values.Name));
         if (ok)
             ShowSimilarNames();
         break;

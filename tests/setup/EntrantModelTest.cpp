@@ -325,4 +325,21 @@ TEST_F(EntrantForm, ApplyKeepsTheOldValuesAndRecalculatesOnlyForANewSex)
     EXPECT_FALSE(none.ApplyToEntrant(undo));
 }
 
+TEST_F(EntrantForm, AFormFollowsItsEntrantWhenTheTableIsSortedMeanwhile)
+{
+    // Anything that re-sorts the table while the form is open (a change
+    // hook, a refresh) must not make the form store into another entrant.
+    AddTestEntrant("BROWN,Bea", 2);
+    AddTestEntrant("ADAMS,Al", 1);
+    CEntrantModel form(0);
+    std::swap(EntrantTable[0], EntrantTable[1]);
+    form.Values.Location = "Vail";
+    EXPECT_EQ(form.OwnIndex(), 1);
+    Entrant undo;
+    ASSERT_TRUE(form.ApplyToEntrant(undo));
+    EXPECT_EQ(EntrantTable[1]->Location, "Vail");
+    EXPECT_EQ(EntrantTable[0]->Location, "");
+    EXPECT_TRUE(form.CheckOk()) << "its own name is no duplicate at its new index";
+}
+
 } // namespace
