@@ -6,6 +6,7 @@
 #include "setup/OptEvSheet.h"
 
 #include "app/Startup.h"
+#include "meet/MeetFile.h"
 #include "platform/ResourceLibrary.h"
 #include "setup/AddEventDlg.h"
 #include "setup/OEStatsPage.h"
@@ -23,6 +24,7 @@
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -197,6 +199,42 @@ TEST_F(COptEvSheetTest, ChangeEventTypeUsesTheAddEventDialogInChangeMode)
     EXPECT_EQ(ev.RunoffF, 0) << "the runoff radios were not set from a halfpipe event";
     EXPECT_TRUE(ev.SplitEvent);
     EXPECT_TRUE(m_doc.IsModified());
+}
+
+TEST_F(COptEvSheetTest, WhatTheSheetSetIsFoundAgainAfterSaveAndReopen)
+{
+    const int e = AddTestEvent(KindMoguls, 5);
+    SetCurrentEvent(e, "test", __LINE__);
+    WhenOpen<COptEvSheet>([](COptEvSheet& sheet) {
+        COptEvInfo& info = *sheet.InfoPage();
+        ClickRadio(info, COptEvInfo::JudgeIds[4]);      // 6 judges
+        ClickRadio(info, COptEvInfo::RunRuleIds[2]);    // last run wins
+        TypeText(info, COptEvInfo::IDC_NAME, "Mogul Final");
+        EXPECT_TRUE(sheet.SelectPage(COptEvSheet::PageStats));
+        TypeText(*sheet.StatsPage(), COEStats::IDC_FIRSTSPEC, "Lynx Run");
+        EXPECT_TRUE(sheet.SelectPage(COptEvSheet::PageOfficials));
+        sheet.OfficialsPage()->Box(7)->SetValue("QUILLON,Bram");
+        EXPECT_TRUE(sheet.SelectPage(COptEvSheet::PageDiy));
+        sheet.DiyPage()->TypeIntoCell(0, 2, "Temperature");
+        sheet.DiyPage()->TypeIntoCell(0, 3, "-6 C");
+        PressButton(sheet, wxID_OK);
+    });
+    m_doc.OpenEventInfoPage();
+
+    const std::string path = ::testing::TempDir() + "evopts-sheet.qvm";
+    ASSERT_TRUE(SaveMeetFile(path));
+    ClearMeet();
+    ASSERT_EQ(LoadMeetFile(path), MeetReadResult::Read);
+    const MeetEvent& ev = MeetEvents[0];
+    EXPECT_EQ(EventCount, 1);
+    EXPECT_EQ(ev.Title, "Mogul Final");
+    EXPECT_EQ(ev.Judges, 6);
+    EXPECT_EQ(ev.RunRule, 2);
+    EXPECT_EQ(ev.SiteValues[0], "Lynx Run");
+    EXPECT_EQ(ev.Officials[7], "QUILLON,Bram");
+    EXPECT_EQ(ev.DiyStats[0].Name, "Temperature");
+    EXPECT_EQ(ev.DiyStats[0].Value, "-6 C");
+    std::remove(path.c_str());
 }
 
 TEST_F(COptEvSheetTest, WithoutEventsTheOpenerShowsTheMessage)
