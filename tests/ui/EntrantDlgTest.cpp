@@ -13,6 +13,7 @@
 #include "resources/Strings.h"
 #include "setup/AddEntrant.h"
 #include "setup/CellEditCtrl.h"
+#include "setup/CostDlg.h"
 #include "setup/MemberList.h"
 #include "setup/NameDlg.h"
 #include "support/MeetFixture.h"
@@ -332,6 +333,12 @@ TEST_F(CEntrantDlgTest, Screenshots)
         form->Move(0, 0);
         form->Show();
         shoot(*form, "one-person" + suffix);
+        auto* cost = new CCostDlg(nullptr, model.Cost);
+        cost->TransferDataToWindow();
+        cost->Move(0, 0);
+        cost->Show();
+        shoot(*cost, "cost" + suffix);
+        cost->Destroy();
         form->Destroy();
         list->Destroy();
         PumpEvents();
