@@ -158,6 +158,7 @@ bool RunPickEventDialog(wxWindow* parent)
 
 void RegisterPickEventDialog()
 {
+    RegisterMeetOptionsSheet();
     RegisterDocumentDialog(DocDialog::PickEvent, [](int) {
         return RunPickEventDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
     });

@@ -54,5 +54,6 @@ private:
 bool RunPickEventDialog(wxWindow* parent);
 
 // Makes the document's Options command run this dialog with the main window
-// as parent. Called once at start-up.
+// as parent, and its meet page openers the meet options sheet
+// (RegisterMeetOptionsSheet). Called once at start-up.
 void RegisterPickEventDialog();

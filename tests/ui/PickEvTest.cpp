@@ -115,6 +115,9 @@ TEST_F(CPickEvTest, TheDocumentMarksAChangeWhateverClosedTheDialog)
     CDocumentController doc(host);
     AddTestEvent(KindMoguls);
     RegisterPickEventDialog();
+    InstallLogoImages(&m_logos);
+    WhenOpen<COptMtSheet>([](COptMtSheet& sheet) { sheet.EndModal(wxID_CANCEL); });
+    EXPECT_EQ(RunDocumentDialog(DocDialog::MeetOptions, 0), DialogResult::Cancel) << "the meet sheet comes along";
 
     WhenOpen<CPickEv>([](CPickEv& dlg) { dlg.EndModal(wxID_CANCEL); });
     EXPECT_FALSE(doc.RunPickEvent());
@@ -128,6 +131,8 @@ TEST_F(CPickEvTest, TheDocumentMarksAChangeWhateverClosedTheDialog)
     EXPECT_TRUE(doc.RunPickEvent());
     EXPECT_TRUE(doc.IsModified());
     RegisterDocumentDialog(DocDialog::PickEvent, {});
+    RegisterDocumentDialog(DocDialog::MeetOptions, {});
+    SetMeetLogoLoader({});
 }
 
 TEST_F(CPickEvTest, TheButtonsOpenTheRealSheets)
