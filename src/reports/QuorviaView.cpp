@@ -16,6 +16,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CQuorviaView, wxView);
 
 CQuorviaView* CQuorviaView::s_current = nullptr;
@@ -51,7 +55,9 @@ constexpr int kLeftLabelX = 19, kRightLabelX = 247, kLabelWidth = 70;
 const wxRect kBanner{81, 7, 171, 36};
 const wxRect kDivider{167, 41, 4, 201};
 
-// The form: our own banner and divider drawn on the hub colour.
+// The form: our own banner and divider drawn on the hub colour. Places are
+// in dialog units; a label longer than its place (French texts are longer)
+// moves the whole form right by Shift pixels instead of being cut.
 class CHubForm final : public wxPanel {
 public:
     explicit CHubForm(wxWindow* parent) : wxPanel(parent, CQuorviaView::IDD)
@@ -63,8 +69,11 @@ public:
     }
     wxRect Dlu(const wxRect& r) const
     {
-        return wxRect(ConvertDialogToPixels(r.GetTopLeft()), ConvertDialogToPixels(r.GetSize()));
+        wxRect px(ConvertDialogToPixels(r.GetTopLeft()), ConvertDialogToPixels(r.GetSize()));
+        px.x += Shift;
+        return px;
     }
+    int Shift = 0;
 
 private:
     void OnPaint(wxPaintEvent&)
@@ -75,13 +84,14 @@ private:
         dc.SetPen(*wxWHITE_PEN);
         // Three snow peaks at the left end of the banner.
         const int base = banner.GetBottom() - 3;
+        const int peakWidth = banner.height * 4 / 5;
         for (int i = 0; i < 3; ++i) {
-            const int x = banner.x + 8 + i * banner.height * 2 / 3;
-            const wxPoint peak[] = {{x, base}, {x + banner.height / 2, banner.y + 5}, {x + banner.height, base}};
+            const int x = banner.x + 8 + i * peakWidth * 2 / 3;
+            const wxPoint peak[] = {{x, base}, {x + peakWidth / 2, banner.y + 6 + (i % 2) * 6}, {x + peakWidth, base}};
             dc.SetBrush(wxBrush(wxColour(235, 245, 250)));
             dc.DrawPolygon(3, peak);
         }
-        dc.SetFont(wxFontInfo(banner.height / 2).Bold().Italic());
+        dc.SetFont(wxFontInfo(wxSize(0, banner.height * 11 / 20)).Bold().Italic());
         dc.SetTextForeground(*wxWHITE);
         const wxString name = "Quorvia";
         const wxSize extent = dc.GetTextExtent(name);
@@ -141,15 +151,35 @@ void CQuorviaView::BuildForm(wxWindow* parent)
     auto* form = new CHubForm(m_outer);
     m_form = form;
 
+    // Labels first: their widths decide how far the form moves right and
+    // how wide it gets.
+    std::vector<wxStaticText*> labels;
+    int shift = 0, right = form->GetMinSize().x;
+    const int margin = form->ConvertDialogToPixels(wxSize(4, 0)).x;
     for (const HubPlace& p : kPlaces) {
+        auto* label = new wxStaticText(form, wxID_ANY, Text(8000 + p.id));
+        label->SetBackgroundColour(m_outer->GetBackgroundColour());
+        const int width = label->GetBestSize().x;
+        if (p.labelLeft)
+            shift = std::max(shift, margin + width - form->Dlu({kLeftLabelX + kLabelWidth, 0, 0, 0}).x);
+        else
+            right = std::max(right, form->Dlu({kRightLabelX, 0, 0, 0}).x + width + margin);
+        labels.push_back(label);
+    }
+    form->Shift = shift;
+    form->SetMinSize(wxSize(right + shift, form->GetMinSize().y));
+
+    for (size_t i = 0; i < std::size(kPlaces); ++i) {
+        const HubPlace& p = kPlaces[i];
         auto* button = new wxButton(form, p.id, Text(p.id), form->Dlu({p.x, p.y, 0, 0}).GetTopLeft(),
                                     form->ConvertDialogToPixels(wxSize(kButtonWidth, kButtonHeight)));
         button->Bind(wxEVT_BUTTON, [this, id = int(p.id)](wxCommandEvent&) { Run(id); });
-        const int x = p.labelLeft ? kLeftLabelX : kRightLabelX;
-        auto* label = new wxStaticText(form, wxID_ANY, Text(8000 + p.id), form->Dlu({x, p.labelY, 0, 0}).GetTopLeft(),
-                                       form->ConvertDialogToPixels(wxSize(kLabelWidth, 10)),
-                                       (p.labelLeft ? wxALIGN_RIGHT : wxALIGN_LEFT) | wxST_NO_AUTORESIZE);
-        label->SetBackgroundColour(m_outer->GetBackgroundColour());
+        // One line each: the left column's labels end at the right edge of
+        // their place, beside the button; the right column's start at the
+        // left edge of theirs.
+        wxStaticText* label = labels[i];
+        const wxPoint at = form->Dlu({p.labelLeft ? kLeftLabelX + kLabelWidth : kRightLabelX, p.labelY, 0, 0}).GetTopLeft();
+        label->Move(p.labelLeft ? at.x - label->GetBestSize().x : at.x, at.y);
     }
 
     auto* centre = new wxBoxSizer(wxVERTICAL);

@@ -125,9 +125,8 @@ CManual::CManual(wxWindow* parent, FactorDialog factorDialog)
     SetSizerAndFit(top);
     CentreOnParent();
 
-    m_hand1->SetValue(ToWx(m_model.Hand1Text));
-    m_hand2->SetValue(ToWx(m_model.Hand2Text));
-    m_factor->SetValue(ToWx(DialogNumberText(m_model.Factor)));
+    m_hand1->ChangeValue(ToWx(m_model.Hand1Text));
+    ShowValues();
     m_hand1->SetFocus();
 
     for (wxTextCtrl* edit : {m_hand1, m_hand2, m_factor})
