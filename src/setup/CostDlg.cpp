@@ -87,6 +87,10 @@ CCostDlg::CCostDlg(wxWindow* parent, CCostModel& model)
         }
         alternates->Add(altGrid, wxSizerFlags().Border(wxALL, 4));
         heats->Add(heatGrid, wxSizerFlags().Border(wxALL, 4));
+        // Each group at least as wide as its caption.
+        const int captions = std::max(GetTextExtent(Text(TextAlternates)).x, GetTextExtent(Text(TextHeats)).x) + 24;
+        alternates->SetMinSize(wxSize(captions, -1));
+        heats->SetMinSize(wxSize(captions, -1));
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(alternates, wxSizerFlags().Expand());
         column->Add(heats, wxSizerFlags().Expand().Border(wxTOP, 6));
