@@ -50,7 +50,8 @@ TEST(FrenchPlaceholders, AreFoundInOrder)
 // word is the same in both languages.
 static bool ReadsTheSame(const std::string& fr, const std::string& en)
 {
-    static const std::vector<std::string> kSameInFrench = {"Date", "Quorvia", "OK", "Auto", "Options", "Optio&ns"};
+    static const std::vector<std::string> kSameInFrench = {"Date",    "Quorvia",  "OK",    "Auto",
+                                                           "Options", "Optio&ns", "Canada"};
     if (fr != en || en.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos)
         return false;
     return std::find(kSameInFrench.begin(), kSameInFrench.end(), en) == kSameInFrench.end();

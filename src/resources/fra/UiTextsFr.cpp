@@ -394,7 +394,7 @@ const UiTextEntry kFrench[] = {
     {107, 1810, "Archivage auto (copies zip)"},
     {107, 9001, "OPTIONS DE L'ORDINATEUR"},
     {107, 9002, "OPTIONS DE LA COMP\311TITION"},
-    {107, 9003, "International"},
+    {107, 9003, "Param\350tres r\351gionaux"},
     {107, 9004, "Langue"},
     {107, 9005, "Pays"},
     {107, 9006, "Assistant de lecture"},
