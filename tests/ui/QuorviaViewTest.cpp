@@ -67,7 +67,9 @@ protected:
         if (CQuorviaDoc* doc = CQuorviaDoc::Current())
             doc->Modify(false);
         m_manager.CloseDocuments(true);
-        m_frame->Destroy();
+        // At once, not at the next idle time: the frame points at this
+        // test's document manager, which goes now.
+        delete m_frame;
     }
 
     // A new meet in the window: the hub appears.
