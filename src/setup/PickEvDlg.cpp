@@ -71,10 +71,18 @@ CPickEv::CPickEv(wxWindow* parent) : wxDialog(parent, IDD, Text(0))
     close->SetDefault();
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClose(); });
     bottom->Add(close, wxSizerFlags().Bottom());
-    // Esc and the close box end the dialog through this hidden button.
+    // Esc and the close box end the dialog with Cancel. With its Cancel
+    // button hidden a dialog would take Esc for its default button, Close,
+    // which keeps the language chosen: Esc is caught first.
     auto* cancel = new wxButton(this, wxID_CANCEL, Text(2));
     cancel->Hide();
     bottom->Add(cancel);
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& key) {
+        if (key.GetKeyCode() == WXK_ESCAPE)
+            EndWith(wxID_CANCEL);
+        else
+            key.Skip();
+    });
     top->Add(bottom, wxSizerFlags().Expand().Border(wxALL, 10));
     SetSizer(top);
 

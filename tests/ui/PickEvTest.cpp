@@ -123,13 +123,19 @@ TEST_F(CPickEvTest, TheDocumentMarksAChangeWhateverClosedTheDialog)
     EXPECT_FALSE(doc.RunPickEvent());
     EXPECT_FALSE(doc.IsModified());
 
+    LanguageSetting = 0;
     WhenOpen<CPickEv>([](CPickEv& dlg) {
         dlg.RunEventSheet = [](wxWindow*, int) { return true; };
         dlg.OnEventButton(0);
-        dlg.EndModal(wxID_CANCEL);
+        dynamic_cast<wxChoice*>(dlg.FindWindow(CPickEv::IDC_LANGUAGE))->SetSelection(2);
+        wxKeyEvent esc(wxEVT_CHAR_HOOK);
+        esc.m_keyCode = WXK_ESCAPE;
+        dlg.ProcessWindowEvent(esc);
     });
     EXPECT_TRUE(doc.RunPickEvent());
     EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(LanguageSetting, 0) << "Esc drops the language chosen";
+    EXPECT_TRUE(m_prompter.Prompts().empty());
     RegisterDocumentDialog(DocDialog::PickEvent, {});
     RegisterDocumentDialog(DocDialog::MeetOptions, {});
     SetMeetLogoLoader({});
