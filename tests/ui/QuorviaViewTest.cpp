@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class CHubTemplate final : public wxDocTemplate {
@@ -57,16 +59,17 @@ class QuorviaViewTest : public MeetFixture {
 protected:
     QuorviaViewTest()
     {
-        EnsureWxApp();
-        new CHubTemplate(&m_manager);
-        m_frame = new CMainFrame(&m_manager, "Quorvia");
+        EnsureWxApp();     // before the document manager, which needs the application
+        m_manager = std::make_unique<wxDocManager>();
+        new CHubTemplate(m_manager.get());
+        m_frame = new CMainFrame(m_manager.get(), "Quorvia");
     }
     ~QuorviaViewTest() override
     {
         // Nothing to save: the meets of these tests are thrown away.
         if (CQuorviaDoc* doc = CQuorviaDoc::Current())
             doc->Modify(false);
-        m_manager.CloseDocuments(true);
+        m_manager->CloseDocuments(true);
         // At once, not at the next idle time: the frame points at this
         // test's document manager, which goes now.
         delete m_frame;
@@ -75,7 +78,7 @@ protected:
     // A new meet in the window: the hub appears.
     CQuorviaView& OpenNewMeet()
     {
-        wxDocument* doc = m_manager.CreateDocument(wxString(), wxDOC_NEW);
+        wxDocument* doc = m_manager->CreateDocument(wxString(), wxDOC_NEW);
         EXPECT_NE(doc, nullptr);
         CQuorviaView* view = CQuorviaView::Current();
         EXPECT_NE(view, nullptr);
@@ -90,7 +93,7 @@ protected:
     }
     bool Modified() { return CQuorviaDoc::Current() && CQuorviaDoc::Current()->IsModified(); }
 
-    wxDocManager m_manager;
+    std::unique_ptr<wxDocManager> m_manager;
     CMainFrame* m_frame = nullptr;
 };
 
