@@ -43,8 +43,14 @@ CLeader::CLeader(wxWindow* parent, std::function<void()> onWatch, std::function<
                wxCAPTION | wxRESIZE_BORDER | wxCLOSE_BOX | wxSTAY_ON_TOP | wxFRAME_FLOAT_ON_PARENT),
       m_onWatch(std::move(onWatch)), m_onClosed(std::move(onClosed))
 {
+    // A small font, as the board sits over the list it watches.
+    SetFont(GetFont().Smaller());
     m_leaders = MakeList(this, IDC_LB_LEADERS, LeaderLeftHeaders, LeaderLeftWidths, false);
     m_changed = MakeList(this, IDC_LB_CHANGED, LeaderRightHeaders, LeaderRightWidths, true);
+    // Room for the header and the five rows without scrolling.
+    const int rows = m_leaders->GetCharHeight() * 3 / 2 * 6 + FromDIP(12);
+    m_leaders->SetMinSize(wxSize(-1, rows));
+    m_changed->SetMinSize(wxSize(-1, rows));
 
     auto* lists = new wxBoxSizer(wxHORIZONTAL);
     lists->Add(m_leaders, wxSizerFlags(5).Expand().Border(wxRIGHT, 4));
@@ -69,7 +75,8 @@ CLeader::CLeader(wxWindow* parent, std::function<void()> onWatch, std::function<
     SetSizer(top);
 
     const wxSize start = ConvertDialogToPixels(wxSize(443, 75));
-    SetClientSize(start);
+    const wxSize needed = top->GetMinSize();
+    SetClientSize(wxSize(std::max(start.x, needed.x), std::max(start.y, needed.y)));
     const wxSize size = GetSize();
     // The width stays; the height may grow but never below the start.
     SetMinSize(size);
@@ -78,6 +85,7 @@ CLeader::CLeader(wxWindow* parent, std::function<void()> onWatch, std::function<
         SetSize(LeaderBoardRect.X, LeaderBoardRect.Y, size.x, std::max(size.y, LeaderBoardRect.Height));
     else if (parent)
         SetPosition(parent->GetScreenRect().GetTopRight() - wxPoint(size.x, 0));
+    Layout();
 
     m_model.SetChangedHandler([this] { Refresh(); });
 

@@ -60,6 +60,13 @@ CScoreDlg::CScoreDlg(wxWindow* parent, CDocumentController& document)
     BuildLayout();
     Command([this] { m_model.Open(); });
     Sync();
+    // Wide enough for every column of the list as first filled, so nothing
+    // is cut off at the first showing.
+    int columns = 0;
+    for (int c = 0; c < kScoreColumns; ++c)
+        columns += m_list->GetColumnWidth(c);
+    m_list->SetMinSize(wxSize(columns + FromDIP(24), m_list->GetMinSize().y));
+    Fit();
 
     const wxSize start = GetSize();
     SetMinSize(wxSize(std::max(start.x - 500, 300), std::max(start.y - 200, 200)));
@@ -199,7 +206,7 @@ void CScoreDlg::BuildLayout()
     body->Add(buttons, wxSizerFlags().Expand().Border(CompactScoreLayout ? wxLEFT | wxBOTTOM : wxTOP | wxRIGHT, 8));
     top->Add(body, wxSizerFlags(1).Expand());
     SetSizer(top);
-    top->Show(m_sexBox, BibsPerSex);
+    top->Show(m_sexBox, BibsPerSex, true);
     Fit();
 
     // ---- handlers

@@ -156,6 +156,9 @@ protected:
         AgentLoaded = false;
         ChangesBeforeSave = 5;
         m_doc.SetModifiedFlag(false);
+        // Windows destroyed here go now, not in a later test's modal loop
+        // where one of them may be the parent of that test's dialog.
+        wxTheApp->ProcessIdle();
     }
 
     static IDualEntryView& NoDuals()
@@ -304,6 +307,7 @@ TEST_F(ScoreDlgUiTest, CombosChooseEventRunAndSort)
 
     auto* dlg = new CScoreDlg(nullptr, m_doc);
     CMyListCtrl& list = dlg->List();
+    EXPECT_FALSE(dlg->FindWindow(IDC_SL_SEX)->IsShown()) << "the sex slider only under per-sex bibs";
     EXPECT_EQ(Combo(*dlg, IDC_SL_EVENT).GetCount(), 2u);
     EXPECT_EQ(Combo(*dlg, IDC_SL_RUN).GetCount(), 2u);
     EXPECT_EQ(Combo(*dlg, IDC_SL_SORT).GetSelection(), 2);
