@@ -394,6 +394,7 @@ bool CNameDlg::LeaveField(int id)
         return true;
     }
     // The refused text stays, for the operator to correct.
+    m_refocusTarget = back && back->IsShown() && back->IsEnabled() ? back : m_name;
     FocusControl(back, true);
     return false;
 }
@@ -408,6 +409,12 @@ void CNameDlg::OnKillFocus(wxFocusEvent& event, int id)
     wxWindow* to = event.GetWindow();
     if (to && to->GetId() == wxID_CANCEL)
         return;
+    // The focus going back to a refused field is no leaving of this one:
+    // checking it now would answer one message box with another.
+    if (to && to == m_refocusTarget) {
+        m_refocusTarget = nullptr;
+        return;
+    }
     m_pendingField = id;
     CallAfter([this, id] {
         if (m_pendingField == id && IsModal())

@@ -94,6 +94,7 @@ private:
     bool m_costRun = false;
     bool m_checkOnLeave = true;
     int m_pendingField = 0;
+    wxWindow* m_refocusTarget = nullptr;    // a refused field being given the focus back
 };
 
 // The one way to change one entrant through the form: 1 when it was

@@ -35,12 +35,16 @@ void WhenOpen(std::function<void(Dialog&)> drive, std::shared_ptr<bool> ran = nu
         if (!dialog && --*left > 0)
             return;
         timer->Stop();
+        // This handler goes with the timer, which may be deleted while
+        // drive still runs (drive may let events run): work on copies.
+        auto run = drive;
+        auto opened = ran;
         wxTheApp->CallAfter([timer] { delete timer; });
         if (!dialog)
             return;
-        if (ran)
-            *ran = true;
-        drive(*dialog);
+        if (opened)
+            *opened = true;
+        run(*dialog);
     });
     timer->Start(10);
 }
