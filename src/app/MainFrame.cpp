@@ -11,6 +11,7 @@
 #include "platform/Calculator.h"
 #include "platform/Operator.h"
 #include "platform/TextWx.h"
+#include "reports/Hub.h"
 #include "resources/Strings.h"
 #include "resources/UiTexts.h"
 
@@ -143,6 +144,14 @@ wxMenuBar* CMainFrame::BuildMenus(bool meetOpen)
         file->AppendSeparator();
         file->Append(WxId(ID_FILE_PRINT), MenuText(ID_FILE_PRINT));
         file->Append(WxId(ID_FILE_PRINT_PREVIEW), MenuText(ID_FILE_PRINT_PREVIEW));
+        // The hub view handles these.
+        file->AppendSeparator();
+        file->Append(WxId(CmdHubImport), MenuText(CmdHubImport));
+        file->Append(WxId(CmdHubMerge), MenuText(CmdHubMerge));
+        auto* exchange = new wxMenu;
+        exchange->Append(WxId(CmdHubExport), MenuText(CmdHubExport));
+        exchange->Append(WxId(CmdSendResults), MenuText(CmdSendResults));
+        file->AppendSubMenu(exchange, MenuText(8));
         if (MailAvailable) {
             file->AppendSeparator();
             file->Append(WxId(ID_FILE_SEND_MAIL), MenuText(ID_FILE_SEND_MAIL));

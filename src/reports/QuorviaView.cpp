@@ -1,5 +1,6 @@
 #include "reports/QuorviaView.h"
 
+#include "app/Commands.h"
 #include "app/MainFrame.h"
 #include "app/QuorviaApp.h"
 #include "app/QuorviaDoc.h"
@@ -139,7 +140,7 @@ bool CQuorviaView::OnCreate(wxDocument* doc, long flags)
     // The menu commands that share the hub's handlers reach the view first.
     for (int id : {int(CmdHubImport), int(CmdHubMerge), int(CmdHubAutoReg), int(CmdHubExport), int(CmdSendResults),
                    int(CmdFilePrint), int(CmdFilePrintPreview)})
-        Bind(wxEVT_MENU, [this, id](wxCommandEvent&) { Run(id); }, id);
+        Bind(wxEVT_MENU, [this, id](wxCommandEvent&) { Run(id); }, WxId(id));
     Activate(true);
     return true;
 }

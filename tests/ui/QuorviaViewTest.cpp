@@ -3,6 +3,7 @@
 
 #include "reports/QuorviaView.h"
 
+#include "app/Commands.h"
 #include "app/HubHost.h"
 #include "app/MainFrame.h"
 #include "app/QuorviaDoc.h"
@@ -16,6 +17,7 @@
 
 #include <wx/button.h>
 #include <wx/docview.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 
 #include <gtest/gtest.h>
@@ -87,7 +89,7 @@ protected:
     }
     void Menu(int command)
     {
-        wxCommandEvent e(wxEVT_MENU, command);
+        wxCommandEvent e(wxEVT_MENU, WxId(command));
         e.SetEventObject(m_frame);
         m_frame->ProcessWindowEvent(e);
     }
@@ -189,4 +191,27 @@ TEST_F(QuorviaViewTest, HubSpeaksFrenchWithTheFrenchLibrary)
     EXPECT_EQ(FromWx(view.Form()->FindWindow(HubExit)->GetLabel()), "&Quitter");
     EXPECT_EQ(FromWx(view.Form()->FindWindow(HubRegister)->GetLabel()), "&Inscrire");
     ReleaseFrenchLibrary();
+}
+
+// File/Import, File/Merge and Export/Email are in the meet's menus and
+// reach the hub through the numbers the menus carry.
+TEST_F(QuorviaViewTest, MeetMenusCarryTheHubCommands)
+{
+    OpenNewMeet();
+    m_frame->UseMeetMenus(true);
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    for (int command : {int(CmdHubImport), int(CmdHubMerge), int(CmdHubExport), int(CmdSendResults)})
+        EXPECT_NE(bar->FindItem(WxId(command)), nullptr) << command;
+    EXPECT_EQ(FromWx(bar->FindItem(WxId(CmdHubImport))->GetItemLabel()), "&Import");
+
+    AddTestEntrant("Ann", 7);
+    m_prompter.Expect(301, Answer::Ok);
+    Menu(CmdHubImport);
+    CFakeDialog merge(DocDialog::Merge, true);
+    Menu(CmdHubMerge);
+    EXPECT_EQ(merge.runs, 1);
+    m_prompter.Expect(0, Answer::Ok);
+    Menu(CmdSendResults);
+    EXPECT_EQ(m_prompter.Texts().back(), NotAvailableText());
 }
