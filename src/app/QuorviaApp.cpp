@@ -18,7 +18,13 @@
 #include "platform/SettingsWx.h"
 #include "platform/SingleInstanceWx.h"
 #include "platform/TextWx.h"
+#include "app/StatusDlg.h"
 #include "scoring/DualBracket.h"
+#include "scoring/ScoreDlg.h"
+#include "setup/AutoregDlg.h"
+#include "setup/EntrantDlg.h"
+#include "setup/OptEvSheet.h"
+#include "setup/PickEvDlg.h"
 
 #include <wx/display.h>
 #include <wx/docview.h>
@@ -180,6 +186,14 @@ bool CQuorviaApp::StartUp(const StartOptions& options)
     m_frame->Show();
     ShowSplashScreen(m_frame);
     m_frame->Update();
+
+    // The dialogs the document's commands and the hub open.
+    InstallRegisterDialog();
+    InstallAutoregDialog();
+    InstallScoreListDialog();
+    InstallStatusDialog();
+    RegisterEventOptionsSheet();
+    RegisterPickEventDialog();   // with the meet options sheet
 
     const wxSize screen = wxGetDisplaySize();
     ScreenWidth = screen.GetWidth();

@@ -85,16 +85,27 @@ CStartDlg::CStartDlg(wxWindow* parent, CStartMenuModel& model, std::function<voi
         Pick();
         Finish(wxID_OK);
     });
-    open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(&CStartMenuModel::Open); });
-    fresh->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(&CStartMenuModel::New); });
+    open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Choose(&CStartMenuModel::Open); });
+    fresh->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Choose(&CStartMenuModel::New); });
     helpButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_help(); });
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(wxID_OK); });
-    cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(&CStartMenuModel::Cancel); });
+    cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Choose(&CStartMenuModel::Cancel); });
+    // Escape and the close box are Cancel. wx presses only a Cancel or OK
+    // button that is shown, and both are hidden here: Escape would do
+    // nothing, and the close box would end the menu with the first meet of
+    // the list chosen instead of a new one.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        if (e.GetKeyCode() == WXK_ESCAPE && !e.HasAnyModifiers())
+            Choose(&CStartMenuModel::Cancel);
+        else
+            e.Skip();
+    });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Choose(&CStartMenuModel::Cancel); });
 }
 
 void CStartDlg::Pick() { m_model.Pick(FromWx(m_list->GetValue())); }
 
-void CStartDlg::Close(void (CStartMenuModel::*choose)())
+void CStartDlg::Choose(void (CStartMenuModel::*choose)())
 {
     (m_model.*choose)();
     Finish(choose == &CStartMenuModel::Cancel ? wxID_CANCEL : wxID_OK);

@@ -32,7 +32,7 @@ public:
 
 private:
     void Pick();
-    void Close(void (CStartMenuModel::*choose)());
+    void Choose(void (CStartMenuModel::*choose)());
     void Finish(int result);
 
     CStartMenuModel& m_model;

@@ -172,8 +172,9 @@ TEST_F(QuorviaViewTest, ButtonsWhoseDialogComesLaterSaySo)
     CQuorviaView& view = OpenNewMeet();
     AddTestEvent(KindMoguls);
     m_prompter.AnswerOthers(Answer::Ok);
-    for (int id : {int(HubRegister), int(HubRunOrder), int(HubScores), int(HubStatus), int(HubOptions),
-                   int(HubPreview), int(HubPrint)}) {
+    // Run order, printing and preview come with later work; the other
+    // buttons' dialogs exist.
+    for (int id : {int(HubRunOrder), int(HubPreview), int(HubPrint)}) {
         SCOPED_TRACE(id);
         const size_t before = m_prompter.Prompts().size();
         PressButton(*view.Form(), id);

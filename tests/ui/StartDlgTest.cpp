@@ -102,6 +102,28 @@ TEST_F(StartDlgTest, EscapeStartsANewMeetAfterSayingSo)
     EXPECT_EQ(dlg.GetReturnCode(), wxID_CANCEL);
     EXPECT_EQ(model.Choice, StartNewMeet);
     EXPECT_EQ(ui.Shown(), std::vector<int>{273});
+
+    // The Escape key, with the Cancel button hidden: the same.
+    CStartMenuModel again({"a.qvm"});
+    CStartDlg other(nullptr, again, [] {});
+    ui.Expect(273, Answer::Ok);
+    other.Show();
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(&other);
+    other.ProcessWindowEvent(escape);
+    EXPECT_FALSE(other.IsShown());
+    EXPECT_EQ(again.Choice, StartNewMeet);
+    EXPECT_EQ(ui.Shown(), (std::vector<int>{273, 273}));
+
+    // The close box too.
+    CStartMenuModel third({"a.qvm"});
+    CStartDlg closed(nullptr, third, [] {});
+    ui.Expect(273, Answer::Ok);
+    closed.Show();
+    closed.Close();
+    EXPECT_FALSE(closed.IsShown());
+    EXPECT_EQ(third.Choice, StartNewMeet);
 }
 
 TEST_F(StartDlgTest, RunStartMenuReturnsTheChoiceOfTheModalMenu)
