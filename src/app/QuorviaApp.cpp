@@ -23,6 +23,7 @@
 #include "scoring/ScoreDlg.h"
 #include "setup/AutoregDlg.h"
 #include "setup/EntrantDlg.h"
+#include "setup/MemberList.h"
 #include "setup/OptEvSheet.h"
 #include "setup/PickEvDlg.h"
 
@@ -137,10 +138,11 @@ bool CQuorviaApp::StartUp(const StartOptions& options)
 {
     // Message boxes and progress first: everything after may need them.
     m_prompter = std::make_unique<CWxPrompter>();
-    InstallPrompter(m_prompter.get());
+    InstallPrompter(options.Prompter ? options.Prompter : m_prompter.get());
     m_progress = std::make_unique<CWxProgressView>();
     InstallProgressView(m_progress.get());
-    wxInitAllImageHandlers();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
 
     if (options.Store) {
         m_store = options.Store;
@@ -153,7 +155,8 @@ bool CQuorviaApp::StartUp(const StartOptions& options)
     LanguageSetting = m_store->Get(kLanguageSetting);
     UiLanguage = ResolveUiLanguage(LanguageSetting, options.DesktopIsFrench);
     ReportLanguage = UiLanguage;
-    if (UiLanguage == 1 && !LoadFrenchLibrary(ProgramFolderOfExecutable()))
+    if (UiLanguage == 1 &&
+        !LoadFrenchLibrary(options.ProgramFolder.empty() ? ProgramFolderOfExecutable() : options.ProgramFolder))
         AskText("Error Loading French Version !", Buttons::Ok, PromptIcon::None, "Error");
 
     // After the language, so that the message is in the operator's.
@@ -306,6 +309,7 @@ void CQuorviaApp::ReleaseAfterConfirmedClose()
     m_released = true;
     m_recoveryTimer.Stop();
     CloseCalculator();
+    FreeMemberLists();
     for (auto& step : ExitSteps())
         step();
     ReleaseFrenchLibrary();

@@ -4,6 +4,7 @@
 // recovery timer, and the two ways out (the Exit command, which writes the
 // Startup settings, and closing the window, which does not).
 
+#include "platform/Operator.h"
 #include "platform/Recovery.h"
 #include "platform/Settings.h"
 
@@ -26,6 +27,8 @@ class wxDocManager;
 struct StartOptions {
     std::vector<std::string> Arguments;     // argv[1..]
     ISettingsStore* Store = nullptr;        // null: the settings file of the user
+    IPrompter* Prompter = nullptr;          // null: the program's message boxes
+    std::string ProgramFolder;              // where the French library is; empty: the program's own
     std::string LockFolder;                 // single-instance lock; empty: the home folder
     std::string RecoveryFolder;             // empty: the default
     std::string HomeFolder;                 // empty: DefaultHomeFolder()

@@ -319,7 +319,10 @@ bool CDocumentController::SaveModified()
 {
     if (!m_modified)
         return true;
-    switch (AskText("Save changes to " + Title() + "?", Buttons::YesNoCancel, PromptIcon::Question)) {
+    // The question the framework used to ask, in the operator's language.
+    const std::string question = UiLanguage == 1 ? "Enregistrer les modifications de " + Title() + " ?"
+                                                 : "Save changes to " + Title() + "?";
+    switch (AskText(question, Buttons::YesNoCancel, PromptIcon::Question)) {
     case Answer::Yes:
         return Save();
     case Answer::No:
