@@ -26,24 +26,6 @@ namespace {
 // them counts as one, a missing word (or "null") gives the default.
 constexpr std::string_view kWordSeparators = " \r\n";
 
-// atoi: the leading decimal number, 0 when there is none; clamped to int.
-int LeadingInt(std::string_view text)
-{
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    long long v = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        v = v * 10 + (text[i] - '0');
-        if (v > INT_MAX)
-            v = INT_MAX;
-    }
-    return int(negative ? -v : v);
-}
-
 // (int)value for values read from a file, which may be anything: out of
 // range saturates instead of being undefined, and NaN gives 0.
 int TruncToInt(double value)

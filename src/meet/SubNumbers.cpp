@@ -3,6 +3,7 @@
 #include "platform/Operator.h"
 
 #include <algorithm>
+#include <climits>
 #include <charconv>
 #include <cmath>
 
@@ -119,4 +120,21 @@ double ParseRunTime(std::string_view text)
     if (minutes == 0 && t >= 100)
         t -= 40;
     return std::min(t, 99.99);
+}
+
+int LeadingInt(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > INT_MAX)
+            return negative ? INT_MIN : INT_MAX;
+    }
+    return int(negative ? -value : value);
 }

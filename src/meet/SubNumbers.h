@@ -12,6 +12,11 @@
 // exponent, hexadecimal, "inf" or "nan", and no decimal comma.
 double LeadingDecimal(std::string_view text);
 
+// The leading whole number of a text, as atoi reads it: leading blanks and
+// one sign, then digits up to the first other character; none gives 0.
+// Values beyond the range of int are held at its ends instead of wrapping.
+int LeadingInt(std::string_view text);
+
 // "%.2f".
 std::string TwoDecimalText(double value);
 

@@ -1,5 +1,7 @@
 #include "platform/Calculator.h"
 
+#include "platform/Launch.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -18,30 +20,6 @@ const char* const kKnownCalculators[] = {"gnome-calculator", "kcalc", "galculato
 std::vector<std::string> g_command;
 pid_t g_pid = 0;
 
-bool IsExecutable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
-
-// The program's full path: as given when it holds a '/', else the first
-// match on PATH.
-std::string FindProgram(const std::string& name)
-{
-    if (name.empty())
-        return {};
-    if (name.find('/') != std::string::npos)
-        return IsExecutable(name) ? name : std::string();
-    const char* path = std::getenv("PATH");
-    std::string_view dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
-    while (true) {
-        const size_t colon = dirs.find(':');
-        const std::string_view dir = dirs.substr(0, colon);
-        const std::string candidate = (dir.empty() ? std::string(".") : std::string(dir)) + "/" + name;
-        if (IsExecutable(candidate))
-            return candidate;
-        if (colon == std::string_view::npos)
-            return {};
-        dirs.remove_prefix(colon + 1);
-    }
-}
-
 } // namespace
 
 void SetCalculatorCommand(std::vector<std::string> command)
@@ -53,13 +31,13 @@ std::vector<std::string> CalculatorCommand()
 {
     if (!g_command.empty()) {
         std::vector<std::string> command = g_command;
-        command[0] = FindProgram(command[0]);
+        command[0] = FindProgramOnPath(command[0]);
         if (command[0].empty())
             return {};
         return command;
     }
     for (const char* name : kKnownCalculators) {
-        std::string program = FindProgram(name);
+        std::string program = FindProgramOnPath(name);
         if (!program.empty())
             return {program};
     }

@@ -3,6 +3,7 @@
 #include "app/Progress.h"
 #include "meet/Quorvia.h"
 #include "meet/SubNames.h"
+#include "meet/SubNumbers.h"
 #include "meet/SubText.h"
 #include "platform/Operator.h"
 #include "resources/Strings.h"
@@ -34,22 +35,6 @@ const char* const AutoRegFilterNames[2][3] = {
 
 namespace {
 
-int LeadingInt(std::string_view text)
-{
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    long long v = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        v = v * 10 + (text[i] - '0');
-        if (v > INT_MAX)
-            v = INT_MAX;
-    }
-    return int(negative ? -v : v);
-}
 
 std::string EntrantYearText(const Entrant& e)
 {

@@ -127,7 +127,7 @@ void CCourseStatsModel::Activate()
     const int kind = CurrentKind >= 0 && CurrentKind <= KindTraining ? CurrentKind : KindTraining;
     for (int i = 0; i < 8; ++i) {
         m_layout.Labels[size_t(i)] = SiteLabels[LanguageRow(UiLanguage)][kind][i];
-        m_layout.Spec[size_t(i)] = !m_layout.Labels[size_t(i)].empty();
+        m_layout.ValueShown[size_t(i)] = !m_layout.Labels[size_t(i)].empty();
     }
     if (kind == KindMoguls && m_lastKind != KindMoguls) {
         const MeetEvent& ev = Event();

@@ -28,7 +28,7 @@ double CalculatePacesetterTime(char sex);
 
 // Which controls of the page show.
 struct CourseStatsLayout {
-    std::array<bool, 8> Spec{};     // specification edit i (its label is not empty)
+    std::array<bool, 8> ValueShown{};   // value edit i shows (its label is not empty)
     std::array<std::string, 8> Labels;
     bool Pace = false;              // the pacesetter group: moguls
 };

@@ -2,6 +2,7 @@
 
 #include "meet/Quorvia.h"
 #include "meet/SubEvents.h"
+#include "meet/SubNumbers.h"
 #include "meet/SubText.h"
 
 #include <climits>
@@ -12,24 +13,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
-int LeadingNumber(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > INT_MAX)
-            return negative ? INT_MIN : INT_MAX;
-    }
-    return int(negative ? -value : value);
-}
+int LeadingNumber(std::string_view text) { return LeadingInt(text); }
 
 Answer AskIdWithText(int id, const std::string& tail, Buttons buttons, PromptIcon icon)
 {

@@ -3,6 +3,7 @@
 #include "app/Progress.h"
 #include "meet/Quorvia.h"
 #include "meet/SubNames.h"
+#include "meet/SubNumbers.h"
 #include "meet/SubText.h"
 #include "platform/Operator.h"
 #include "resources/Strings.h"
@@ -67,23 +68,6 @@ constexpr Division kDivisions[] = {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-// atoi: the leading decimal number, 0 when there is none; clamped to int.
-int LeadingInt(std::string_view text)
-{
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    long long v = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        v = v * 10 + (text[i] - '0');
-        if (v > INT_MAX)
-            v = INT_MAX;
-    }
-    return int(negative ? -v : v);
-}
 
 // Where the walk of one file's insertions stands in each list. Unset means
 // the head of the list.

@@ -117,8 +117,8 @@ void COEStats::ActivatePage()
     SetHeading(m_subKind, ToWx(m_model.SubKindName()));
     for (int i = 0; i < 8; ++i) {
         m_labels[size_t(i)]->SetLabel(ToWx(l.Labels[size_t(i)]));
-        m_labels[size_t(i)]->Show(l.Spec[size_t(i)]);
-        m_specs[size_t(i)]->Show(l.Spec[size_t(i)]);
+        m_labels[size_t(i)]->Show(l.ValueShown[size_t(i)]);
+        m_specs[size_t(i)]->Show(l.ValueShown[size_t(i)]);
     }
     for (int id : kPaceIds)
         ShowControl(id, l.Pace);

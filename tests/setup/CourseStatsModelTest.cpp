@@ -78,7 +78,7 @@ TEST_F(CourseStatsTest, LabelsFollowTheKindAndTheLanguage)
         CCourseStatsModel m;
         m.Activate();
         const auto& l = m.Layout();
-        EXPECT_EQ(std::count(l.Spec.begin(), l.Spec.end(), true), c.shown);
+        EXPECT_EQ(std::count(l.ValueShown.begin(), l.ValueShown.end(), true), c.shown);
         if (c.last) {
             EXPECT_EQ(l.Labels[size_t(c.shown - 1)], c.last);
         }
