@@ -9,6 +9,7 @@
 //
 //   build-x/ScoreEntryBench --benchmark_min_time=0.2
 
+#include "Floor.h"
 #include "FullMeet.h"
 
 #include "scoring/DualEntryModel.h"
@@ -20,8 +21,6 @@
 #include <string>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 fullmeet::CQuietPrompter g_prompter;
 
@@ -36,47 +35,6 @@ void EnsureMeet()
     DecimalHintPending = false;
     SingleJumpHintPending = false;
     built = true;
-}
-
-void FloorPass()
-{
-    double sum = 0;
-    for (int i = 0; i < EntrantCount; ++i)
-        for (const auto& r : EntrantTable[size_t(i)]->Scores)
-            if (r)
-                sum += r->Total;
-    benchmark::DoNotOptimize(sum);
-}
-
-double Seconds(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
-
-template <class Op>
-void Measure(benchmark::State& state, Op op)
-{
-    double opSeconds = 0;
-    double floorSeconds = 0;
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        op();
-        const auto t1 = Clock::now();
-        FloorPass();
-        const auto t2 = Clock::now();
-        state.SetIterationTime(Seconds(t0, t1));
-        opSeconds += Seconds(t0, t1);
-        floorSeconds += Seconds(t1, t2);
-        ++n;
-    }
-    if (n == 0)
-        return;
-    const double opUs = opSeconds / double(n) * 1e6;
-    const double floorUs = floorSeconds / double(n) * 1e6;
-    state.counters["op_us"] = opUs;
-    state.counters["floor_us"] = floorUs;
-    state.counters["x_floor"] = floorUs > 0 ? opUs / floorUs : 0;
 }
 
 // Types every judge's mark and presses OK; gives up at a second showing
@@ -155,7 +113,7 @@ void BM_EnterEntrantScores(benchmark::State& state)
     CScopedScoreEntryView use(view);
     int step = 0;
     int stored = 0;
-    Measure(state, [&] {
+    fullmeet::MeasureAgainstFloor(state, [&] {
         // A mark the scale takes, a little different at each entry.
         const bool odd = step++ % 2;
         switch (CurrentKind) {
@@ -202,7 +160,7 @@ void BM_EnterDualScores(benchmark::State& state)
     CTypingDualView view;
     CScopedDualEntryView use(view);
     int stored = 0;
-    Measure(state, [&] {
+    fullmeet::MeasureAgainstFloor(state, [&] {
         view.Reset();
         stored += EnterDualScores(index);
     });

@@ -10,6 +10,7 @@
 //
 //   build-x/ScoreListBench --benchmark_min_time=0.2
 
+#include "Floor.h"
 #include "FullMeet.h"
 
 #include "scoring/LeaderModel.h"
@@ -22,8 +23,6 @@
 #include <string>
 
 namespace {
-
-using SteadyClock = std::chrono::steady_clock;
 
 // Revises an existing score (the full meet has them all) and is otherwise
 // the quiet operator of the other benchmarks.
@@ -80,47 +79,6 @@ void EnsureMeet()
     built = true;
 }
 
-void FloorPass()
-{
-    double sum = 0;
-    for (int i = 0; i < EntrantCount; ++i)
-        for (const auto& r : EntrantTable[size_t(i)]->Scores)
-            if (r)
-                sum += r->Total;
-    benchmark::DoNotOptimize(sum);
-}
-
-double Seconds(SteadyClock::time_point from, SteadyClock::time_point to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
-
-template <class Op>
-void Measure(benchmark::State& state, Op op)
-{
-    double opSeconds = 0;
-    double floorSeconds = 0;
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        const auto t0 = SteadyClock::now();
-        op();
-        const auto t1 = SteadyClock::now();
-        FloorPass();
-        const auto t2 = SteadyClock::now();
-        state.SetIterationTime(Seconds(t0, t1));
-        opSeconds += Seconds(t0, t1);
-        floorSeconds += Seconds(t1, t2);
-        ++n;
-    }
-    if (n == 0)
-        return;
-    const double opUs = opSeconds / double(n) * 1e6;
-    const double floorUs = floorSeconds / double(n) * 1e6;
-    state.counters["op_us"] = opUs;
-    state.counters["floor_us"] = floorUs;
-    state.counters["x_floor"] = floorUs > 0 ? opUs / floorUs : 0;
-}
-
 void OpenOn(CScoreListModel& list, int event)
 {
     // Every event of the full meet is "today" for the list: no question.
@@ -145,7 +103,7 @@ void BM_BuildScoreList(benchmark::State& state)
     OpenOn(list, event);
     ScoreSortChoice = int(state.range(1));
     state.SetLabel(MeetEvents[size_t(event)].Title + " / sort " + std::to_string(ScoreSortChoice));
-    Measure(state, [&] { list.BuildScoreList(); });
+    fullmeet::MeasureAgainstFloor(state, [&] { list.BuildScoreList(); });
     state.counters["rows"] = list.RowCount();
 }
 
@@ -177,7 +135,7 @@ void BM_EntryRoundTrip(benchmark::State& state)
     CScopedScoreEntryView use(view);
     int step = 0;
     int stored = 0;
-    Measure(state, [&] {
+    fullmeet::MeasureAgainstFloor(state, [&] {
         const bool odd = step++ % 2;
         switch (CurrentKind) {
         case KindAerials:

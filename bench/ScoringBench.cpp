@@ -8,6 +8,7 @@
 //
 //   build-x/ScoringBench --benchmark_min_time=0.2
 
+#include "Floor.h"
 #include "FullMeet.h"
 
 #include "scoring/Ranking.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 fullmeet::CQuietPrompter g_prompter;
 
 void EnsureMeet()
@@ -35,56 +34,10 @@ void EnsureMeet()
     built = true;
 }
 
-// The floor: every run score of the meet read once, as plainly as it can be.
-void FloorPass()
-{
-    double sum = 0;
-    for (int i = 0; i < EntrantCount; ++i)
-        for (const auto& r : EntrantTable[size_t(i)]->Scores)
-            if (r)
-                sum += r->Total;
-    benchmark::DoNotOptimize(sum);
-}
-
-double Seconds(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
-
-// Times one operation per iteration (manual time), and a floor pass right
-// after it, and reports both and their ratio.
-template <class Setup, class Op>
-void Measure(benchmark::State& state, Setup setup, Op op)
-{
-    double opSeconds = 0;
-    double floorSeconds = 0;
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        setup();
-        const auto t0 = Clock::now();
-        op();
-        const auto t1 = Clock::now();
-        FloorPass();
-        const auto t2 = Clock::now();
-        state.SetIterationTime(Seconds(t0, t1));
-        opSeconds += Seconds(t0, t1);
-        floorSeconds += Seconds(t1, t2);
-        ++n;
-    }
-    if (n == 0)
-        return;
-    const double opUs = opSeconds / double(n) * 1e6;
-    const double floorUs = floorSeconds / double(n) * 1e6;
-    state.counters["op_us"] = opUs;
-    state.counters["floor_us"] = floorUs;
-    state.counters["x_floor"] = floorUs > 0 ? opUs / floorUs : 0;
-    state.counters["run_scores"] = fullmeet::CountRunScores();
-}
-
 void BM_RecalcAllEvents(benchmark::State& state)
 {
     EnsureMeet();
-    Measure(state, [] {}, [] { RecalcAllEvents(); });
+    fullmeet::MeasureAgainstFloor(state, [] {}, [] { RecalcAllEvents(); });
 }
 
 // Ranks one event from a shuffled table, as a list sorted by name or bib
@@ -97,7 +50,7 @@ void BM_RankEvent(benchmark::State& state)
     SetCurrentEvent(event, "ScoringBench", __LINE__);
     SetJudgePanel();
     state.SetLabel(MeetEvents[size_t(event)].Title);
-    Measure(
+    fullmeet::MeasureAgainstFloor(
         state,
         [&] { std::shuffle(EntrantTable.begin(), EntrantTable.begin() + EntrantCount, shuffler); },
         [] { SortEntrants(8, 2, 1, 0); });
@@ -122,7 +75,7 @@ void BM_ScoreEntry(benchmark::State& state)
     }
     const int run = 0;
     int step = 0;
-    Measure(
+    fullmeet::MeasureAgainstFloor(
         state, [] {},
         [&] {
             CurrentRun = run;
