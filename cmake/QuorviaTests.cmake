@@ -1,13 +1,24 @@
-# One test program per folder of tests/: tests/ui/ is labelled "ui" and needs
-# a display (the test script runs ctest under xvfb-run); every other folder is
-# labelled "core". tests/support/ holds helpers shared by all test programs.
+# tests/ mirrors src/. One core test program per subsystem folder
+# (tests/<folder>/*.cpp, labelled "core", no display), and one window test
+# program for every tests/<folder>/ui/ together (ui_tests, labelled "ui": the
+# test script runs ctest under xvfb-run), so that a test leaving state behind
+# shows in the others.
+#
+# tests/support/ holds what the test programs share: the scripted operator
+# (prompter, clock, exit) in quorvia_fakes, which the fuzz targets use too and
+# which needs no test framework; the meet fixtures and main() in
+# quorvia_testsupport; and tests/support/ui/ the window-test helpers.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+add_library(quorvia_fakes STATIC ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ScriptedPrompter.cpp)
+target_include_directories(quorvia_fakes PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+target_link_libraries(quorvia_fakes PUBLIC quorvia_core)
+
 file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
+list(REMOVE_ITEM _support ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ScriptedPrompter.cpp)
 add_library(quorvia_testsupport STATIC ${_support})
-target_include_directories(quorvia_testsupport PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-target_link_libraries(quorvia_testsupport PUBLIC quorvia_core GTest::gtest GTest::gmock)
+target_link_libraries(quorvia_testsupport PUBLIC quorvia_fakes GTest::gtest GTest::gmock)
 target_compile_definitions(quorvia_testsupport PUBLIC
   QV_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
 
@@ -24,24 +35,34 @@ function(quorvia_add_test name)
   endif()
 endfunction()
 
+set(_ui_tests "")
 file(GLOB _test_dirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/tests/*)
 foreach(dir ${_test_dirs})
   if(NOT IS_DIRECTORY ${dir})
     continue()
   endif()
   get_filename_component(area ${dir} NAME)
-  if(area STREQUAL "support" OR area STREQUAL "data")
+  if(area STREQUAL "data")
     continue()
   endif()
-  file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${dir}/*.cpp)
-  if(NOT _tests)
+  file(GLOB _ui CONFIGURE_DEPENDS ${dir}/ui/*.cpp)
+  list(APPEND _ui_tests ${_ui})
+  if(area STREQUAL "support")
     continue()
   endif()
-  if(area STREQUAL "ui")
-    if(NOT QV_CORE_ONLY)
-      quorvia_add_test(ui_tests LABEL ui SOURCES ${_tests} LIBS quorvia_ui)
-    endif()
-  else()
+  file(GLOB _tests CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(_tests)
     quorvia_add_test(${area}_tests LABEL core SOURCES ${_tests})
   endif()
 endforeach()
+if(_ui_tests AND NOT QV_CORE_ONLY)
+  quorvia_add_test(ui_tests LABEL ui SOURCES ${_ui_tests} LIBS quorvia_ui)
+endif()
+
+# The layers of src/: a core file includes only its own folder and lower
+# ones, a window file also the window files of its own and lower folders.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_FOUND)
+  add_test(NAME layers COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/scripts/layers --check)
+  set_tests_properties(layers PROPERTIES LABELS core)
+endif()

@@ -2,8 +2,8 @@
 // cleaning of typed jumps and the comparison of two jumps, under every kind
 // of event and rules the first byte picks. Message boxes are answered OK.
 #include "meet/Quorvia.h"
-#include "platform/ScriptedPrompter.h"
 #include "scoring/ManeuverCodes.h"
+#include "support/ScriptedPrompter.h"
 
 #include <cstddef>
 #include <cstdint>

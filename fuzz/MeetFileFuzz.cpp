@@ -2,10 +2,10 @@
 // answered from the input's first byte, so both the OK and the Cancel paths
 // are reached; whatever the bytes, the reader must not crash, hang or leak.
 
-#include "meet/MeetFile.h"
+#include "document/MeetFile.h"
 #include "meet/Quorvia.h"
 #include "platform/Archive.h"
-#include "platform/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <cstddef>
 #include <cstdint>

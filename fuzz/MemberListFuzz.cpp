@@ -5,9 +5,9 @@
 
 #include "meet/Quorvia.h"
 #include "meet/SubText.h"
-#include "platform/ScriptedPrompter.h"
 #include "setup/AutoregModel.h"
 #include "setup/MemberList.h"
+#include "support/ScriptedPrompter.h"
 
 #include <cstddef>
 #include <cstdint>

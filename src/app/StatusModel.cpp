@@ -1,6 +1,6 @@
 #include "app/StatusModel.h"
 
-#include "app/ListCells.h"
+#include "meet/ListCells.h"
 #include "meet/Quorvia.h"
 #include "platform/Operator.h"
 

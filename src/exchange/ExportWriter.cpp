@@ -1,6 +1,6 @@
 #include "exchange/ExportWriter.h"
 
-#include "exchange/MeetArchive.h"
+#include "document/MeetArchive.h"
 #include "meet/Quorvia.h"
 #include "meet/SubText.h"
 #include "platform/AtomicFile.h"
@@ -13,8 +13,6 @@
 
 bool DuplicatePlainFiles = false;
 std::string RedirectedExportPath;
-std::string DataFolder;
-std::string SupportMailbox = "your support contact";
 
 namespace {
 
@@ -41,7 +39,6 @@ ExportWriterState& Writer()
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Folders a program may not write to: none given, the root, the programs'
 // own folders and the system's.

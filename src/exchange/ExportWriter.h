@@ -12,17 +12,14 @@
 // Documents are kept as Windows-1252 text and stored as UTF-8, the encoding
 // their declaration names.
 
+#include "platform/ProgramSettings.h"
+
 #include <string>
 #include <string_view>
 
 // Export settings of the meet state.
 extern bool DuplicatePlainFiles;           // also write every document as a plain file
 extern std::string RedirectedExportPath;   // zip path without extension chosen instead of a protected folder
-// The Startup setting "DataDir" held in memory: where exports aimed at a
-// protected folder go instead.
-extern std::string DataFolder;
-// Named in the zip failure message as the address to send a screenshot to.
-extern std::string SupportMailbox;
 
 // Document text.
 void XmlDeclaration(std::string_view declaration);

@@ -24,7 +24,6 @@ int JudgeGroup1 = 0;
 int JudgeGroup2 = 0;
 bool SplitJudging = false;
 
-int UiLanguage = 0;
 int ReportLanguage = 0;
 
 std::string MeetTitle;
@@ -52,7 +51,6 @@ int MogulAirInput = 0;
 int DualJudgeRange = 0;
 bool LiveScoring = false;
 bool ArchiveOnSave = false;
-bool AgentOn = false;
 int ChangesBeforeSave = 5;              // the meet is saved after every fifth change
 bool OldDualSingleEntry = false;
 std::array<int, 5> LastBibs{-1, -1, -1, -1, -1};

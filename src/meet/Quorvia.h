@@ -8,6 +8,8 @@
 // std::unique_ptr; nothing else holds an owning pointer to them, and records
 // refer to each other by index only.
 
+#include "platform/ProgramSettings.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -340,7 +342,6 @@ extern int JudgeGroup1;
 extern int JudgeGroup2;
 extern bool SplitJudging;
 
-extern int UiLanguage;                  // 0 English, 1 French
 extern int ReportLanguage;
 
 // Meet settings
@@ -369,7 +370,6 @@ extern int MogulAirInput;
 extern int DualJudgeRange;
 extern bool LiveScoring;
 extern bool ArchiveOnSave;
-extern bool AgentOn;
 extern int ChangesBeforeSave;           // 0 never
 extern bool OldDualSingleEntry;
 extern std::array<int, 5> LastBibs;     // most recent first, -1 empty
@@ -463,7 +463,6 @@ void FindAgeClass(int age, const int* thresholds, const char* const* codes, int 
 // document gives a new meet its own settings.
 void ClearMeet();
 
-// Defined with their own subsystems, declared here because selecting an
-// event and the run-slot rule belong to every part of the program:
+// Defined with the shared event subroutines (meet/SubEvents.h), declared
+// here because selecting an event belongs to every part of the program:
 int UseEventBibs(int event);    // working bibs := the event's bibs when BibsPerEvent; entrant count or 0
-int EventRunLimit(int event);   // run slots the event uses: 9 or 2

@@ -1,6 +1,7 @@
 #include "meet/SubDates.h"
 
 #include "meet/Quorvia.h"
+#include "meet/SubText.h"
 #include "platform/Operator.h"
 
 #include <chrono>
@@ -51,7 +52,6 @@ long long DateKey(const MeetEvent& ev)
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // 0 for a national event ID of one letter and four digits, else the code of
 // the first fault.

@@ -1,5 +1,6 @@
 #include "meet/SubNumbers.h"
 
+#include "meet/SubText.h"
 #include "platform/Operator.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string PadLeft(std::string text, int width)
 {

@@ -145,3 +145,15 @@ std::string& ReplaceChars(std::string& buffer, char from, char to)
             c = to;
     return buffer;
 }
+
+bool ReplaceAll(std::string& text, std::string_view from, std::string_view to)
+{
+    if (from.empty())
+        return false;
+    bool changed = false;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+        changed = true;
+    }
+    return changed;
+}

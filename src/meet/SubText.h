@@ -72,3 +72,8 @@ bool IsLongerThanFive(std::string_view text);
 bool AnyByteSet(const void* bytes, std::size_t n);
 std::string& AppendChars(std::string& buffer, char c, int n);
 std::string& ReplaceChars(std::string& buffer, char from, char to);
+// Every occurrence of from, left to right, without overlaps. True when any
+// was replaced; an empty from replaces nothing.
+bool ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -1,6 +1,7 @@
 #include "scoring/AirRecords.h"
 
 #include "meet/Quorvia.h"
+#include "meet/SubText.h"
 #include "platform/Operator.h"
 #include "scoring/ManeuverCodes.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr size_t kMaxAirRecordText = 27;
 constexpr size_t kMaxFeatureText = 255;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A signed decimal int at pos (blanks before it skipped); false when there is
 // none or it does not fit an int.

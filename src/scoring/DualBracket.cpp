@@ -1,6 +1,6 @@
 #include "scoring/DualBracket.h"
 
-#include "meet/MeetFile.h"
+#include "meet/MeetChanged.h"
 #include "meet/Quorvia.h"
 #include "platform/Operator.h"
 

@@ -2,6 +2,7 @@
 
 #include "meet/Quorvia.h"
 #include "meet/SubNumbers.h"
+#include "meet/SubText.h"
 #include "platform/Operator.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ constexpr int kErrorInFormula = 374;
 constexpr std::string_view kAlphabet = "0123456789.+-() ";
 constexpr int kPointClass = 10;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsDigitOrPoint(char c) { return IsDigit(c) || c == '.'; }
 
 std::string WithoutBlanks(std::string_view text)
@@ -27,12 +27,6 @@ std::string WithoutBlanks(std::string_view text)
         if (c != ' ')
             out += c;
     return out;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
 }
 
 bool ImpliedPointApplies(int kind, bool split)

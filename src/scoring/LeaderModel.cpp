@@ -1,6 +1,6 @@
 #include "scoring/LeaderModel.h"
 
-#include "app/ListCells.h"
+#include "meet/ListCells.h"
 #include "scoring/Ranking.h"
 #include "scoring/ScoreListModel.h"
 

@@ -33,7 +33,6 @@ static_assert(sizeof(CodeAlphabet) == 51 && sizeof(CodeClasses) == 51);
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A character of a set of plain characters; the terminating zero of the set
 // never matches (a zero byte in the code is not a member of anything).
@@ -47,19 +46,6 @@ bool EqualNoCase(std::string_view a, std::string_view b)
         if (ChangeLetterCase(a[i], true) != ChangeLetterCase(b[i], true))
             return false;
     return true;
-}
-
-// Every occurrence, left to right, without overlaps. True when any was made.
-bool ReplaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    bool changed = false;
-    size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-        changed = true;
-    }
-    return changed;
 }
 
 struct LetterRow {

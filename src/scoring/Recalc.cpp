@@ -1,8 +1,8 @@
 #include "scoring/Recalc.h"
 
-#include "app/Progress.h"
 #include "meet/Quorvia.h"
 #include "platform/Operator.h"
+#include "platform/Progress.h"
 #include "scoring/DualBracket.h"
 #include "scoring/JudgePanel.h"
 #include "scoring/Ranking.h"

@@ -2,6 +2,7 @@
 
 #include "meet/SubDates.h"
 #include "meet/SubNumbers.h"
+#include "meet/SubText.h"
 #include "scoring/AirRecords.h"
 #include "scoring/DualBracket.h"
 #include "scoring/JudgeFormula.h"
@@ -92,16 +93,6 @@ std::string TrimLeft(std::string text)
 {
     const size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first);
-}
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
-{
-    size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-    return text;
 }
 
 // The edits and labels that the template shows hidden; OnInitDialog's layout
@@ -844,7 +835,7 @@ void CScoreEntryModel::TimeLostFocus()
         }
         m_texts[IDC_SE_TIME] = copy;
         std::string explanation = copy.empty() ? std::string() : LastDDExplanation;
-        explanation = ReplaceAll(explanation, "0(", "(");
+        ReplaceAll(explanation, "0(", "(");
         m_texts[IDC_SE_EXPLAIN1] = explanation.empty()
             ? std::string()
             : FormatC("Jump: %s = %.3f = %s", copy.c_str(), dd / 1000.0, explanation.c_str());

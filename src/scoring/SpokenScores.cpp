@@ -1,7 +1,7 @@
 #include "scoring/SpokenScores.h"
 
-#include "app/Agent.h"
 #include "meet/SubText.h"
+#include "platform/Agent.h"
 #include "scoring/LeaderModel.h"
 
 const char* const SpeechPhrases[2 * 20] = {
@@ -83,10 +83,10 @@ std::string SpokenCell(std::string_view cell, int language)
     std::size_t first = 0;
     while (first < cell.size() && cell[first] == ' ')
         ++first;
-    std::string text(cell.substr(first));
+    const std::string_view text = cell.substr(first);
     if (text == "0.00" || text == "0.0")
-        text = "0";
-    return text;
+        return "0";
+    return std::string(text);
 }
 
 bool IsLowerLetter(char c) { return ChangeLetterCase(c, true) != c; }

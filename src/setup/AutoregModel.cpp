@@ -1,11 +1,11 @@
 #include "setup/AutoregModel.h"
 
-#include "app/Progress.h"
 #include "meet/Quorvia.h"
 #include "meet/SubNames.h"
 #include "meet/SubNumbers.h"
 #include "meet/SubText.h"
 #include "platform/Operator.h"
+#include "platform/Progress.h"
 #include "resources/Strings.h"
 #include "setup/AddEntrant.h"
 #include "setup/MemberList.h"

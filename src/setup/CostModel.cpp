@@ -1,9 +1,9 @@
 #include "setup/CostModel.h"
 
+#include "meet/MeetChanged.h"
 #include "meet/SubText.h"
 #include "platform/Operator.h"
 #include "setup/EntrantChecks.h"
-#include "setup/MeetChanged.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "setup/EventSheetModel.h"
 
+#include "meet/MeetChanged.h"
 #include "meet/Quorvia.h"
 #include "meet/SubText.h"
 #include "platform/Operator.h"
 #include "scoring/JudgePanel.h"
 #include "scoring/Recalc.h"
-#include "setup/MeetChanged.h"
 
 #include <charconv>
 #include <cstdint>

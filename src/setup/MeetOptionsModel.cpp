@@ -1,11 +1,11 @@
 #include "setup/MeetOptionsModel.h"
 
-#include "app/Startup.h"
+#include "meet/MeetChanged.h"
 #include "meet/SubText.h"
 #include "platform/Operator.h"
+#include "platform/ProgramSettings.h"
 #include "scoring/RunScore.h"
 #include "setup/EventSheetModel.h"
-#include "setup/MeetChanged.h"
 
 const int MeetTypeControlIds[kMeetTypes] = {1000, 1091, 1001, 1007, 1002, 1008, 1010, 1011, 1012, 1015,
                                             1016, 1003, 1006, 1013, 1004, 1017, 1005, 1014, 1009, 1020};

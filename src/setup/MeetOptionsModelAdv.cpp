@@ -1,11 +1,11 @@
 #include "setup/MeetOptionsModelAdv.h"
 
-#include "app/Agent.h"
-#include "app/Startup.h"
 #include "meet/Quorvia.h"
 #include "meet/SubEvents.h"
 #include "meet/SubText.h"
+#include "platform/Agent.h"
 #include "platform/Operator.h"
+#include "platform/ProgramSettings.h"
 #include "scoring/Ranking.h"
 #include "setup/EventSheetModel.h"
 

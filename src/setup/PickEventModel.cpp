@@ -1,9 +1,9 @@
 #include "setup/PickEventModel.h"
 
-#include "app/Startup.h"
 #include "meet/Quorvia.h"
 #include "meet/SubText.h"
 #include "platform/Operator.h"
+#include "platform/ProgramSettings.h"
 #include "setup/CourseStatsModel.h"
 #include "setup/DiyStatsModel.h"
 #include "setup/MeetOptionsModelAdv.h"

@@ -1,13 +1,14 @@
 #include "setup/RegisterModel.h"
 
-#include "app/ListCells.h"
+#include "meet/ListCells.h"
+#include "meet/MeetChanged.h"
 #include "meet/SubText.h"
 #include "platform/Operator.h"
 #include "scoring/Ranking.h"
 #include "scoring/Recalc.h"
+#include "scoring/RunScore.h"
 #include "setup/AddEntrant.h"
 #include "setup/EntrantChecks.h"
-#include "setup/MeetChanged.h"
 
 #include <algorithm>
 
@@ -37,7 +38,6 @@ namespace {
 
 constexpr const char* kSource = "S:\\Entrantd";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 Entrant* At(int index) { return EntrantTable[size_t(index)].get(); }
 

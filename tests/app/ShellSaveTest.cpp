@@ -6,13 +6,13 @@
 // could search for ever.
 
 #include "app/Startup.h"
-#include "exchange/ZipTestSupport.h"
-#include "meet/Document.h"
-#include "meet/MeetFile.h"
+#include "document/Document.h"
+#include "document/MeetFile.h"
 #include "meet/Quorvia.h"
 #include "platform/AtomicFile.h"
 #include "platform/Launch.h"
 #include "support/MeetFixture.h"
+#include "support/ZipTestSupport.h"
 
 #include <gtest/gtest.h>
 

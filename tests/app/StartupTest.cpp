@@ -2,11 +2,11 @@
 // progress of long operations.
 
 #include "app/MainFrameTexts.h"
-#include "app/Progress.h"
 #include "app/Startup.h"
 #include "exchange/ExportWriter.h"
 #include "meet/Quorvia.h"
-#include "platform/ScriptedPrompter.h"
+#include "platform/Progress.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 

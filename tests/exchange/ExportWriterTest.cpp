@@ -1,9 +1,9 @@
-#include "ZipTestSupport.h"
+#include "support/ZipTestSupport.h"
 
 #include "exchange/ExportWriter.h"
 #include "meet/Quorvia.h"
 #include "platform/AtomicFile.h"
-#include "platform/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gmock/gmock.h>
 

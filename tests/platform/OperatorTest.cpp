@@ -1,5 +1,5 @@
-#include "platform/ScriptedPrompter.h"
 #include "resources/Strings.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 

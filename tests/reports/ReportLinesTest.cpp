@@ -1,7 +1,7 @@
 #include "reports/ReportLines.h"
 
 #include "meet/Quorvia.h"
-#include "platform/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The dual-moguls bracket: sizes, advancing the heats' winners and runoff
 // skiers, final places, and the question about skiers scored out of turn.
 
-#include "meet/MeetFile.h"
+#include "document/MeetFile.h"
 #include "scoring/DualBracket.h"
 #include "support/MeetFixture.h"
 

@@ -4,7 +4,7 @@
 #include "scoring/ManeuverCodes.h"
 
 #include "meet/Quorvia.h"
-#include "platform/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include "scoring/ScoreListModel.h"
 
-#include "app/Agent.h"
 #include "meet/SubDates.h"
+#include "platform/Agent.h"
 #include "platform/Speech.h"
 #include "scoring/AirRecords.h"
 #include "scoring/DualBracket.h"

@@ -3,7 +3,7 @@
 // prompter, a document hook that counts the changes marked, and the globals
 // the sheet shares put back to their start.
 
-#include "meet/MeetFile.h"
+#include "document/MeetFile.h"
 #include "meet/SubEvents.h"
 #include "scoring/JudgePanel.h"
 #include "setup/CourseStatsModel.h"

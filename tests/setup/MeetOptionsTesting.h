@@ -4,9 +4,9 @@
 // that records what it loads, a silent speech engine, and the computer
 // settings the pages change put back after each test.
 
-#include "app/Agent.h"
 #include "app/Startup.h"
-#include "meet/MeetFile.h"
+#include "document/MeetFile.h"
+#include "platform/Agent.h"
 #include "platform/Speech.h"
 #include "scoring/Ranking.h"
 #include "setup/CourseStatsModel.h"

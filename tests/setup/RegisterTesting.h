@@ -3,7 +3,7 @@
 // prompter, plus a document hook that counts the changes marked, and the
 // once-per-run flags and the member list put back to their start.
 
-#include "meet/MeetFile.h"
+#include "document/MeetFile.h"
 #include "setup/CellEditModel.h"
 #include "setup/CostModel.h"
 #include "setup/MemberList.h"

@@ -4,7 +4,7 @@
 // unplanned message box fails the test.
 
 #include "meet/Quorvia.h"
-#include "platform/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Every test program starts here: failed checks must never end the test
 // program, so Abort throws ProgramExited instead.
-#include "platform/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,425 @@
+// The meet file as a whole: its layout, the section loop of the reader with
+// its complaints, the "[entrant]" section's dispatch, the fix-ups after a
+// read, and the writer with its archive copy and atomic save.
+
+#include "document/MeetFile.h"
+
+#include "document/MeetArchive.h"
+#include "document/MeetFileLines.h"
+#include "document/MeetFileText.h"
+#include "meet/Quorvia.h"
+#include "meet/SubEvents.h"
+#include "platform/Archive.h"
+#include "platform/Progress.h"
+#include "scoring/Recalc.h"
+#include "scoring/RunScore.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+MeetImportCategories ImportCategories;
+bool MeetFileLoading = false;
+MeetReadResult MeetFileReadEnd = MeetReadResult::Read;
+
+void MeetImportCategories::TakeEverything()
+{
+    ImportMeetOptions = ImportEventOptions = ImportScores = 1;
+    ImportNames = ImportBibs = ImportRegistration = 1;
+}
+
+namespace {
+
+IMergeMapper* g_mergeMapper = nullptr;
+
+// Codes of event sections left out because the meet already had 15 events:
+// their entrant lines are skipped as quietly as the sections were.
+std::vector<std::string> g_skippedCodes;
+// The operator skipped junk at the front of the file.
+bool g_frontSkipped = false;
+
+constexpr const char* kSource = "S:\\Quorvdoc";
+
+std::string UpperAscii(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return out;
+}
+
+bool IsEndOfData(const std::string& key)
+{
+    return key.empty() || key[0] == kMeetFileEnd;
+}
+
+void MarkModified(bool modified)
+{
+    if (IMeetFileHooks* hooks = InstalledMeetFileHooks())
+        hooks->SetModifiedFlag(modified);
+}
+
+// "%Y %m %d %a %H %M" of the save time, in English whatever the desktop.
+std::string SaveTimeText()
+{
+    static const char* const kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    std::tm now = Clock().Now();
+    if (now.tm_wday < 0 || now.tm_wday > 6)
+        return {};
+    return FormatC("%04d %02d %02d %s %02d %02d", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday,
+                   kDays[now.tm_wday], now.tm_hour, now.tm_min);
+}
+
+// Marks the reading for the change hook and puts MergeMode back after a
+// plain open, whatever ends the reading.
+class CReadingScope {
+public:
+    CReadingScope() : m_merging(MergeMode), m_wasLoading(MeetFileLoading)
+    {
+        MeetFileLoading = true;
+    }
+    ~CReadingScope()
+    {
+        MeetFileLoading = m_wasLoading;
+        if (!m_merging)
+            MergeMode = false;
+        CurrentArchive = nullptr;
+    }
+    CReadingScope(const CReadingScope&) = delete;
+    CReadingScope& operator=(const CReadingScope&) = delete;
+    bool Merging() const { return m_merging; }
+private:
+    bool m_merging;
+    bool m_wasLoading;
+};
+
+void SelectNotedEvent(int event, int run)
+{
+    if (EventCount >= 1 && (event < 0 || event >= EventCount))
+        CheckFailed("Event out of bounds", kSource, 764);
+    if (event >= 0 && event < kMaxEvents) {
+        CurrentEvent = event;
+        CurrentMeetEvent = &MeetEvents[size_t(event)];
+        CurrentKind = CurrentMeetEvent->Kind;
+        if (BibsPerEvent)
+            UseEventBibs(event);
+    }
+    CurrentRun = run;
+}
+
+void WriteEntrantSection()
+{
+    WriteMeetFileLine(*CurrentArchive, "[entrant]");
+    for (int i = 0; i < EntrantCount; ++i) {
+        ShowStepProgress(i, EntrantCount, "Saving");
+        Entrant& entrant = *EntrantTable[size_t(i)];
+        WriteKeyValue("Name", FormatEntrantLine(i));
+        for (int e = 0; e < EventCount; ++e)
+            WriteEntrantEventKeys(entrant, e);
+        for (int e = 0; e < EventCount; ++e) {
+            SetCurrentEvent(e, kSource, 998);
+            int runs = std::min(EventRunLimit(e), entrant.HighestRunInEvent[size_t(e)] + 1);
+            const std::string& code = MeetEvents[size_t(e)].KindCode;
+            for (int r = 0; r < runs; ++r) {
+                CurrentRun = r;
+                WriteKeyValue(code + std::to_string(r + 1), FormatScoreLine(i));
+            }
+        }
+    }
+}
+
+// The event of a section line "[event<code>]" that is not in the meet yet:
+// added when its letter names a kind; -1 when the section is to be read and
+// ignored; -2 when the line is not a section this reader knows.
+int EventForNewSection(const std::string& code)
+{
+    if (MergeMode)
+        return -1;
+    if (EventCount >= kMaxEvents) {
+        // A sixteenth event cannot be held: leave its section and its
+        // entrants' lines out and read the rest of the meet.
+        AskIdf(199, Buttons::Ok, kMaxEvents);
+        g_skippedCodes.push_back(code);
+        return -1;
+    }
+    int kind = code.empty() ? -1 : EventKindFromLetter(code[0], -1);
+    if (kind < 0)
+        return -2;
+    AddEventOfKind(kind);
+    return EventCount - 1;
+}
+
+void AfterReading()
+{
+    if (FileVersion < 10554) {
+        int method = RulesLetter == 'B' || RulesLetter == 'R' ? 2 : 0;
+        for (MeetEvent& event : MeetEvents)
+            for (int run = 0; run < kRunsPerEvent; ++run)
+                SetRunOrderMethod(event, run, method);
+    }
+    MakeEventCodes();
+    for (int e = 0; e < EventCount; ++e)
+        if (MeetEvents[size_t(e)].Kind == KindMoguls)
+            MeetEvents[size_t(e)].SplitEvent = true;
+    RecalcAllEvents();
+}
+
+} // namespace
+
+IMergeMapper* InstalledMergeMapper() { return g_mergeMapper; }
+void InstallMergeMapper(IMergeMapper* mapper) { g_mergeMapper = mapper; }
+
+Answer AskIdWithText(int id, const std::string& text, Buttons buttons)
+{
+    Prompt p;
+    p.id = id;
+    p.text = LoadResString(id) + text;
+    p.buttons = buttons;
+    return Prompter().Ask(p);
+}
+
+std::string ReplaceFileExtension(const std::string& path, const std::string& extension)
+{
+    std::filesystem::path p(path);
+    p.replace_extension(extension);
+    return p.string();
+}
+
+int EventKindFromLetter(char letter, int defaultKind)
+{
+    switch (letter) {
+    case 'A': case 'a': return KindAerials;
+    case 'S': case 's': return KindAcroSki;
+    case 'M': case 'm': return KindMoguls;
+    case 'D': case 'd': return KindDuals;
+    case 'H': case 'h': return KindHalfpipe;
+    case 'B': case 'b': return KindFeatures;
+    case 'T': case 't': return KindTraining;
+    default: return defaultKind;
+    }
+}
+
+int FindEventByName(std::string_view code)
+{
+    std::string upper = UpperAscii(code);
+    if (MergeMode) {
+        for (int i = 0; i < kMaxEvents; ++i) {
+            if (FileEventCodes[size_t(i)] == upper) {
+                int target = MergeEventMap[size_t(i)];
+                return target >= 0 && target < EventCount ? target : -1;
+            }
+        }
+        return -1;
+    }
+    for (int e = 0; e < EventCount; ++e)
+        if (MeetEvents[size_t(e)].KindCode == upper)
+            return e;
+    return -1;
+}
+
+bool CheckFileVersion(std::string_view text)
+{
+    if (text.size() >= 4 && text[0] >= '0' && text[0] <= '9') {
+        long long v = 0;
+        for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            v = v * 10 + (text[i] - '0');
+            if (v > 1000000000LL)
+                v = 1000000000LL;    // far out of range already; no overflow
+        }
+        if (v > 190000)
+            v -= 190000;
+        FileVersion = int(v);
+        FileVersionMajor = int(v / 100);
+        if (FileVersionMajor >= 90 && FileVersionMajor <= 2027)
+            return true;
+    }
+    AskId(29);
+    return false;
+}
+
+std::string ReadEntrantSection(int steps)
+{
+    KeyValueLine line(-1);
+    Entrant* current = nullptr;
+    std::string loading = LoadResString(325);
+    // Every line is read: a full meet has far more lines than any fixed cap,
+    // and a cap would silently drop the rest of it.
+    for (;;) {
+        ShowStepProgress(int(MeetFileBytesRead / 10), steps, loading);
+        ParseKeyValueLine(line, false);
+        const std::string& key = line.Key;
+        if (key == "n=")
+            continue;
+        if (IsEndOfData(key))
+            return {};
+        if (key[0] == '[')
+            return key;
+        if (key == "name=") {
+            if (ImportCategories.ImportNames)
+                current = ReadEntrantLine(line.Value, ImportCategories.ImportBibs != 0,
+                                          ImportCategories.ImportRegistration != 0, true);
+            continue;
+        }
+        std::string code = key.substr(0, key.size() - (key.back() == '=' ? 1 : 0));
+        int event = FindEventByName(code);
+        int run = line.Index - 1;
+        if (event >= 0 && run >= 0) {
+            if (ImportCategories.ImportScores) {
+                SetCurrentEvent(event, kSource, 1892);
+                CurrentRun = run;
+                ReadScoreLine(current, line.Value);
+            }
+            continue;
+        }
+        std::string::size_type slash = code.find('/');
+        std::string eventCode;
+        if (slash != std::string::npos) {
+            std::string word = code.substr(0, slash + 1);
+            eventCode = code.substr(slash + 1);
+            if (line.Index >= 2)
+                eventCode += char('0' + line.Index);
+            event = FindEventByName(eventCode);
+            if (event >= 0) {
+                ReadEntrantEventKeys(current, event, word, line.Value, ImportCategories.ImportBibs != 0);
+                continue;
+            }
+        } else {
+            eventCode = code;
+        }
+        if (MergeMode)
+            continue;
+        std::string upper = UpperAscii(eventCode);
+        if (std::find(g_skippedCodes.begin(), g_skippedCodes.end(), upper) != g_skippedCodes.end())
+            continue;
+        AskIdWithText(326, key, Buttons::Ok);
+    }
+}
+
+MeetReadResult ReadMeetFile(CArchive& archive)
+{
+    CReadingScope reading;
+    CurrentArchive = &archive;
+    MeetFileReadEnd = MeetReadResult::Read;
+    MeetFileBytesRead = 0;
+    g_skippedCodes.clear();
+    g_frontSkipped = false;
+    if (reading.Merging()) {
+        // A merge maps only what this file's own meet section names; the
+        // mapping of an earlier merge must not steer this one.
+        FileEventCodes.fill(std::string());
+        MergeEventMap.fill(-1);
+    }
+    int steps = int(std::min<std::size_t>(archive.Size() / 10, 1000000000));
+
+    // Blank lines before the data are skipped: a file that starts with one
+    // would otherwise open as an empty meet under its own name.
+    std::string line = ReadMeetFileLine(archive);
+    while (line.empty() && !archive.AtEnd())
+        line = ReadMeetFileLine(archive);
+
+    if (!line.empty() && line[0] != '[' && line[0] != kMeetFileEnd) {
+        if (AskId(318, Buttons::OkCancel) == Answer::Ok) {
+            // What a save writes now differs from the file on disk.
+            g_frontSkipped = true;
+            MarkModified(true);
+            for (;;) {
+                line = ReadMeetFileLine(archive);
+                if (line == "[param]")
+                    break;
+                if (line.empty() ? archive.AtEnd() : line[0] == kMeetFileEnd) {
+                    AskId(319);
+                    line.clear();
+                    MeetFileReadEnd = MeetReadResult::Stopped;
+                    break;
+                }
+            }
+        }
+    }
+
+    for (;;) {
+        if (line == "[param]") {
+            line = ReadParamSection();
+            if (MeetFileReadEnd == MeetReadResult::Failed)
+                return MeetReadResult::Failed;
+            if (MergeMode) {
+                if (BibsPerEvent && !ImportCategories.IncomingBibsPerEvent)
+                    AskId(320);
+                if (!BibsPerEvent && ImportCategories.IncomingBibsPerEvent)
+                    AskId(321);
+            }
+            if (IMeetFileHooks* hooks = InstalledMeetFileHooks())
+                hooks->LoadMeetLogos();
+            continue;
+        }
+        if (line == "[entrant]") {
+            line = ReadEntrantSection(steps);
+            JumpCheckSkierName.clear();
+            continue;
+        }
+        if (line.empty() || line[0] == kMeetFileEnd)
+            break;
+        if (line.size() > 6 && line.compare(0, 6, "[event") == 0) {
+            std::string code = UpperAscii(std::string_view(line).substr(6, line.size() - 7));
+            int event = FindEventByName(code);
+            if (event < 0)
+                event = EventForNewSection(code);
+            if (event >= -1) {
+                line = ReadEventSection(event);
+                continue;
+            }
+        }
+        if (AskIdWithText(323, line, Buttons::OkCancel) != Answer::Ok) {
+            MeetFileReadEnd = MeetReadResult::Stopped;
+            break;
+        }
+        line = ReadMeetFileLine(archive);
+    }
+
+    AfterReading();
+    ShowStepProgress(steps - 1, steps, LoadResString(325));
+    MeetReadResult result = MeetFileReadEnd;
+    if (!reading.Merging()) {
+        // The file's own layout mattered only while it was read; lines read
+        // later from text (imports) are in today's layout.
+        FileVersion = kCurrentFileVersion;
+        FileVersionMajor = kCurrentFileVersion / 100;
+    }
+    return result;
+}
+
+void WriteMeetFile(CArchive& archive)
+{
+    int notedEvent = CurrentEvent;
+    int notedRun = CurrentRun;
+    CurrentArchive = &archive;
+    WriteParamSection(SaveTimeText());
+    for (int e = 0; e < EventCount; ++e)
+        WriteEventSection(e);
+    WriteEntrantSection();
+    CurrentArchive = nullptr;
+    SelectNotedEvent(notedEvent, notedRun);
+}
+
+MeetReadResult LoadMeetFile(const std::string& path)
+{
+    CArchive archive;
+    if (!CArchive::LoadFile(path, archive))
+        return MeetReadResult::Failed;
+    MarkModified(true);
+    MeetReadResult result = ReadMeetFile(archive);
+    if (result == MeetReadResult::Read && !g_frontSkipped)
+        MarkModified(false);
+    return result;
+}
+
+bool SaveMeetFile(const std::string& path, std::string* error)
+{
+    if (ArchiveOnSave)
+        ArchiveMeetFile(path, ReplaceFileExtension(path, "zip"));
+    CArchive archive;
+    WriteMeetFile(archive);
+    return archive.SaveToFile(path, error);
+}

@@ -1,0 +1,965 @@
+// Entrant lines, per-event keys and score lines of the meet file.
+
+#include "document/MeetFileLines.h"
+
+#include "document/MeetFile.h"
+#include "document/MeetFileText.h"
+#include "meet/Quorvia.h"
+#include "meet/SubEvents.h"
+#include "meet/SubNames.h"
+#include "meet/SubNumbers.h"
+#include "meet/SubText.h"
+#include "meet/SubTokens.h"
+#include "platform/Operator.h"
+#include "scoring/AirRecords.h"
+#include "scoring/JudgeFormula.h"
+#include "scoring/JudgePanel.h"
+#include "scoring/ManeuverCodes.h"
+#include "scoring/OldManeuverNames.h"
+#include "scoring/RunScore.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// Words of entrant and score lines: blanks and line ends separate, a run of
+// them counts as one, a missing word (or "null") gives the default.
+constexpr std::string_view kWordSeparators = " \r\n";
+
+// (int)value for values read from a file, which may be anything: out of
+// range saturates instead of being undefined, and NaN gives 0.
+int TruncToInt(double value)
+{
+    if (!(value == value))
+        return 0;
+    if (value >= 2147483647.0)
+        return INT_MAX;
+    if (value <= -2147483648.0)
+        return INT_MIN;
+    return int(value);
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Splits text at the first occurrence of c: text keeps what stands before it,
+// the result is what follows (empty, and hasPart false, without c).
+std::string CutAt(std::string& text, char c, bool* hasPart = nullptr)
+{
+    size_t at = text.find(c);
+    if (hasPart)
+        *hasPart = at != std::string::npos;
+    if (at == std::string::npos)
+        return {};
+    std::string rest = text.substr(at + 1);
+    text.resize(at);
+    return rest;
+}
+
+// Field 6 written: the two-character codes of the registered events.
+std::string RegistrationField(const Entrant& entrant)
+{
+    std::string out;
+    for (int e = 0; e < EventCount; ++e) {
+        if (!entrant.Registered[size_t(e)])
+            continue;
+        const std::string& code = MeetEvents[size_t(e)].KindCode;
+        if (code.size() == 1)
+            out += code + "1";
+        else
+            out += code.substr(0, 2);
+    }
+    return out.empty() ? "0" : out;
+}
+
+// The event a registration code names, -1 when none.
+int EventOfCode(const std::string& code, bool fromText)
+{
+    if (fromText) {
+        std::string upper = UpperCase1252(code);
+        if (MergeMode) {
+            for (int k = 0; k < kMaxEvents; ++k)
+                if (!FileEventCodes[size_t(k)].empty() && FileEventCodes[size_t(k)] == upper)
+                    return MergeEventMap[size_t(k)];
+            return -1;
+        }
+        for (int e = 0; e < EventCount; ++e)
+            if (MeetEvents[size_t(e)].KindCode == upper)
+                return e;
+        return -1;
+    }
+    for (int e = 0; e < EventCount; ++e)
+        if (MeetEvents[size_t(e)].UserCode == code)
+            return e;
+    return -1;
+}
+
+// Field 6 read. False when the operator cancelled at an unknown code.
+bool ReadRegistrations(Entrant& entrant, const std::string& field, bool fromText)
+{
+    if (field.empty())
+        return true;
+    if (IsDigit(field[0])) {
+        int bits = LeadingInt(field);
+        if (bits > 0)
+            for (int e = 0; e < 3 && e < EventCount; ++e)
+                if (bits & (1 << e))
+                    entrant.Registered[size_t(e)] = true;
+        return true;
+    }
+    size_t pos = 0;
+    while (pos < field.size()) {
+        std::string code(1, field[pos++]);
+        if (FileVersion >= 11719) {
+            if (pos < field.size()) {
+                char second = field[pos++];
+                if (second != '1')
+                    code += second;
+            }
+        } else if (pos < field.size() && IsDigit(field[pos])) {
+            code += field[pos++];
+        }
+        int event = EventOfCode(code, fromText);
+        if (event >= 0 && event < kMaxEvents) {
+            entrant.Registered[size_t(event)] = true;
+            continue;
+        }
+        if (MergeMode && fromText)
+            continue;
+        Prompt unknown;
+        unknown.id = 269;
+        unknown.text = entrant.Name + LoadResString(269) + code;
+        unknown.buttons = Buttons::OkCancel;
+        if (Prompter().Ask(unknown) == Answer::Cancel)
+            return false;
+    }
+    return true;
+}
+
+// The event an old file's start-order number belongs to (moguls, acro and
+// aerials were events 3, 2 and 1).
+int OldOrderEvent(int i)
+{
+    static const char kLetters[] = {'M', 'S', 'A'};
+    int event = 2 - i % 3;
+    if (!MergeMode)
+        return event < EventCount ? event : -1;
+    for (int k = 0; k < kMaxEvents; ++k)
+        if (FileEventCodes[size_t(k)].size() == 1 && FileEventCodes[size_t(k)][0] == kLetters[i % 3])
+            return MergeEventMap[size_t(k)];
+    return -1;
+}
+
+// A plain open of a meet file (not a merge, not a partial import, not an
+// import of a names file): every line loads, even a second entrant with the
+// same name or number, so that nothing saved is lost on reopening.
+bool PlainMeetOpen()
+{
+    const MeetImportCategories& c = ImportCategories;
+    return MeetFileLoading && !MergeMode && c.ImportMeetOptions && c.ImportEventOptions && c.ImportScores &&
+           c.ImportNames && c.ImportBibs && c.ImportRegistration;
+}
+
+// The next bib above NextMergeBib that nobody else holds.
+int NextUnusedBib(char sex, const Entrant* skip)
+{
+    do
+        ++NextMergeBib;
+    while (FindEntrantByBib(NextMergeBib, sex, skip, 0));
+    return NextMergeBib;
+}
+
+void RemoveNewEntrant(Entrant* entrant)
+{
+    if (EntrantCount > 0 && EntrantTable[size_t(EntrantCount - 1)].get() == entrant) {
+        EntrantTable[size_t(EntrantCount - 1)].reset();
+        --EntrantCount;
+    }
+}
+
+} // namespace
+
+std::string EncodeFieldValue(std::string_view text, bool firstField)
+{
+    std::string out = firstField ? "" : " ";
+    if (text.empty()) {
+        out += '?';
+        return out;
+    }
+    for (char c : text)
+        out += c == ' ' ? '_' : c;
+    return out;
+}
+
+std::string FormatEntrantLine(int entrantIndex)
+{
+    if (entrantIndex < 0 || entrantIndex >= EntrantCount || !EntrantTable[size_t(entrantIndex)])
+        return {};
+    const Entrant& e = *EntrantTable[size_t(entrantIndex)];
+
+    std::string location = e.Location;
+    if (!e.Nation.empty() && e.Nation != "USA")
+        location += "~" + e.Nation;
+
+    std::string group = e.Group;
+    if (group.size() == 1)
+        group += '_';
+    if (e.BirthYear > 0)
+        group += "/" + std::to_string(e.BirthYear);
+    if (e.BirthMonth > 0)
+        group += "-" + std::to_string(e.BirthMonth);
+
+    std::string numbers = e.IdNumber;
+    if (!e.FisNumber.empty())
+        numbers += "/" + e.FisNumber;
+
+    std::string line = EncodeFieldValue(e.Name, true);
+    line += EncodeFieldValue(location, false);
+    line += EncodeFieldValue(group, false);
+    line += EncodeFieldValue(numbers, false);
+    line += EncodeFieldValue(std::to_string(e.Bib), false);
+    line += EncodeFieldValue(RegistrationField(e), false);
+    if (e.Cost > 0 || e.Paid > 0)
+        line += EncodeFieldValue(std::to_string(e.Cost), false);
+    if (e.Paid > 0)
+        line += EncodeFieldValue(std::to_string(e.Paid), false);
+    return line;
+}
+
+void WriteEntrantEventKeys(Entrant& entrant, int event)
+{
+    if (event < 0 || event >= EventCount)
+        return;
+    const MeetEvent& slot = MeetEvents[size_t(event)];
+    const std::string& code = slot.KindCode;
+    const int runs = std::min(EventRunLimit(event), kRunsPerEvent);
+
+    std::string orders;
+    std::string text;
+    for (int r = 0; r < runs; ++r) {
+        int order = entrant.ScoreAt(event, r)->Order;
+        text += EncodeFieldValue(std::to_string(order), false);
+        if (order > 0)
+            orders = text;
+    }
+    WriteKeyValue("Order/" + code, orders);
+
+    if (slot.Kind == KindDuals || slot.SubKind == SubKnockout) {
+        std::string courses;
+        text.clear();
+        for (int r = 0; r < runs; ++r) {
+            int course = entrant.ScoreAt(event, r)->Course;
+            text += course == 0 ? " R" : course == 1 ? " L" : " ?";
+            if (course == 0 || course == 1)
+                courses = text;
+        }
+        WriteKeyValue("Course/" + code, courses);
+    }
+
+    if (entrant.Alternate[size_t(event)] > 0)
+        WriteKeyValue("Alt/" + code, EncodeFieldValue(std::to_string(entrant.Alternate[size_t(event)]), false));
+    if (BibsPerEvent && entrant.EventBib[size_t(event)] > 0)
+        WriteKeyValue("BibEv/" + code, EncodeFieldValue(std::to_string(entrant.EventBib[size_t(event)]), false));
+    if (entrant.HeatOrSeed[size_t(event)] > 0)
+        WriteKeyValue("Seed/" + code, EncodeFieldValue(std::to_string(entrant.HeatOrSeed[size_t(event)]), false));
+    WriteKeyValue("DSQReason/" + code, entrant.DsqReason[size_t(event)]);
+}
+
+int NextFreeBib(int currentBib, int bibRead, const Entrant* entrant, bool applyBibs)
+{
+    if (bibRead == 0 || !applyBibs || (entrant && entrant->Bib != 0))
+        return currentBib;
+    char sex = entrant ? entrant->Sex : '?';
+    if (FindEntrantByBib(bibRead, sex, entrant, 0))
+        return NextUnusedBib(sex, entrant);
+    return bibRead;
+}
+
+Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistrations,
+                         bool sourceIsText, const EntrantLineFields* given)
+{
+    std::string source(sourceIsText ? text.substr(0, 255) : std::string_view(given ? given->Rest : ""));
+    CCsvScanner words(source);
+    auto word = [&](std::string_view def) { return words.NextCsvToken(def, kWordSeparators, true); };
+
+    std::string name, location, group, numbers, bib, events;
+    if (sourceIsText) {
+        name = word("");
+        location = word("");
+        group = word("?");
+        numbers = word("");
+        bib = word("0");
+        events = word("0");
+    } else if (given) {
+        name = given->Name;
+        location = given->Location;
+        group = given->Group.empty() ? "?" : given->Group;
+        numbers = given->Numbers;
+        bib = given->Bib.empty() ? "0" : given->Bib;
+        events = given->Events.empty() ? "0" : given->Events;
+    }
+
+    const bool oldLayout = FileVersion < 9754;
+    std::vector<int> oldOrders;
+    if (oldLayout)
+        for (int i = 0; i < 2 * EventCount; ++i)
+            oldOrders.push_back(std::max(0, LeadingInt(word("0"))));
+    int cost = LeadingInt(word("0"));
+    int paid = LeadingInt(word("0"));
+    int oldAlternates[4] = {};
+    if (oldLayout)
+        for (int& a : oldAlternates)
+            a = LeadingInt(word("0"));
+
+    // Name.
+    if (name.size() > 2 && name.compare(name.size() - 2, 2, "_?") == 0)
+        name.resize(name.size() - 2);
+    CapitaliseName(name, NameUpperThenCapitals);
+
+    // Location and nation.
+    bool hasNation = false;
+    std::string nation = CutAt(location, '~', &hasNation);
+    if (location != "?")
+        CapitaliseShortNameInPlace(location);
+
+    // Bib.
+    bool bibOk = bib.size() <= 4;
+    for (char c : bib)
+        if (!IsDigit(c) && c != '?')
+            bibOk = false;
+    if (!bibOk) {
+        if (AskIdf(264, Buttons::OkCancel, name.c_str()) == Answer::Cancel)
+            return nullptr;
+        bib = "0";
+    }
+    int bibRead = LeadingInt(bib);
+
+    // Group, birth year and month.
+    std::string yearPart = CutAt(group, '/');
+    std::string monthPart = CutAt(yearPart, '-');
+    int birthYear = LeadingInt(yearPart);
+    int birthMonth = LeadingInt(monthPart);
+    bool groupOk = group.empty() ||
+                   (group.size() <= 2 && (group[0] == 'M' || group[0] == 'F' || group[0] == '?'));
+    if (!groupOk) {
+        if (AskIdf(265, Buttons::OkCancel, name.c_str()) == Answer::Cancel)
+            return nullptr;
+        group = "?";
+    }
+    if (group.size() == 2 && group[1] == '_')
+        group.resize(1);
+
+    // Member and FIS numbers.
+    std::string id = numbers;
+    std::string fis = CutAt(id, '/');
+    if (fis.find('.') != std::string::npos)
+        fis.clear();
+    if (id == "?")
+        id.clear();
+    if (id.size() == 8 && IsAsciiLetter(id[0]) &&
+        std::all_of(id.begin() + 1, id.end(), IsDigit))
+        id.erase(0, 1);
+    if (id.size() > 9) {
+        if (AskIdf(266, Buttons::OkCancel, name.c_str()) == Answer::Cancel)
+            return nullptr;
+        id.resize(9);
+    }
+
+    const bool idKnown = !id.empty() && id != "?" && id != "9999999";
+
+    // The same person already in the meet?
+    Entrant* match = nullptr;
+    bool idMatched = false, fisMatched = false;
+    for (int i = 0; i < EntrantCount && !match && !PlainMeetOpen(); ++i) {
+        Entrant* e = EntrantTable[size_t(i)].get();
+        if (!e)
+            continue;
+        idMatched = idKnown && e->IdNumber == id;
+        fisMatched = idKnown && !fis.empty() && e->FisNumber == fis;
+        if (idMatched || fisMatched || e->Name == name)
+            match = e;
+    }
+
+    Entrant* entrant = nullptr;
+    int newBib = bibRead;
+    const int bibForCheck = BibsPerEvent ? 0 : bibRead;
+    if (match && MergeMode) {
+        entrant = match;
+        newBib = NextFreeBib(match->Bib, bibForCheck, match, applyBibs);
+    } else {
+        if (match) {
+            AskIdf(267, Buttons::Ok, name.c_str(), id.c_str(), fis.c_str(), match->Name.c_str(),
+                   match->IdNumber.c_str(), match->FisNumber.c_str());
+            if (idMatched)
+                id.clear();
+            else if (fisMatched)
+                fis.clear();
+            else
+                return nullptr;
+        }
+        if (EntrantCount >= kMaxEntrants) {
+            AskText("Maximum of 500 entrants reached. Aborting!");
+            return nullptr;
+        }
+        EntrantTable[size_t(EntrantCount)] = std::make_unique<Entrant>();
+        entrant = EntrantTable[size_t(EntrantCount)].get();
+        ++EntrantCount;
+        newBib = bibForCheck;
+        if (bibForCheck > 0) {
+            char sex = group.empty() ? '\0' : group[0];
+            if (Entrant* holder = FindEntrantByBib(bibForCheck, sex, entrant, 0)) {
+                if (MergeMode) {
+                    newBib = NextUnusedBib(sex, entrant);
+                } else if (AskIdf(268, Buttons::OkCancel, bibForCheck, holder->Name.c_str(), name.c_str()) ==
+                           Answer::Ok) {
+                    newBib = NextUnusedBib(sex, entrant);
+                } else {
+                    RemoveNewEntrant(entrant);
+                    return nullptr;
+                }
+            }
+        }
+    }
+
+    if (!name.empty())
+        entrant->Name = name;
+    if (!location.empty())
+        entrant->Location = location;
+    if (!nation.empty())
+        entrant->Nation = nation;
+    if (!group.empty())
+        entrant->Group = group;
+    if (!id.empty())
+        entrant->IdNumber = id;
+    if (!fis.empty())
+        entrant->FisNumber = fis;
+    if (birthYear != 0)
+        entrant->BirthYear = birthYear;
+    if (birthMonth != 0)
+        entrant->BirthMonth = birthMonth;
+    entrant->Sex = entrant->Group.empty() ? '\0' : entrant->Group[0];
+    entrant->NameSoundex = SoundexCode(entrant->Name);
+    entrant->AssignAgeClass();
+    if (applyBibs)
+        SetEntrantBib(*entrant, newBib);
+    if (!location.empty() &&
+        std::find(KnownLocations.begin(), KnownLocations.end(), location) == KnownLocations.end())
+        KnownLocations.insert(KnownLocations.begin(), location);
+
+    if (loadRegistrations && !ReadRegistrations(*entrant, events, sourceIsText))
+        return nullptr;
+
+    if (oldLayout) {
+        for (size_t i = 0; i < oldOrders.size(); ++i) {
+            int event = OldOrderEvent(int(i));
+            if (event < 0 || event >= kMaxEvents)
+                continue;
+            RunScore* run = entrant->ScoreAt(event, i < 3 ? 0 : 1);
+            if (oldOrders[i] > 0)
+                run->Order = oldOrders[i];
+        }
+    }
+
+    if (MergeMode) {
+        entrant->Cost += cost;
+        entrant->Paid += paid;
+    } else {
+        entrant->Cost = cost;
+        entrant->Paid = paid;
+    }
+
+    if (oldLayout) {
+        int alternates[4] = {};
+        if (FileVersion >= 9622) {
+            for (int k = 0; k < 4; ++k)
+                alternates[k] = (oldAlternates[k] < 0 || oldAlternates[k] > 99) ? 99 : oldAlternates[k];
+        } else {
+            int v = oldAlternates[0];
+            alternates[0] = (v / 1000) % 10;
+            alternates[1] = (v / 100) % 10;
+            alternates[2] = (v / 10) % 10;
+            alternates[3] = v % 10;
+            for (int& a : alternates)
+                a = a < 0 ? -a : a;
+        }
+        for (int k = 0; k < 4; ++k) {
+            entrant->Alternate[size_t(k)] = alternates[k];
+            if (alternates[k] != 0) {
+                entrant->HasAlternate = true;
+                AlternatesEntered = true;
+            }
+        }
+    }
+    return entrant;
+}
+
+bool ReadEntrantEventKeys(Entrant* entrant, int event, std::string_view word,
+                          std::string_view value, bool applyBibs)
+{
+    if (!entrant || event < 0 || event >= kMaxEvents)
+        return false;
+    std::string text(value.substr(0, 99));
+    CCsvScanner words(text);
+    auto next = [&](std::string_view def) { return words.NextCsvToken(def, kWordSeparators, true); };
+    const int runs = std::min(EventRunLimit(event), kRunsPerEvent);
+    const size_t e = size_t(event);
+
+    entrant->ScoreAt(event, 0);
+    if (word == "order/") {
+        for (int r = 0; r < runs; ++r)
+            entrant->ScoreAt(event, r)->Order = LeadingInt(next("0"));
+    } else if (word == "course/") {
+        for (int r = 0; r < runs; ++r) {
+            std::string w = next("");
+            RunScore* run = entrant->ScoreAt(event, r);
+            if (!w.empty() && w[0] == 'R')
+                run->Course = 0;
+            else if (!w.empty() && w[0] == 'L')
+                run->Course = 1;
+        }
+    } else if (word == "alt/") {
+        entrant->Alternate[e] = LeadingInt(next("0"));
+    } else if (word == "seed/") {
+        int seed = LeadingInt(next("0"));
+        entrant->HeatOrSeed[e] = seed;
+        const MeetEvent& slot = MeetEvents[e];
+        bool ruleTwoQualifier = (slot.Kind == KindAerials || slot.Kind == KindMoguls) && slot.RunRule == 2;
+        if (seed != 0 && !ruleTwoQualifier)
+            MeetEvents[e].HasHeats = true;
+    } else if (word == "bibev/") {
+        int bib = LeadingInt(next("0"));
+        if (!applyBibs)
+            return true;    // a partial import without "incl. Bibs"
+        if (MergeMode) {
+            if (!BibsPerEvent)
+                return true;
+            UseEventBibs(event);
+            bib = NextFreeBib(entrant->EventBib[e], bib, entrant, applyBibs);
+        }
+        BibsPerEvent = true;
+        SetEntrantEventBib(*entrant, bib, event);
+        SetEntrantBib(*entrant, bib);
+    } else if (word == "dsqreason/") {
+        // Whole, blanks and all: it was written as it stands.
+        entrant->DsqReason[e] = std::string(value.empty() ? std::string_view("0") : value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool HasTwoCsvFields(std::string_view text)
+{
+    size_t i = text.find_first_not_of(',');
+    if (i == std::string_view::npos)
+        return false;
+    i = text.find(',', i);
+    if (i == std::string_view::npos)
+        return false;
+    return text.find_first_not_of(',', i) != std::string_view::npos;
+}
+
+std::string ReduceToHeaderChars(std::string_view text)
+{
+    std::string_view accented(AccentedLetters);
+    std::string out;
+    for (char c : text.substr(0, 255)) {
+        if (IsDigit(c) || IsAsciiLetter(c) || accented.find(c) != std::string_view::npos)
+            out += c;
+    }
+    return out;
+}
+
+int ReadArchiveLine(CArchive& archive, std::string& line, int bufferSize)
+{
+    if (archive.IsStoring())
+        throw std::logic_error("a line was read from an archive opened for writing");
+    line.clear();
+    bool any = false;       // a byte of this line was read (end of input is not an empty line)
+    while (bufferSize > 1 && int(line.size()) < bufferSize - 1) {
+        int c = archive.ReadByte();
+        if (c < 0)
+            return any ? int(line.size()) : -1;
+        if (c == 26) {
+            line.clear();
+            return -1;
+        }
+        if (c != '\n')
+            any = true;
+        if (c == '\n' && line.empty())
+            continue;
+        if (c == '\n' || c == '\r' || c == 0)
+            break;
+        line += char(c);
+    }
+    return int(line.size());
+}
+
+namespace {
+
+const char* const StatusCodes[5] = {"OKK", "DNS", "DNF", "DSQ", "NOS"};
+
+// The kind a score line is written by: a knockout event (dual moguls of
+// sub-kind Knockout) is scored like aerials.
+int LineKind(const MeetEvent& slot)
+{
+    if (slot.Kind == KindDuals && slot.SubKind == SubKnockout)
+        return KindAerials;
+    return slot.Kind;
+}
+
+bool JudgeHasMark(const MeetEvent& slot, double value)
+{
+    return value > 0 || (value == 0 && slot.Kind == KindDuals);
+}
+
+// Old moguls air records: the DD slots held an index of old jump names.
+const int OldAirJumpIndexMap[16] = {0, 1, 2, 3, 5, 7, 7, 7, 0, 1, 2, 3, 4, 6, 7, 9};
+const char* const OldAirJumpNames[24] = {
+    "?", "D", "DD", "3", "DDD", "3p", "3pp", "7", "7", "7", "7", "",
+    "?", "D", "DD", "DDD", "3p", "3pp", "DDDD", "7", "7o", "7p", "?", "",
+};
+
+int OldIndexMapped(int value, bool male)
+{
+    int i = value + (male ? 8 : 0);
+    if (value < 0 || value >= 8)
+        return value;
+    return OldAirJumpIndexMap[i];
+}
+
+const char* OldJumpName(int value, bool male)
+{
+    if (value < 0 || value >= 12)
+        return "?";
+    return OldAirJumpNames[value + (male ? 12 : 0)];
+}
+
+void ReplaceText(std::string& text, std::string_view from, std::string_view to)
+{
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text.compare(i, from.size(), from) == 0) {
+            out += to;
+            i += from.size();
+        } else {
+            out += text[i++];
+        }
+    }
+    text = out;
+}
+
+void SetBothAirDDs(RunScore& score, bool male)
+{
+    int a[4], b[4];
+    score.Air[0].Get(a);
+    score.Air[1].Get(b);
+    SetAirDDFromCodes(score.JumpCodes, a, b, male);
+    score.Air[0].Set(a[0], a[1], a[2], a[3]);
+    score.Air[1].Set(b[0], b[1], b[2], b[3]);
+}
+
+// Converts the air section of old files in place.
+void ConvertOldAir(RunScore& score, const MeetEvent& slot, bool male)
+{
+    if (FileVersion < 11407 && slot.Kind == KindMoguls)
+        for (MogulAirRecord& r : score.Air) {
+            r.Score1 *= 4;
+            r.Score2 *= 4;
+        }
+    if (FileVersion < 10215)
+        for (MogulAirRecord& r : score.Air) {
+            r.Dd1 = OldIndexMapped(r.Dd1, male);
+            r.Dd2 = OldIndexMapped(r.Dd2, male);
+        }
+    if (FileVersion < 10309) {
+        std::string codes;
+        if (score.Air[0].Dd1 != 0) {
+            codes = OldJumpName(score.Air[0].Dd1, male);
+            if (score.Air[0].Dd2 != 0)
+                codes += std::string("/") + OldJumpName(score.Air[0].Dd2, male);
+        }
+        score.JumpCodes = codes;
+        int a[4], b[4];
+        score.Air[0].Get(a);
+        std::copy(a, a + 4, b);
+        SetAirDDFromCodes(codes, a, b, male);
+        score.Air[0].Set(a[0], a[1], a[2], a[3]);
+        score.Air[1] = score.Air[0];
+    }
+    if (FileVersion >= 10350 && FileVersion <= 10399) {
+        std::string& c = score.JumpCodes;
+        ReplaceChars(c, 'H', '3');
+        ReplaceChars(c, 'G', 'g');
+        ReplaceChars(c, 'R', '-');
+        ReplaceChars(c, 'U', '1');
+        ReplaceText(c, "O", "3o");
+        ReplaceText(c, "o3", "3o");
+        ReplaceText(c, "o3", "3o");
+        ReplaceText(c, "oo", "o");
+        ReplaceText(c, "oo", "o");
+        ReplaceText(c, "33", "7");
+        ReplaceText(c, "L", "lL");
+        ReplaceText(c, "bl", "b");
+        ReplaceText(c, "fl", "f");
+        ReplaceText(c, "LF", "F");
+        SetBothAirDDs(score, male);
+    }
+    if (RulesLetter == 'B' && FileVersion <= 10410 && score.JumpCodes == "#" &&
+        score.Air[0].Format() == "1/0/0/0") {
+        score.Air[0] = MogulAirRecord{};
+        score.JumpCodes.clear();
+    }
+    if (FileVersion < 10800)
+        ReplaceChars(score.JumpCodes, 'B', 'Y');
+}
+
+} // namespace
+
+std::string FormatScoreLine(int entrantIndex)
+{
+    if (entrantIndex < 0 || entrantIndex >= EntrantCount || !EntrantTable[size_t(entrantIndex)])
+        return {};
+    Entrant& e = *EntrantTable[size_t(entrantIndex)];
+    const MeetEvent& slot = MeetEvents[size_t(CurrentEvent)];
+    const RunScore& score = *e.ScoreAt(CurrentEvent, CurrentRun);
+    const int kind = LineKind(slot);
+
+    std::string runValue;
+    double runMeasure = 0;      // what decides whether an unscored run is written
+    if (kind == KindDuals) {
+        runValue = score.Course == 1 ? "1" : score.Course == 0 ? "0" : "?";
+        runMeasure = score.Course;
+    } else if (score.TimeOrJump < 0) {
+        runValue = "?";
+        runMeasure = kind == KindAerials || kind == KindMoguls ? score.TimeOrJump : 0;
+    } else if (kind == KindAerials) {
+        runValue = score.JumpCodes.empty() ? "?" : score.JumpCodes;
+        runMeasure = TruncToInt(score.TimeOrJump);
+    } else if (kind == KindMoguls) {
+        int hundredths = TruncToInt(score.TimeOrJump * 100 + 0.0001);
+        runValue = std::to_string(hundredths);
+        runMeasure = hundredths;
+    } else if (kind == KindTraining) {
+        runValue = "?";
+    } else {
+        runValue = "0";
+    }
+
+    int lastMarked = -1;
+    for (int j = 0; j < kMaxJudges; ++j)
+        if (JudgeHasMark(slot, score.JudgeValues[size_t(j)]))
+            lastMarked = j;
+
+    // A run whose judges all gave 0 still has a total of 0: it is written, so
+    // that it reloads as scored, not as unscored.
+    if (score.Status == 0 && lastMarked < 0 && runMeasure <= 0 && score.Total < 0)
+        return {};
+
+    std::string line = EncodeFieldValue(std::to_string(e.Bib), true);
+    line += EncodeFieldValue(runValue, false);
+    if (score.Status < 0)
+        line += std::string(" [") + StatusCodes[std::min(4, -score.Status)] + "]";
+
+    const double scale = slot.Kind == KindFeatures ? 1 : 100;
+    const int words = std::max(lastMarked, 0) + 1;
+    for (int j = 0; j < words; ++j) {
+        const std::string& formula = score.JudgeTexts[size_t(j)];
+        if (!formula.empty()) {
+            line += EncodeFieldValue("=" + formula, false);
+            continue;
+        }
+        double v = score.JudgeValues[size_t(j)];
+        int mark = v >= 0 ? TruncToInt(v * scale + 0.0001) : TruncToInt(v - 0.0001);
+        line += EncodeFieldValue(std::to_string(mark), false);
+    }
+
+    if (slot.Kind == KindMoguls &&
+        (!score.Air[0].IsEmpty() || !score.Air[1].IsEmpty() || !score.JumpCodes.empty())) {
+        line += ";ma= " + score.Air[0].Format() + " " + score.Air[1].Format() + " " + score.JumpCodes;
+    } else if (slot.Kind == KindFeatures && slot.Features > 1) {
+        bool any = false;
+        for (int j = 0; j < words; ++j)
+            any = any || !score.Features[size_t(j)].IsEmpty();
+        if (any) {
+            line += ";ba=";
+            for (int j = 0; j < words; ++j) {
+                std::string text = score.Features[size_t(j)].Format(0);
+                line += " " + (text.empty() ? std::string("0") : text);
+            }
+        }
+    }
+    return line;
+}
+
+int ReadScoreLine(Entrant* entrant, std::string_view text)
+{
+    if (text.size() < 2)
+        return 1;
+    std::string line(text.substr(0, 255));
+
+    std::string section;
+    bool airSection = false;
+    if (size_t semi = line.find(';'); semi != std::string::npos) {
+        section = line.substr(semi + 1);
+        airSection = !section.empty() && section[0] == 'm';
+        line.resize(semi);
+    }
+
+    std::string oldStatus;
+    {
+        CCsvScanner probe(line);
+        probe.NextCsvToken("", kWordSeparators, true);
+        probe.NextCsvToken("", kWordSeparators, true);
+        std::string third = probe.NextCsvToken("", kWordSeparators, true);
+        if (!third.empty() && third[0] == '-')
+            oldStatus = third;
+    }
+
+    std::string statusCode;
+    if (size_t open = line.find('['); open != std::string::npos && open + 4 < line.size() &&
+                                      line[open + 4] == ']') {
+        statusCode = line.substr(open + 1, 3);
+        line.erase(open, std::min<size_t>(6, line.size() - open));
+    }
+
+    CCsvScanner words(line);
+    auto next = [&](std::string_view def) { return words.NextCsvToken(def, kWordSeparators, true); };
+    next("");                                   // the bib: the entrant line has it
+    std::string runValue = next("");
+    std::string judgeWords[kMaxJudges];
+    for (std::string& w : judgeWords)
+        w = next("0.0");
+
+    if (!entrant)
+        return 0;
+    if (CurrentEvent < 0 || CurrentEvent >= kMaxEvents)
+        return 0;
+
+    MeetEvent& slot = MeetEvents[size_t(CurrentEvent)];
+    RunScore& score = *entrant->ScoreAt(CurrentEvent, CurrentRun);
+    const bool male = entrant->Sex == 'M';
+    NoteEntrantRun(*entrant, CurrentEvent, CurrentRun, male);
+
+    const int kind = LineKind(slot);
+    if (!runValue.empty() && runValue[0] != '?') {
+        if (kind == KindAerials) {
+            std::string code = runValue.substr(0, 51);
+            if (FileVersion < 10451)
+                NormalizeManeuverName(code);
+            if (FileVersion < 10800)
+                ReplaceChars(code, 'B', 'Y');
+            score.TimeOrJump = JumpCodeIndex(code, male) + 0.0001;
+            score.JumpCodes = code;
+        } else if (kind == KindMoguls) {
+            double v = LeadingDecimal(runValue);
+            if (v <= 0)
+                score.TimeOrJump = v;
+            else if (v >= 9999)
+                score.TimeOrJump = 0;
+            else
+                score.TimeOrJump = v / 100;
+        } else if (kind == KindDuals) {
+            score.Course = runValue == "0" ? 0 : runValue == "1" ? 1 : -1;
+        }
+    }
+
+    double divisor = FileVersion < 9600 ? 10 : 100;
+    if (FileVersion < 11407 && slot.Kind == KindMoguls)
+        divisor *= 0.25;
+    if (FileVersion < 10114 && slot.Kind == KindBigAir)
+        divisor /= 10;
+    if (slot.Kind == KindFeatures)
+        divisor = 1;
+    const bool plainSum = slot.Kind == KindDuals || slot.Kind == KindBigAir || slot.Kind == KindFeatures ||
+                          (slot.Kind == KindHalfpipe && !slot.SplitEvent);
+
+    for (int j = 0; j < kMaxJudges; ++j) {
+        const std::string& w = judgeWords[j];
+        if (!w.empty() && w[0] == '=') {
+            std::string formula = w.substr(1);
+            ReplaceChars(formula, '_', ' ');
+            score.JudgeTexts[size_t(j)] = formula;
+            score.JudgeTexts2[size_t(j)] = EvaluateFormula(formula);
+            if (slot.Kind == KindMoguls && score.JudgeTexts2[size_t(j)].find('-') != std::string::npos)
+                slot.DeductionsSeen = true;
+            score.JudgeValues[size_t(j)] = SumSignedTerms(score.JudgeTexts2[size_t(j)], plainSum);
+            slot.FormulasEntered = true;
+        } else {
+            double v = LeadingDecimal(w);
+            score.JudgeValues[size_t(j)] = v > 0 ? v / divisor : v;
+            score.JudgeTexts[size_t(j)].clear();
+            score.JudgeTexts2[size_t(j)].clear();
+        }
+    }
+
+    if (slot.Kind == KindMoguls)
+        score.JumpCodes.clear();
+
+    if (airSection) {
+        CCsvScanner air(section);
+        air.NextCsvToken("", kWordSeparators, true);        // "ma="
+        score.Air[0] = MogulAirRecord{};
+        score.Air[1] = MogulAirRecord{};
+        score.Air[0].Parse(air.NextCsvToken("", kWordSeparators, true));
+        score.Air[1].Parse(air.NextCsvToken("", kWordSeparators, true));
+        score.JumpCodes = air.NextCsvToken("", kWordSeparators, true);
+        ConvertOldAir(score, slot, male);
+    } else if (slot.Kind == KindMoguls && RulesLetter == 'B' && FileVersion < 10309) {
+        score.JumpCodes = "#";
+        SetJudgePanel();
+        int first = JudgeGroup1;
+        if (first >= 0 && first < kMaxJudges)
+            score.Air[0].Set(TruncToInt(score.JudgeValues[size_t(first)] * 10 + 0.0001), 0, 0, 0);
+        if (JudgeGroup2 == 2 && first + 1 < kMaxJudges)
+            score.Air[1].Set(TruncToInt(score.JudgeValues[size_t(first + 1)] * 10 + 0.0001), 0, 0, 0);
+    }
+
+    if (slot.Kind == KindFeatures) {
+        if (!section.empty() && !airSection) {
+            CCsvScanner features(section);
+            features.NextCsvToken("", kWordSeparators, true);   // "ba="
+            for (int j = 0; j < kMaxJudges; ++j) {
+                score.Features[size_t(j)] = FeatureScores{};
+                score.Features[size_t(j)].Parse(features.NextCsvToken("0", kWordSeparators, true));
+            }
+        } else {
+            for (int j = 0; j < kMaxJudges; ++j)
+                score.Features[size_t(j)].Set(0, std::clamp(TruncToInt(score.JudgeValues[size_t(j)] + 0.0001), 0, 100));
+        }
+    }
+
+    if (oldStatus.size() >= 2) {
+        int s = '0' - oldStatus[1];
+        if (s < -4)
+            s = -4;
+        if (s != -1) {
+            score.Status = s;
+            if (slot.Kind == KindDuals && score.JudgeValues[0] < 0)
+                score.JudgeValues[0] = 0;
+        }
+    }
+
+    if (statusCode == "DNS")
+        score.Status = StatusDidNotStart;
+    else if (statusCode == "DNF")
+        score.Status = StatusDidNotFinish;
+    else if (statusCode == "DSQ")
+        score.Status = StatusDisqualified;
+    else if (statusCode == "NOS")
+        score.Status = StatusNotHere;
+
+    if (score.Status == StatusNotHere)
+        entrant->NoShow[size_t(CurrentEvent)] = true;
+    if (score.Status == StatusDisqualified)
+        entrant->Ineligible[size_t(CurrentEvent)] = true;
+    if (score.Status < 0)
+        for (double& v : score.JudgeValues)
+            if (v < 0)
+                v = 0;
+
+    SetJudgePanel();
+    JudgeTextsToScores(score);
+    return 1;
+}

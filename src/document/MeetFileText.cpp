@@ -1,0 +1,281 @@
+#include "document/MeetFileText.h"
+#include "meet/SubText.h"
+
+#include <charconv>
+#include <climits>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kRawLineMax = 254;  // bytes of one raw line
+constexpr std::size_t kFoldWidth = 60;    // bytes of one written piece
+
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Windows-1252 lower case: A-Z, the accented capitals 0xC0-0xDE (not the
+// multiplication sign 0xD7), and the four capitals of 0x8A-0x9F.
+unsigned char LowerCp1252(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 32;
+    switch (c) {
+    case 0x8A: return 0x9A;  // S caron
+    case 0x8C: return 0x9C;  // OE
+    case 0x8E: return 0x9E;  // Z caron
+    case 0x9F: return 0xFF;  // Y diaeresis
+    default: return c;
+    }
+}
+
+std::size_t SkipBlanks(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    return i;
+}
+
+} // namespace
+
+std::string MeetKeyLower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = char(LowerCp1252(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string ReadMeetFileLine(CArchive& archive)
+{
+    char stored[kRawLineMax + 1];
+    std::size_t n = 0;
+    for (;;) {
+        int b = archive.ReadByte();
+        if (b < 0)
+            break;
+        if (b == static_cast<unsigned char>(kMeetFileEnd))
+            return std::string(1, kMeetFileEnd);
+        ++MeetFileBytesRead;
+        if (b == '\n' && n > 0 && stored[n - 1] == '\r')
+            stored[n - 1] = '\n';
+        else
+            stored[n++] = char(b);
+        if (b == '\n' || b == 0 || n >= kRawLineMax)
+            break;
+    }
+    if (n > 0 && (stored[n - 1] == '\n' || stored[n - 1] == '\0'))
+        --n;
+    return std::string(stored, n);
+}
+
+bool ParseKeyValueLine(KeyValueLine& line, bool twoDigitIndex)
+{
+    std::string text;
+    if (CurrentArchive) {
+        text = ReadMeetFileLine(*CurrentArchive);
+        // A piece ending in "\" continues on the next line. Only the piece
+        // just read decides, so the empty line the writer puts after a value
+        // that itself ends in "\" stops the joining there.
+        bool more = !text.empty() && text.back() == '\\';
+        while (more) {
+            std::string next = ReadMeetFileLine(*CurrentArchive);
+            text.pop_back();
+            text += next;
+            more = !next.empty() && next.back() == '\\';
+        }
+    }
+
+    std::string::size_type eq = text.find('=');
+    if (eq != std::string::npos) {
+        line.Value.assign(text, eq + 1, std::string::npos);
+        text.resize(eq + 1);
+    } else {
+        line.Value.clear();
+    }
+    line.Key = MeetKeyLower(text);
+    line.Index = -1;
+
+    // A key of "=" alone has no index to take off; the section readers
+    // report it as an illegal option.
+    std::string& key = line.Key;
+    if (!key.empty() && !line.Value.empty() && key.size() >= 2 && IsDigit(key[key.size() - 2])) {
+        int d = key[key.size() - 2] - '0';
+        key.erase(key.size() - 2, 1);
+        line.Index = d;
+        if (twoDigitIndex && key.size() >= 2 && IsDigit(key[key.size() - 2])) {
+            int e = key[key.size() - 2] - '0';
+            key.erase(key.size() - 2, 1);
+            line.Index = 10 * e + d;
+        }
+    }
+    return !line.Value.empty();
+}
+
+int WriteMeetFileLine(CArchive& archive, std::string_view text)
+{
+    // An LF would split the line, a NUL would cut it short and a Ctrl-Z would
+    // end the data there, losing everything after it on the next load.
+    std::string line;
+    line.reserve(text.size() + 2);
+    for (char c : text)
+        line.push_back(c == '\n' || c == '\0' || c == kMeetFileEnd ? ' ' : c);
+    line += "\r\n";
+    archive.Write(line);
+    return int(text.size()) + 2;
+}
+
+void WriteKeyValue(std::string_view key, std::string_view value)
+{
+    if (value.empty() || !CurrentArchive)
+        return;
+    std::string line;
+    line.reserve(key.size() + 1 + value.size());
+    line.append(key);
+    line.push_back('=');
+    line.append(value);
+
+    std::string_view rest(line);
+    while (rest.size() > kFoldWidth) {
+        std::string piece(rest.substr(0, kFoldWidth));
+        piece.push_back('\\');
+        WriteMeetFileLine(*CurrentArchive, piece);
+        rest.remove_prefix(kFoldWidth);
+    }
+    if (!rest.empty() && rest.back() == '\\') {
+        // The value's own "\" would join the next key onto this line: mark
+        // the line continued and end it with an empty piece.
+        std::string piece(rest);
+        piece.push_back('\\');
+        WriteMeetFileLine(*CurrentArchive, piece);
+        WriteMeetFileLine(*CurrentArchive, {});
+        return;
+    }
+    WriteMeetFileLine(*CurrentArchive, rest);
+}
+
+void ParseCharValue(char& out, std::string_view text)
+{
+    out = text.empty() ? '\0' : text.front();
+}
+
+void ParseIntValue(int& out, std::string_view text)
+{
+    std::size_t i = SkipBlanks(text);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long long v = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        v = v * 10 + (text[i] - '0');
+        if (v > 1LL + INT_MAX)
+            v = 1LL + INT_MAX;  // saturates as the C library does
+    }
+    if (negative)
+        v = -v;
+    if (v > INT_MAX)
+        v = INT_MAX;
+    if (v < INT_MIN)
+        v = INT_MIN;
+    out = int(v);
+}
+
+void ParseLongValue(int& out, std::string_view text)
+{
+    ParseIntValue(out, text);
+}
+
+void ParseDoubleValue(double& out, std::string_view text)
+{
+    out = 0.0;
+    std::size_t i = SkipBlanks(text);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Only a decimal number: no "inf", "nan" or hexadecimal.
+    bool number = i < text.size() &&
+                  (IsDigit(text[i]) || (text[i] == '.' && i + 1 < text.size() && IsDigit(text[i + 1])));
+    if (!number)
+        return;
+    double v = 0.0;
+    auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + text.size(), v,
+                                     std::chars_format::general);
+    (void)ptr;
+    if (ec != std::errc())
+        return;
+    out = negative ? -v : v;
+}
+
+void ParseBoolValue(bool& out, std::string_view text)
+{
+    int v = 0;
+    ParseIntValue(v, text);
+    out = v != 0;
+}
+
+void ParseStringValue(std::string& out, std::string_view text)
+{
+    out.assign(text);
+}
+
+std::string FormatCharValue(char value, char defaultValue)
+{
+    // A NUL byte in the file would cut the line and turn its line end into
+    // an empty line, which ends the data.
+    if (value == defaultValue || value == '\0')
+        return {};
+    return std::string(1, value);
+}
+
+std::string FormatIntValue(int value, int defaultValue)
+{
+    if (value == defaultValue)
+        return {};
+    char buffer[16];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)ec;
+    return std::string(buffer, end);
+}
+
+std::string FormatDoubleValue(double value, double defaultValue)
+{
+    if (value == defaultValue)
+        return {};
+    // "%f" whatever the desktop's locale: six decimals, all integer digits.
+    char buffer[400];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                   std::chars_format::fixed, 6);
+    if (ec != std::errc())
+        return {};
+    return std::string(buffer, end);
+}
+
+std::string FormatStringValue(std::string_view value, std::string_view defaultValue)
+{
+    if (value == defaultValue)
+        return {};
+    return std::string(value);
+}
+
+int IntOf(std::string_view text)
+{
+    int v = 0;
+    ParseIntValue(v, text);
+    return v;
+}
+
+bool BoolOf(std::string_view text)
+{
+    bool v = false;
+    ParseBoolValue(v, text);
+    return v;
+}

@@ -1,0 +1,181 @@
+#include "scoring/ui/Leader.h"
+
+#include "meet/Quorvia.h"
+#include "platform/ui/MyListCtrl.h"
+#include "platform/ui/TextWx.h"
+#include "resources/UiTexts.h"
+
+#include <wx/button.h>
+#include <wx/display.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+wxString Text(int control) { return ToWx(UiText(IDD_LEADER, control)); }
+
+CMyListCtrl* MakeList(wxWindow* parent, int id, const char* const* headers, const int* widths, bool leftIsRight)
+{
+    auto* list = new CMyListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
+                                 wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
+    const int lang = UiLanguage == 1 ? kLeaderColumns : 0;
+    for (int c = 0; c < kLeaderColumns; ++c) {
+        // Numbers right, the group and the name left (the group is right
+        // in the list of the entrant just entered).
+        const bool right = c < 3 || (c == 3 && leftIsRight);
+        list->InsertColumn(c, ToWx(headers[lang + c]), right ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
+                           parent->FromDIP(widths[c]));
+    }
+    return list;
+}
+
+// A remembered rectangle is used only while some display still shows it.
+bool OnSomeDisplay(const WindowRect& r)
+{
+    return wxDisplay::GetFromPoint(wxPoint(r.X + 10, r.Y + 10)) != wxNOT_FOUND;
+}
+
+} // namespace
+
+CLeader::CLeader(wxWindow* parent, std::function<void()> onWatch, std::function<void()> onClosed)
+    : wxDialog(parent, IDD_LEADER, Text(0), wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxRESIZE_BORDER | wxCLOSE_BOX | wxSTAY_ON_TOP | wxFRAME_FLOAT_ON_PARENT),
+      m_onWatch(std::move(onWatch)), m_onClosed(std::move(onClosed))
+{
+    // A small font, as the board sits over the list it watches.
+    SetFont(GetFont().Smaller());
+    m_leaders = MakeList(this, IDC_LB_LEADERS, LeaderLeftHeaders, LeaderLeftWidths, false);
+    m_changed = MakeList(this, IDC_LB_CHANGED, LeaderRightHeaders, LeaderRightWidths, true);
+    // Room for the header and the five rows without scrolling.
+    const int rows = m_leaders->GetCharHeight() * 3 / 2 * 6 + FromDIP(12);
+    m_leaders->SetMinSize(wxSize(-1, rows));
+    m_changed->SetMinSize(wxSize(-1, rows));
+
+    auto* lists = new wxBoxSizer(wxHORIZONTAL);
+    lists->Add(m_leaders, wxSizerFlags(5).Expand().Border(wxRIGHT, 4));
+    lists->Add(m_changed, wxSizerFlags(4).Expand());
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxStaticText(this, wxID_ANY, Text(9001)), wxSizerFlags().CentreVertical().Border(wxRIGHT, 4));
+    m_left = new wxTextCtrl(this, IDC_LB_LEFT, "", wxDefaultPosition, wxSize(FromDIP(50), -1), wxTE_READONLY);
+    buttons->Add(m_left, wxSizerFlags().CentreVertical().Border(wxRIGHT, 12));
+    buttons->AddStretchSpacer();
+    auto* sex = new wxButton(this, IDC_LB_SEX, Text(IDC_LB_SEX));
+    auto* watch = new wxButton(this, IDC_LB_WATCH, Text(IDC_LB_WATCH));
+    auto* close = new wxButton(this, wxID_OK, Text(1));
+    buttons->Add(sex, wxSizerFlags().Border(wxRIGHT, 6));
+    buttons->Add(watch, wxSizerFlags().Border(wxRIGHT, 6));
+    buttons->Add(close);
+    close->SetDefault();
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(lists, wxSizerFlags(1).Expand().Border(wxALL, 6));
+    top->Add(buttons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 6));
+    SetSizer(top);
+
+    const wxSize start = ConvertDialogToPixels(wxSize(443, 75));
+    const wxSize needed = top->GetMinSize();
+    SetClientSize(wxSize(std::max(start.x, needed.x), std::max(start.y, needed.y)));
+    const wxSize size = GetSize();
+    // The width stays; the height may grow but never below the start.
+    SetMinSize(size);
+    SetMaxSize(wxSize(size.x, -1));
+    if (!LeaderBoardRect.IsEmpty() && OnSomeDisplay(LeaderBoardRect))
+        SetSize(LeaderBoardRect.X, LeaderBoardRect.Y, size.x, std::max(size.y, LeaderBoardRect.Height));
+    else if (parent)
+        SetPosition(parent->GetScreenRect().GetTopRight() - wxPoint(size.x, 0));
+    Layout();
+
+    m_model.SetChangedHandler([this] { Refresh(); });
+
+    sex->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_model.ToggleSex(); });
+    watch->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Watch(); });
+    close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CloseBoard(); });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseBoard(); });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        if (e.GetKeyCode() == WXK_ESCAPE)
+            CloseBoard();
+        else
+            e.Skip();
+    });
+}
+
+CLeader::~CLeader() = default;
+
+wxString CLeader::LeftText() const { return m_left->GetValue(); }
+
+void CLeader::FillList(CMyListCtrl& list, const std::vector<LeaderRowCells>& rows, int selected)
+{
+    list.Freeze();
+    list.DeleteAllItems();
+    list.ForgetSelectedRow();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const long item = list.InsertItem(long(r), ToWx(rows[r][0]));
+        for (int c = 1; c < kLeaderColumns; ++c)
+            list.SetItem(item, c, ToWx(rows[r][size_t(c)]));
+    }
+    if (!rows.empty()) {
+        for (int c = 0; c < kLeaderColumns; ++c)
+            list.SetColumnWidth(c, wxLIST_AUTOSIZE_USEHEADER);
+    }
+    if (selected >= 0)
+        list.SelectListRow(selected);
+    list.Thaw();
+}
+
+void CLeader::Refresh()
+{
+    FillList(*m_leaders, m_model.LeftRows(), m_model.SelectedLeftRow());
+    FillList(*m_changed, m_model.RightRows(), m_model.RightRows().empty() ? -1 : 0);
+    m_left->ChangeValue(wxString::Format("%d", m_model.EntrantsLeft()));
+}
+
+void CLeader::Watch()
+{
+    // The event options are modal over both windows; the board must not
+    // stay on top of them.
+    const long style = GetWindowStyleFlag();
+    SetWindowStyleFlag(style & ~wxSTAY_ON_TOP);
+    wxWindow* owner = GetParent();
+    Disable();
+    if (owner)
+        owner->Disable();
+    try {
+        if (m_onWatch)
+            m_onWatch();
+    } catch (...) {
+        if (owner)
+            owner->Enable();
+        Enable();
+        SetWindowStyleFlag(style);
+        throw;
+    }
+    if (owner)
+        owner->Enable();
+    Enable();
+    SetWindowStyleFlag(style);
+}
+
+void CLeader::CloseBoard()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_model.Close();
+    const wxRect r = GetScreenRect();
+    LeaderBoardRect = {r.x, r.y, r.width, r.height};
+    // Hidden, not destroyed: a window of its own destroyed later than its
+    // owner would be left with a dead parent.
+    Hide();
+    if (m_onClosed)
+        m_onClosed();
+}
+
+void CLeader::Reopen()
+{
+    m_closed = false;
+    if (!LeaderBoardRect.IsEmpty() && OnSomeDisplay(LeaderBoardRect))
+        SetSize(LeaderBoardRect.X, LeaderBoardRect.Y, GetSize().x, std::max(GetMinSize().y, LeaderBoardRect.Height));
+    Show();
+}

@@ -1,0 +1,430 @@
+// Start-up of the program: the command-line meet (a path with blanks is one
+// argument), French start-up (menus, start menu, hub and messages), a
+// missing French library (its message, then English resources), one copy
+// per user (string 345, then that copy ends: checked with the built program
+// started twice), and the recovered copy offered after a killed run only.
+
+#include "app/Commands.h"
+#include "app/ui/QuorviaView.h"
+#include "app/ui/StartDlg.h"
+#include "document/Recovery.h"
+#include "platform/AtomicFile.h"
+#include "platform/SingleInstance.h"
+#include "platform/ui/SingleInstanceWx.h"
+#include "platform/ui/TextWx.h"
+#include "resources/Strings.h"
+#include "resources/UiTexts.h"
+#include "support/ui/AppTesting.h"
+#include "support/ui/XWindows.h"
+
+#include <wx/button.h>
+#include <wx/filehistory.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kEnglish345 = "Quorvia was already running. \nThis copy will exit.";
+const char* const kFrench345 = "Quorvia \xE9tait d\xE9j\xE0 lanc\xE9. \nCette copie va se fermer.";
+
+// The command line used to be taken whole as the file name, so a path in
+// quotes (or with blanks) never opened.
+TEST(CommandLine, TheMeetIsTheFirstArgumentThatIsNoSwitch)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* file;
+        bool embedded;
+        const char* why;
+    };
+    const Case kCases[] = {
+        {{"/home/ann/my meets/spring cup.qvm"}, "/home/ann/my meets/spring cup.qvm", false, "blanks stay in one argument"},
+        {{"-Embedding", "/m/a b.qvm"}, "/m/a b.qvm", true, "embedding switch, then the meet"},
+        {{"/Automation"}, "", true, "automation switch alone"},
+        {{"--embedding"}, "", true, "a switch in any case and dashes"},
+        {{}, "", false, "nothing"},
+        {{"a.qvm", "b.qvm"}, "a.qvm", false, "the first meet"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        bool embedded = !c.embedded;
+        EXPECT_EQ(CQuorviaApp::CommandLineFile(c.args, &embedded), c.file);
+        EXPECT_EQ(embedded, c.embedded);
+    }
+}
+
+class StartupTest : public AppTest {
+protected:
+    StartupTest() : m_cwd(fs::current_path()) {}
+    ~StartupTest() override { fs::current_path(m_cwd); }
+    fs::path m_cwd;
+};
+
+TEST_F(StartupTest, CommandLineMeetWithBlanksOpensFromTheStartMenu)
+{
+    fs::create_directories(m_folder / "meets" / "my meets");
+    const std::string path = WriteMeet("my meets/spring cup.qvm", "Spring Cup");
+    m_store.WriteText("Recent File List", "File1", MeetPath("older.qvm"));
+    m_options.Arguments = {path};
+    m_options.ShowStartMenu = true;
+    std::vector<std::string> shown;
+    WhenModal<CStartDlg>([&](CStartDlg& dialog) {
+        shown = dialog.Model().Shown();
+        PressButton(dialog, CStartDlg::IDC_LAST);
+    });
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(shown, (std::vector<std::string>{path, MeetPath("older.qvm")}));
+    CQuorviaDoc* doc = CQuorviaDoc::Current();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->Controller().Path(), path);
+    EXPECT_EQ(MeetTitle, "Spring Cup");
+    EXPECT_EQ(EntrantCount, 2);
+    EXPECT_EQ(DataFolder, (m_folder / "meets" / "my meets").string());
+    EXPECT_TRUE(m_prompter.Prompts().empty());
+}
+
+TEST_F(StartupTest, FrenchStartUpShowsFrenchMenusStartMenuHubAndMessages)
+{
+    m_store.WriteText("Startup", "Language", "2");
+    m_options.ShowStartMenu = true;
+    wxString startMenuTitle;
+    WhenModal<CStartDlg>([&](CStartDlg& dialog) {
+        startMenuTitle = dialog.GetTitle();
+        PressButton(dialog, CStartDlg::IDC_NEW);
+    });
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(FrenchLibraryLoaded());
+    EXPECT_EQ(UiLanguage, 1);
+    EXPECT_EQ(ReportLanguage, 1);
+    EXPECT_EQ(startMenuTitle, ToWx("Menu de d\xE9marrage"));
+
+    CMainFrame* frame = m_app->MainFrame();
+    ASSERT_NE(frame, nullptr);
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    // A new meet is open (the start menu's New): the meet's menus, in French.
+    ASSERT_NE(CQuorviaDoc::Current(), nullptr);
+    EXPECT_EQ(bar->GetMenuLabel(0), "&Fichier");
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+        const wxString label = bar->GetMenuLabel(i);
+        for (const char* english : {"&File", "&Edit", "&View", "&Meet", "&Window", "&Help"})
+            EXPECT_NE(label, english) << "menu " << i;
+    }
+    wxMenuItem* exitItem = bar->FindItem(WxId(ID_APP_EXIT));
+    ASSERT_NE(exitItem, nullptr);
+    EXPECT_EQ(exitItem->GetItemLabel(), ToWx(UiText(ResMainMenu, ID_APP_EXIT)));
+    EXPECT_NE(exitItem->GetItemLabel(), "E&xit");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), ToWx(LoadResString(57345)));
+    EXPECT_NE(frame->GetStatusBar()->GetStatusText(0), "For Help, press F1");
+
+    // The hub's twelve buttons.
+    std::map<int, wxString> english;
+    for (const UiTextEntry& e : EnglishUiTexts())
+        if (e.resource == CQuorviaView::IDD)
+            english[e.control] = ToWx(e.text);
+    int french = 0;
+    for (int id = 1117; id <= 1128; ++id) {
+        auto* button = dynamic_cast<wxButton*>(frame->FindWindow(id));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->GetLabel(), ToWx(UiText(CQuorviaView::IDD, id)));
+        if (button->GetLabel() != english[id])
+            ++french;
+    }
+    EXPECT_EQ(french, 11) << "all but \"Optio&ns\", the same word in French";
+    EXPECT_EQ(frame->FindWindow(HubExit)->GetLabel(), "&Quitter");
+
+    // A message of the program: Run-Order without events.
+    m_prompter.Expect(327, Answer::Ok);
+    PressButton(*frame, HubRunOrder);
+    ASSERT_EQ(m_prompter.Shown(), std::vector<int>{327});
+    EXPECT_EQ(m_prompter.Texts().back(), LoadResString(327));
+    EXPECT_NE(m_prompter.Texts().back(), "\"No events exist -- use Options/AddAnotherEvent\"");
+}
+
+TEST_F(StartupTest, MissingFrenchLibrarySaysSoAndGoesOnInEnglish)
+{
+    m_store.WriteText("Startup", "Language", "2");
+    fs::create_directories(m_folder / "no-library");
+    m_options.ProgramFolder = (m_folder / "no-library").string();
+    m_prompter.Expect(0, Answer::Ok);
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(m_prompter.Prompts().size(), 1u);
+    EXPECT_EQ(m_prompter.Prompts()[0].text, "Error Loading French Version !");
+    EXPECT_EQ(m_prompter.Prompts()[0].caption, "Error");
+    EXPECT_FALSE(FrenchLibraryLoaded());
+    ASSERT_NE(m_app->MainFrame(), nullptr) << "start-up goes on";
+    EXPECT_EQ(m_app->MainFrame()->GetMenuBar()->GetMenuLabel(0), "&File");
+    // The program's own two-language texts follow the language chosen.
+    EXPECT_EQ(UiLanguage, 1);
+    EXPECT_EQ(NotAvailableText(), "Cette fonction n'est pas disponible dans cette version.");
+    EXPECT_EQ(LoadResString(345), kEnglish345);
+}
+
+// A copy left by a run that was killed is offered at the next start and
+// opens as the meet it was: its own path, not saved yet.
+TEST_F(StartupTest, RecoveredCopyOfAKilledRunIsOfferedAndOpens)
+{
+    const std::string path = WriteMeet("cup.qvm", "Spring Cup");
+    std::string before;
+    ASSERT_TRUE(ReadFileBytes(path, before));
+    AddTestEvent(KindAerials);
+    AddTestEntrant("Cleo Diaz", 21);
+    MeetTitle = "Spring Cup, changed";
+    const std::string folder = RecoveryFolder();
+    const pid_t child = fork();
+    if (child == 0) {
+        CRecovery recovery(folder);
+        recovery.StartRun();
+        recovery.SaveCopy(path);
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ClearMeet();
+
+    m_prompter.Expect(0, Answer::Yes);
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(m_prompter.Prompts().size(), 1u);
+    EXPECT_NE(m_prompter.Texts()[0].find("did not close normally"), std::string::npos) << m_prompter.Texts()[0];
+    CQuorviaDoc* doc = CQuorviaDoc::Current();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->Controller().Path(), path);
+    EXPECT_TRUE(doc->IsModified()) << "not saved yet";
+    EXPECT_EQ(MeetTitle, "Spring Cup, changed");
+    EXPECT_EQ(EntrantCount, 1);
+    std::string after;
+    ASSERT_TRUE(ReadFileBytes(path, after));
+    EXPECT_EQ(before, after) << "the meet's own file waits for the operator's save";
+    wxFileHistory* history = m_app->DocManager()->GetFileHistory();
+    for (size_t i = 0; history && i < history->GetCount(); ++i)
+        EXPECT_EQ(FromWx(history->GetHistoryFile(i)).find(folder), std::string::npos) << "no recovery file in the list";
+}
+
+TEST_F(StartupTest, RecoveredCopyRefusedOrCleanExitIsNotOfferedAgain)
+{
+    const std::string path = WriteMeet("cup.qvm", "Spring Cup");
+    const std::string folder = RecoveryFolder();
+    const pid_t child = fork();
+    if (child == 0) {
+        CRecovery recovery(folder);
+        recovery.StartRun();
+        recovery.SaveCopy(path);
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    // Refused: thrown away, and a new start asks nothing.
+    m_prompter.Expect(0, Answer::No);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(CQuorviaDoc::Current(), nullptr);
+    EXPECT_FALSE(CRecovery(folder).HasCopy());
+    Shutdown();
+    m_prompter.Clear();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(m_prompter.Prompts().empty());
+
+    // A copy made during a run that then ends cleanly is not offered.
+    ChangesBeforeSave = 5;
+    ASSERT_NE(OpenMeet(path), nullptr);
+    MeetTitle = "Changed";
+    CQuorviaDoc::Current()->Modify(true);
+    ASSERT_TRUE(m_app->SaveRecoveryCopyNow());
+    EXPECT_TRUE(CRecovery(folder).HasCopy());
+    m_prompter.Expect(0, Answer::No);
+    ASSERT_TRUE(m_app->OnExitProgram());
+    Shutdown();
+    EXPECT_FALSE(CRecovery(folder).HasCopy());
+    m_prompter.Clear();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(m_prompter.Prompts().empty());
+}
+
+// The recovery copy is written by the program's own save, but is no save of
+// the meet: the document keeps its path, modified flag and change count.
+TEST_F(StartupTest, RecoveryCopyLeavesTheOpenMeetAsItWas)
+{
+    const std::string path = WriteMeet("cup.qvm", "Spring Cup");
+    std::string before;
+    ASSERT_TRUE(ReadFileBytes(path, before));
+    ASSERT_TRUE(Start());
+    CQuorviaDoc* doc = OpenMeet(path);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(m_app->SaveRecoveryCopyNow()) << "nothing to recover in an unchanged meet";
+    EXPECT_FALSE(CRecovery(RecoveryFolder()).HasCopy());
+
+    ChangesBeforeSave = 5;
+    AutoSaveSilently = true;
+    ArchiveOnSave = true;
+    MeetTitle = "Summer Cup";
+    for (int i = 0; i < 3; ++i)
+        doc->Modify(true);
+    ASSERT_EQ(ChangesSinceSave, 3);
+    ASSERT_TRUE(m_app->SaveRecoveryCopyNow());
+    EXPECT_EQ(doc->Controller().Path(), path);
+    EXPECT_EQ(FromWx(doc->GetFilename()), path);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(ChangesSinceSave, 3);
+    std::string after;
+    ASSERT_TRUE(ReadFileBytes(path, after));
+    EXPECT_EQ(before, after);
+    EXPECT_FALSE(fs::exists(MeetPath("cup.zip"))) << "no archive for a recovery copy";
+    std::string copy;
+    ASSERT_TRUE(ReadFileBytes(RecoveryFolder() + "/recovered.qvm", copy));
+    EXPECT_NE(copy.find("Summer Cup"), std::string::npos);
+
+    // A save of the meet makes the copy pointless.
+    ASSERT_TRUE(doc->Save());
+    EXPECT_FALSE(CRecovery(RecoveryFolder()).HasCopy());
+    ArchiveOnSave = false;
+}
+
+// ---------------------------------------------------------------------------
+// The built program itself, on the test display.
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() : m_folder(TestFolder("qv-program"))
+    {
+        for (const char* d : {"home", "config", "data", "cache"})
+            fs::create_directories(m_folder / d);
+        m_env = {
+            {"HOME", (m_folder / "home").string()},
+            {"XDG_CONFIG_HOME", (m_folder / "config").string()},
+            {"XDG_DATA_HOME", (m_folder / "data").string()},
+            {"XDG_CACHE_HOME", (m_folder / "cache").string()},
+            {"LANG", std::string("C.UTF-8")},
+            {"LC_ALL", std::nullopt},
+            {"LANGUAGE", std::nullopt},
+            {"NO_AT_BRIDGE", std::string("1")},
+            {"QUORVIA_FRA_DIR", std::nullopt},
+            {"QUORVIA_QUIT_AT_START_MENU", std::nullopt},
+        };
+    }
+    ~ProgramTest() override { fs::remove_all(m_folder); }
+
+    static std::string Program() { return ProgramFolderOfExecutable() + "/quorvia"; }
+
+    void ChooseLanguage(int language)
+    {
+        fs::create_directories(m_folder / "config" / "Norvat");
+        std::ofstream(m_folder / "config" / "Norvat" / "Quorvia.conf") << "[Startup]\nLanguage=" << language << "\n";
+    }
+
+    fs::path m_folder;
+    std::map<std::string, std::optional<std::string>> m_env;
+};
+
+TEST_F(ProgramTest, SecondCopyShowsString345AndEnds)
+{
+    ASSERT_TRUE(fs::exists(Program())) << "the program is built beside the tests";
+    CProgramRun first(Program(), {}, m_env);
+    ASSERT_TRUE(first.Started());
+    ASSERT_FALSE(WaitForWindowsOf(first.Pid(), 1, 60).empty()) << "the first copy comes up";
+
+    CProgramRun second(Program(), {}, m_env);
+    ASSERT_TRUE(second.Started());
+    std::vector<TopWindow> shown = WaitForWindowsOf(second.Pid(), 1, 60);
+    ASSERT_EQ(shown.size(), 1u) << "one message box";
+    usleep(300000);
+    shown = ShownWindowsOf(second.Pid());
+    ASSERT_EQ(shown.size(), 1u) << "and nothing else: no main window";
+    EXPECT_TRUE(shown[0].Dialog);
+    EXPECT_EQ(shown[0].Title, "Quorvia");
+    EXPECT_TRUE(second.Running()) << "it waits for the operator";
+
+    // OK (here: the box closed) and that copy ends; the first goes on.
+    ASSERT_TRUE(CloseWindow(shown[0].Id));
+    const std::optional<int> status = second.WaitForEnd(30);
+    ASSERT_TRUE(status.has_value()) << "the second copy ended";
+    EXPECT_TRUE(WIFEXITED(*status));
+    EXPECT_TRUE(first.Running());
+    EXPECT_FALSE(ShownWindowsOf(first.Pid()).empty());
+
+    // The lock the first copy holds is the one every copy checks: what the
+    // second copy said is string 345, in the operator's language.
+    EnsureWxApp();
+    for (bool french : {false, true}) {
+        SCOPED_TRACE(french ? "French" : "English");
+        CMemorySettings store;
+        store.WriteText("Startup", "Language", french ? "2" : "1");
+        CScriptedPrompter prompter{{345, Answer::Ok}};
+        CScopedPrompter usePrompter(prompter);
+        StartOptions options;
+        options.Store = &store;
+        options.Prompter = &prompter;
+        options.LockFolder = (m_folder / "home").string();
+        options.RecoveryFolder = (m_folder / "recovery").string();
+        options.ProgramFolder = ProgramFolderOfExecutable();
+        options.ShowStartMenu = false;
+        options.Splash = false;
+        wxAppConsole* previous = wxApp::GetInstance();
+        auto app = std::make_unique<CQuorviaApp>();
+        wxApp::SetInstance(previous);
+        EXPECT_FALSE(app->StartUp(options)) << "this copy ends";
+        EXPECT_EQ(app->MainFrame(), nullptr);
+        ASSERT_EQ(prompter.Shown(), std::vector<int>{345});
+        EXPECT_EQ(prompter.Prompts()[0].text, french ? kFrench345 : kEnglish345);
+        EXPECT_EQ(prompter.Prompts()[0].icon, PromptIcon::Error);
+        EXPECT_FALSE(fs::exists(m_folder / "recovery" / "running")) << "no run was started";
+        app.reset();
+        wxApp::SetInstance(previous);
+        ReleaseFrenchLibrary();
+        UiLanguage = 0;
+    }
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheProgramAndTheRunCommandSaySoAndStop)
+{
+    m_env["DISPLAY"] = std::nullopt;
+    m_env["WAYLAND_DISPLAY"] = std::nullopt;
+    const std::string errors = (m_folder / "errors.txt").string();
+    struct Case { std::string program; std::vector<std::string> args; const char* why; };
+    const Case kCases[] = {
+        {Program(), {}, "the program"},
+        {"/bin/bash", {"-c", "exec bash '" + std::string(QV_SOURCE_DIR) + "/scripts/run' 2> '" + errors + "'"},
+         "the README's run command, before it installs or builds anything"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        fs::remove(errors);
+        CProgramRun run(c.program, c.args, m_env);
+        const std::optional<int> status = run.WaitForEnd(30);
+        ASSERT_TRUE(status.has_value());
+        ASSERT_TRUE(WIFEXITED(*status));
+        EXPECT_NE(WEXITSTATUS(*status), 0);
+    }
+    std::string said;
+    ReadFileBytes(errors, said);
+    EXPECT_NE(said.find("graphical display"), std::string::npos) << said;
+}
+
+TEST_F(ProgramTest, MissingFrenchLibraryShowsItsMessageAndTheProgramGoesOn)
+{
+    // The program alone in a folder: no French library beside it.
+    fs::create_directories(m_folder / "bin");
+    const fs::path alone = m_folder / "bin" / "quorvia";
+    fs::copy_file(Program(), alone);
+    ChooseLanguage(2);
+    m_env["QUORVIA_QUIT_AT_START_MENU"] = "1";
+    CProgramRun run(alone.string(), {}, m_env);
+    ASSERT_TRUE(run.Started());
+    std::vector<TopWindow> shown = WaitForWindowsOf(run.Pid(), 1, 60);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].Dialog);
+    EXPECT_EQ(shown[0].Title, "Error");
+    ASSERT_TRUE(CloseWindow(shown[0].Id));
+    const std::optional<int> status = run.WaitForEnd(60);
+    ASSERT_TRUE(status.has_value());
+    ASSERT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << "it went on to the start menu and ended cleanly there";
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+#include "support/ui/XWindows.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <thread>
+
+namespace {
+
+// libX11 is already loaded by the window library; its functions are taken
+// from it at run time so the test program needs no link line of its own.
+struct CXlib {
+    CXlib()
+    {
+        void* lib = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
+        if (!lib)
+            return;
+        Load(lib, OpenDisplay, "XOpenDisplay");
+        Load(lib, CloseDisplay, "XCloseDisplay");
+        Load(lib, InternAtom, "XInternAtom");
+        Load(lib, QueryTree, "XQueryTree");
+        Load(lib, GetWindowAttributes, "XGetWindowAttributes");
+        Load(lib, GetWindowProperty, "XGetWindowProperty");
+        Load(lib, Free, "XFree");
+        Load(lib, SendEvent, "XSendEvent");
+        Load(lib, Flush, "XFlush");
+        Load(lib, Sync, "XSync");
+        Load(lib, SetErrorHandler, "XSetErrorHandler");
+    }
+    template <class F>
+    static void Load(void* lib, F& f, const char* name)
+    {
+        f = reinterpret_cast<F>(dlsym(lib, name));
+    }
+    bool Ok() const
+    {
+        return OpenDisplay && CloseDisplay && InternAtom && QueryTree && GetWindowAttributes &&
+               GetWindowProperty && Free && SendEvent && Flush && Sync && SetErrorHandler;
+    }
+
+    decltype(&XOpenDisplay) OpenDisplay = nullptr;
+    decltype(&XCloseDisplay) CloseDisplay = nullptr;
+    decltype(&XInternAtom) InternAtom = nullptr;
+    decltype(&XQueryTree) QueryTree = nullptr;
+    decltype(&XGetWindowAttributes) GetWindowAttributes = nullptr;
+    decltype(&XGetWindowProperty) GetWindowProperty = nullptr;
+    decltype(&XFree) Free = nullptr;
+    decltype(&XSendEvent) SendEvent = nullptr;
+    decltype(&XFlush) Flush = nullptr;
+    decltype(&XSync) Sync = nullptr;
+    decltype(&XSetErrorHandler) SetErrorHandler = nullptr;
+};
+
+const CXlib& X()
+{
+    static CXlib x;
+    return x;
+}
+
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+// One connection to the display for the length of a call. A window of
+// another program may go between two requests about it: the error that
+// follows is ignored (Xlib's own handler would end the test program).
+class CDisplay {
+public:
+    CDisplay() : m_display(X().Ok() ? X().OpenDisplay(nullptr) : nullptr)
+    {
+        if (m_display)
+            m_previous = X().SetErrorHandler(IgnoreError);
+    }
+    ~CDisplay()
+    {
+        if (m_display) {
+            X().Sync(m_display, False);
+            X().SetErrorHandler(m_previous);
+            X().CloseDisplay(m_display);
+        }
+    }
+    CDisplay(const CDisplay&) = delete;
+    CDisplay& operator=(const CDisplay&) = delete;
+    Display* Get() const { return m_display; }
+    Atom Intern(const char* name) const { return X().InternAtom(m_display, name, False); }
+
+    // The property's items (32-bit formats come as longs).
+    std::vector<unsigned long> Longs(Window w, Atom property, Atom type) const
+    {
+        std::vector<unsigned long> values;
+        Atom actual = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (X().GetWindowProperty(m_display, w, property, 0, 64, False, type, &actual, &format, &count, &after,
+                                  &data) == Success &&
+            data) {
+            if (format == 32)
+                for (unsigned long i = 0; i < count; ++i)
+                    values.push_back(reinterpret_cast<unsigned long*>(data)[i]);
+            X().Free(data);
+        }
+        return values;
+    }
+    std::string Text(Window w, Atom property, Atom type) const
+    {
+        std::string text;
+        Atom actual = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (X().GetWindowProperty(m_display, w, property, 0, 1024, False, type, &actual, &format, &count, &after,
+                                  &data) == Success &&
+            data) {
+            if (format == 8)
+                text.assign(reinterpret_cast<char*>(data), count);
+            X().Free(data);
+        }
+        return text;
+    }
+
+private:
+    Display* m_display;
+    XErrorHandler m_previous = nullptr;
+};
+
+} // namespace
+
+std::vector<TopWindow> ShownWindowsOf(int pid)
+{
+    std::vector<TopWindow> found;
+    CDisplay d;
+    if (!d.Get())
+        return found;
+    Window root = DefaultRootWindow(d.Get());
+    Window parent = 0, rootReturn = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!X().QueryTree(d.Get(), root, &rootReturn, &parent, &children, &count))
+        return found;
+    const Atom pidAtom = d.Intern("_NET_WM_PID");
+    const Atom nameAtom = d.Intern("_NET_WM_NAME");
+    const Atom utf8 = d.Intern("UTF8_STRING");
+    const Atom typeAtom = d.Intern("_NET_WM_WINDOW_TYPE");
+    const Atom dialogAtom = d.Intern("_NET_WM_WINDOW_TYPE_DIALOG");
+    for (unsigned int i = 0; i < count; ++i) {
+        const Window w = children[i];
+        XWindowAttributes attributes{};
+        if (!X().GetWindowAttributes(d.Get(), w, &attributes) || attributes.map_state != IsViewable)
+            continue;
+        const std::vector<unsigned long> owner = d.Longs(w, pidAtom, XA_CARDINAL);
+        if (owner.empty() || long(owner[0]) != pid)
+            continue;
+        TopWindow t;
+        t.Id = w;
+        t.Title = d.Text(w, nameAtom, utf8);
+        if (t.Title.empty())
+            t.Title = d.Text(w, XA_WM_NAME, XA_STRING);
+        for (unsigned long type : d.Longs(w, typeAtom, XA_ATOM))
+            if (type == dialogAtom)
+                t.Dialog = true;
+        found.push_back(t);
+    }
+    if (children)
+        X().Free(children);
+    return found;
+}
+
+std::vector<TopWindow> WaitForWindowsOf(int pid, size_t count, double seconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(long(seconds * 1000));
+    std::vector<TopWindow> shown = ShownWindowsOf(pid);
+    while (shown.size() < count && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        shown = ShownWindowsOf(pid);
+    }
+    return shown;
+}
+
+bool CloseWindow(unsigned long id)
+{
+    CDisplay d;
+    if (!d.Get())
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = id;
+    event.xclient.message_type = d.Intern("WM_PROTOCOLS");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(d.Intern("WM_DELETE_WINDOW"));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = X().SendEvent(d.Get(), id, False, NoEventMask, &event) != 0;
+    X().Sync(d.Get(), False);
+    return sent;
+}
