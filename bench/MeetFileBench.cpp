@@ -5,11 +5,11 @@
 // same number of bytes to a file. Each benchmark reports the operation's time
 // (op_us), the floor's (floor_us) and their ratio (x_floor).
 //
-//   build/MeetFileBench --benchmark_min_time=0.2
+//   build-release/MeetFileBench --benchmark_min_time=0.2
 
 #include "FullMeet.h"
 
-#include "meet/MeetFile.h"
+#include "document/MeetFile.h"
 #include "platform/Archive.h"
 
 #include <benchmark/benchmark.h>
