@@ -1,8 +1,11 @@
 #pragma once
-// Timing an operation beside its floor: after each run of the operation, one
-// plain pass reads every run score of the meet once. The benchmark reports
-// the operation's time (op_us), the floor's (floor_us) and their ratio
-// (x_floor), so that a figure can be judged on any machine.
+// Timing an operation beside its floor. The floor is physical: the same
+// values the operation works on (every judge's mark, the time or jump and the
+// total of every run it covers) read once from one flat array. An operation
+// on the whole meet is compared with the whole meet's values, an operation on
+// one event with that event's values only. The benchmark reports the
+// operation's time (op_us), the floor's (floor_us) and their ratio (x_floor),
+// so that a figure can be judged on any machine.
 
 #include "FullMeet.h"
 
@@ -10,22 +13,44 @@
 
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 namespace fullmeet {
 
-inline void FloorPass()
+// The values of every run of the event (-1: of every event) that holds a
+// score, laid out flat.
+inline std::vector<double> FlatRunValues(int event = -1)
+{
+    std::vector<double> values;
+    for (int i = 0; i < EntrantCount; ++i) {
+        const Entrant& e = *EntrantTable[size_t(i)];
+        for (int ev = 0; ev < kMaxEvents; ++ev) {
+            if (event >= 0 && ev != event)
+                continue;
+            for (int run = 0; run < kRunsPerEvent; ++run) {
+                const auto& r = e.Scores[size_t(ev * kRunsPerEvent + run)];
+                if (!r || (r->Total < 0 && r->Status == 0))
+                    continue;
+                values.insert(values.end(), r->JudgeValues.begin(), r->JudgeValues.end());
+                values.push_back(r->TimeOrJump);
+                values.push_back(r->Total);
+            }
+        }
+    }
+    return values;
+}
+
+inline void FloorPass(const std::vector<double>& values)
 {
     double sum = 0;
-    for (int i = 0; i < EntrantCount; ++i)
-        for (const auto& r : EntrantTable[size_t(i)]->Scores)
-            if (r)
-                sum += r->Total;
+    for (double v : values)
+        sum += v;
     benchmark::DoNotOptimize(sum);
 }
 
 // setup runs untimed before each operation.
 template <class Setup, class Op>
-void MeasureAgainstFloor(benchmark::State& state, Setup setup, Op op)
+void MeasureAgainstFloor(benchmark::State& state, const std::vector<double>& floor, Setup setup, Op op)
 {
     using Clock = std::chrono::steady_clock;
     auto seconds = [](Clock::time_point from, Clock::time_point to) {
@@ -39,7 +64,7 @@ void MeasureAgainstFloor(benchmark::State& state, Setup setup, Op op)
         const auto t0 = Clock::now();
         op();
         const auto t1 = Clock::now();
-        FloorPass();
+        FloorPass(floor);
         const auto t2 = Clock::now();
         state.SetIterationTime(seconds(t0, t1));
         opSeconds += seconds(t0, t1);
@@ -53,13 +78,13 @@ void MeasureAgainstFloor(benchmark::State& state, Setup setup, Op op)
     state.counters["op_us"] = opUs;
     state.counters["floor_us"] = floorUs;
     state.counters["x_floor"] = floorUs > 0 ? opUs / floorUs : 0;
-    state.counters["run_scores"] = CountRunScores();
+    state.counters["floor_values"] = double(floor.size());
 }
 
 template <class Op>
-void MeasureAgainstFloor(benchmark::State& state, Op op)
+void MeasureAgainstFloor(benchmark::State& state, const std::vector<double>& floor, Op op)
 {
-    MeasureAgainstFloor(state, [] {}, op);
+    MeasureAgainstFloor(state, floor, [] {}, op);
 }
 
 } // namespace fullmeet

@@ -5,9 +5,16 @@
 // uses filled with realistic marks, maneuver codes, air marks and times, and
 // everything computed once. Deterministic: the same meet every time.
 //
+// It is a meet the program itself could have made, so that a benchmark that
+// saves and loads it moves all of it: events are added the way the event
+// list adds them (their own codes), aerial runs carry their jump codes, the
+// moguls paces are typed (stored), and every kind saves and reads back as
+// itself.
+//
 // Header-only, because every bench/*.cpp is a program of its own.
 
 #include "meet/Quorvia.h"
+#include "meet/SubEvents.h"
 #include "platform/Operator.h"
 #include "scoring/AirRecords.h"
 #include "scoring/DualBracket.h"
@@ -17,6 +24,7 @@
 #include "scoring/RunScore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -74,7 +82,7 @@ inline const EventPlan kEvents[kMaxEvents] = {
     {KindMoguls, SubMoguls, 7, true, 2, 3, Bumps, "Moguls final"},
     {KindMoguls, SubMoguls, 5, true, 1, -1, Bumps, "Moguls second run"},
     {KindDuals, SubDuals, 5, false, 0, -1, Bumps, "Dual moguls"},
-    {KindBigAir, SubBigAir, 5, false, 0, -1, Park, "Big air"},
+    {KindFeatures, SubBigAir, 5, false, 0, -1, Park, "Big air"},
     {KindHalfpipe, SubHalfPipe, 5, false, 0, -1, Park, "Halfpipe"},
     {KindFeatures, SubSlopestyle, 5, false, 0, -1, Park, "Slopestyle"},
     {KindAcroSki, SubOther, 5, false, 0, -1, Acro, "Acro"},
@@ -120,6 +128,7 @@ inline void FillRun(CRandom& rnd, Entrant& e, int event, int run)
     case KindAerials: {
         std::string code = kAerialCodes[rnd.Int(0, 6)];
         r.TimeOrJump = JumpCodeIndex(code, male);
+        r.JumpCodes = code;
         for (int j = 0; j < judges; ++j)
             r.JudgeValues[size_t(j)] = rnd.Mark(j < JudgeGroup1 ? 5.5 : 2.0, j < JudgeGroup1 ? 9.5 : 3.0);
         break;
@@ -219,22 +228,23 @@ inline void BuildFullMeet()
     QuietJumpCheck = true;
     FillPlacePointsTable();
 
-    EventCount = kMaxEvents;
     for (int i = 0; i < kMaxEvents; ++i) {
         const EventPlan& plan = kEvents[i];
+        AddEventOfSubKind(plan.kind, plan.subKind);
         MeetEvent& ev = MeetEvents[size_t(i)];
-        ev.Kind = plan.kind;
-        ev.SubKind = plan.subKind;
         ev.Judges = plan.judges;
         ev.SplitEvent = plan.split;
         ev.RunRule = plan.rule;
         ev.QualEvent = plan.qualifier;
         ev.Title = plan.title;
-        ev.KindCode = std::string(1, KindLetters[plan.kind]) + std::to_string(i + 1);
-        ev.UserCode = std::string(1, SubKindLetters[plan.subKind]) + std::to_string(i + 1);
+        ev.TitleCopy = ev.Title;
         ev.Features = plan.kind == KindFeatures ? 5 : 1;
-        ev.PaceMale = 22.81;
-        ev.PaceFemale = 26.11;
+        if (plan.kind == KindMoguls) {
+            ev.PaceMale = 22.81;
+            ev.PaceFemale = 26.11;
+            ev.PaceAutoM = false;
+            ev.PaceAutoF = false;
+        }
     }
 
     for (int i = 0; i < kMaxEntrants; ++i) {
@@ -242,8 +252,10 @@ inline void BuildFullMeet()
         slot = std::make_unique<Entrant>();
         Entrant& e = *slot;
         e.Sex = i % 5 < 3 ? 'M' : 'F';
-        e.Name = std::string(kLastNames[i % 15]) + ", " + kFirstNames[(i / 15) % 10]
-                 + (i >= 150 ? " " + std::to_string(i / 150) : std::string());
+        e.Name = kLastNames[i % 15];
+        e.Name.append(", ").append(kFirstNames[(i / 15) % 10]);
+        if (i >= 150)
+            e.Name.append(" ").append(std::to_string(i / 150));
         e.Group = std::string(1, e.Sex) + char('A' + i % 4);
         e.Location = kClubs[i % 5];
         e.FisNumber = i % 7 ? std::to_string(2500000 + i) : std::string();
@@ -292,8 +304,32 @@ inline void BuildFullMeet()
     SetJudgePanel();
 }
 
-// The entrants' run scores, all of them, as a flat list (for floors and
-// checks).
+// The scored runs of the meet (a total, or a status such as DNS): how many
+// and the sum of their totals. A load that drops runs changes one or both.
+struct RunTally {
+    int count = 0;
+    double sum = 0;
+};
+
+inline RunTally TallyScoredRuns()
+{
+    RunTally t;
+    for (int i = 0; i < EntrantCount; ++i)
+        for (const auto& r : EntrantTable[size_t(i)]->Scores)
+            if (r && (r->Total >= 0 || r->Status < 0)) {
+                ++t.count;
+                t.sum += r->Total >= 0 ? r->Total : 0;
+            }
+    return t;
+}
+
+inline bool SameTally(const RunTally& a, const RunTally& b)
+{
+    const double scale = std::max(1.0, std::max(a.sum, b.sum));
+    return a.count == b.count && std::abs(a.sum - b.sum) <= 1e-9 * scale;
+}
+
+// The run records the entrants hold (scored or not).
 inline int CountRunScores()
 {
     int n = 0;

@@ -2,8 +2,11 @@
 //
 // Beside each operation the same run measures a floor: for the load, reading
 // the file's bytes and splitting them into lines; for the save, writing the
-// same number of bytes to a file. Each benchmark reports the operation's time
-// (op_us), the floor's (floor_us) and their ratio (x_floor).
+// same bytes to a file and flushing them to the disk, as a save must. Each
+// benchmark reports the operation's time (op_us), the floor's (floor_us) and
+// their ratio (x_floor). A load counts only when every scored run of the meet
+// came back (their number and the sum of their totals); a save only when it
+// wrote the whole meet.
 //
 //   build-release/MeetFileBench --benchmark_min_time=0.2
 
@@ -16,6 +19,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <malloc.h>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -31,17 +36,27 @@ std::string TempPath(const char* name)
     return "/tmp/quorvia-bench-" + std::to_string(getpid()) + "-" + name;
 }
 
+fullmeet::RunTally g_built;     // the scored runs of the meet as built
+
 // The meet file of the full meet, written once.
 const std::string& MeetBytes()
 {
     static const std::string bytes = [] {
         InstallPrompter(&g_prompter);
         fullmeet::BuildFullMeet();
+        g_built = fullmeet::TallyScoredRuns();
         CArchive out;
         WriteMeetFile(out);
         return out.Bytes();
     }();
     return bytes;
+}
+
+// Puts the whole full meet back into the meet state.
+bool LoadFullMeet(const std::string& path)
+{
+    ClearMeet();
+    return LoadMeetFile(path) == MeetReadResult::Read && fullmeet::SameTally(g_built, fullmeet::TallyScoredRuns());
 }
 
 double Seconds(Clock::time_point from, Clock::time_point to)
@@ -59,6 +74,7 @@ void Report(benchmark::State& state, double opSeconds, double floorSeconds, std:
     state.counters["floor_us"] = floorUs;
     state.counters["x_floor"] = floorUs > 0 ? opUs / floorUs : 0;
     state.counters["bytes"] = double(MeetBytes().size());
+    state.counters["scored_runs"] = g_built.count;
 }
 
 // Reads the file and splits it into lines: the least any reader must do.
@@ -100,7 +116,7 @@ void BM_LoadMeetFile(benchmark::State& state)
         const auto t1 = Clock::now();
         benchmark::DoNotOptimize(FloorRead(path));
         const auto t2 = Clock::now();
-        if (result != MeetReadResult::Read || EntrantCount != 500) {
+        if (result != MeetReadResult::Read || !fullmeet::SameTally(g_built, fullmeet::TallyScoredRuns())) {
             state.SkipWithError("the full meet did not load whole");
             break;
         }
@@ -118,27 +134,29 @@ void BM_SaveMeetFile(benchmark::State& state)
     const std::string path = TempPath("save.qvm");
     const std::string floorPath = TempPath("floor.bin");
     const std::string& bytes = MeetBytes();
+    // The meet the file holds, read back, is the one saved.
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << bytes;
+    }
+    if (!LoadFullMeet(path)) {
+        state.SkipWithError("the full meet did not load whole");
+        return;
+    }
     ArchiveOnSave = false;
-    double opSeconds = 0, floorSeconds = 0, syncedSeconds = 0;
+    double opSeconds = 0, floorSeconds = 0;
     std::int64_t n = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         bool saved = SaveMeetFile(path);
         const auto t1 = Clock::now();
-        {
-            std::ofstream out(floorPath, std::ios::binary | std::ios::trunc);
-            out.write(bytes.data(), std::streamsize(bytes.size()));
-        }
-        const auto t2 = Clock::now();
-        // The same bytes made durable, as a save must be (flushed to the disk).
         if (std::FILE* f = std::fopen(floorPath.c_str(), "wb")) {
             std::fwrite(bytes.data(), 1, bytes.size(), f);
             std::fflush(f);
             fsync(fileno(f));
             std::fclose(f);
         }
-        const auto t3 = Clock::now();
-        syncedSeconds += Seconds(t2, t3);
+        const auto t2 = Clock::now();
         if (!saved) {
             state.SkipWithError("the save failed");
             break;
@@ -149,17 +167,54 @@ void BM_SaveMeetFile(benchmark::State& state)
         ++n;
     }
     Report(state, opSeconds, floorSeconds, n);
-    if (n > 0) {
-        state.counters["floor_synced_us"] = syncedSeconds / double(n) * 1e6;
-        state.counters["x_floor_synced"] = syncedSeconds > 0 ? opSeconds / syncedSeconds : 0;
-    }
+    std::error_code ec;
+    if (n > 0 && std::filesystem::file_size(path, ec) < bytes.size() * 9 / 10)
+        state.SkipWithError("the save wrote less than the whole meet");
+    else if (n > 0 && !LoadFullMeet(path))
+        state.SkipWithError("the saved meet did not read back whole");
     std::remove(path.c_str());
     std::remove(floorPath.c_str());
+}
+
+// The memory an open full meet takes: the heap in use after loading it, less
+// the heap of an empty meet; and its run records, how many and how many of
+// them hold no score.
+void BM_OpenMeetMemory(benchmark::State& state)
+{
+    const std::string path = TempPath("memory.qvm");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << MeetBytes();
+    }
+    double heapBytes = 0;
+    for (auto _ : state) {
+        ClearMeet();
+        const std::size_t empty = mallinfo2().uordblks;
+        if (!LoadFullMeet(path)) {
+            state.SkipWithError("the full meet did not load whole");
+            break;
+        }
+        heapBytes = double(mallinfo2().uordblks) - double(empty);
+    }
+    int records = 0, unscored = 0;
+    for (int i = 0; i < EntrantCount; ++i)
+        for (const auto& r : EntrantTable[size_t(i)]->Scores)
+            if (r) {
+                ++records;
+                unscored += r->Total < 0 && r->Status == 0 ? 1 : 0;
+            }
+    state.counters["heap_MB"] = heapBytes / 1e6;
+    state.counters["run_records"] = records;
+    state.counters["unscored_records"] = unscored;
+    state.counters["record_bytes"] = double(sizeof(RunScore));
+    state.counters["entrant_bytes"] = double(sizeof(Entrant));
+    std::remove(path.c_str());
 }
 
 } // namespace
 
 BENCHMARK(BM_LoadMeetFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMeetFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMeetMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -4,8 +4,8 @@
 // dual moguls both skiers of a pair. The window is a scripted stand-in, so
 // what is measured is the model the real window drives.
 //
-// Beside each entry the same run measures the floor pass of ScoringBench:
-// every run score of the meet read once.
+// Beside each entry the same run measures the event's floor (Floor.h): the
+// values of the event's runs read once from a flat array.
 //
 //   build-x/ScoreEntryBench --benchmark_min_time=0.2
 
@@ -113,7 +113,7 @@ void BM_EnterEntrantScores(benchmark::State& state)
     CScopedScoreEntryView use(view);
     int step = 0;
     int stored = 0;
-    fullmeet::MeasureAgainstFloor(state, [&] {
+    fullmeet::MeasureAgainstFloor(state, fullmeet::FlatRunValues(event), [&] {
         // A mark the scale takes, a little different at each entry.
         const bool odd = step++ % 2;
         switch (CurrentKind) {
@@ -160,7 +160,7 @@ void BM_EnterDualScores(benchmark::State& state)
     CTypingDualView view;
     CScopedDualEntryView use(view);
     int stored = 0;
-    fullmeet::MeasureAgainstFloor(state, [&] {
+    fullmeet::MeasureAgainstFloor(state, fullmeet::FlatRunValues(event), [&] {
         view.Reset();
         stored += EnterDualScores(index);
     });

@@ -5,8 +5,8 @@
 // operator waits for after every Enter. The entry window is a scripted
 // stand-in, so what is measured is the work behind the windows.
 //
-// Beside each operation the same run measures the floor pass of
-// ScoringBench: every run score of the meet read once.
+// Beside each operation the same run measures the event's floor (Floor.h):
+// the values of the event's runs read once from a flat array.
 //
 //   build-x/ScoreListBench --benchmark_min_time=0.2
 
@@ -103,7 +103,7 @@ void BM_BuildScoreList(benchmark::State& state)
     OpenOn(list, event);
     ScoreSortChoice = int(state.range(1));
     state.SetLabel(MeetEvents[size_t(event)].Title + " / sort " + std::to_string(ScoreSortChoice));
-    fullmeet::MeasureAgainstFloor(state, [&] { list.BuildScoreList(); });
+    fullmeet::MeasureAgainstFloor(state, fullmeet::FlatRunValues(event), [&] { list.BuildScoreList(); });
     state.counters["rows"] = list.RowCount();
 }
 
@@ -135,7 +135,7 @@ void BM_EntryRoundTrip(benchmark::State& state)
     CScopedScoreEntryView use(view);
     int step = 0;
     int stored = 0;
-    fullmeet::MeasureAgainstFloor(state, [&] {
+    fullmeet::MeasureAgainstFloor(state, fullmeet::FlatRunValues(event), [&] {
         const bool odd = step++ % 2;
         switch (CurrentKind) {
         case KindAerials:

@@ -1,10 +1,9 @@
 // Scoring on a full-size meet: recalculating everything, ranking one event,
 // and the score-entry step (store one run, recompute its event, re-rank).
 //
-// Beside each operation the same run measures a floor: one plain pass that
-// reads every run score of the meet once. Each benchmark reports the
-// operation's time (op_us), the floor's (floor_us) and their ratio (x_floor),
-// so that a figure can be judged on any machine.
+// Beside each operation the same run measures a floor (Floor.h): the values
+// of the runs it covers read once from a flat array, the whole meet's for the
+// recalculation, the event's for the per-event operations.
 //
 //   build-x/ScoringBench --benchmark_min_time=0.2
 
@@ -37,7 +36,11 @@ void EnsureMeet()
 void BM_RecalcAllEvents(benchmark::State& state)
 {
     EnsureMeet();
-    fullmeet::MeasureAgainstFloor(state, [] {}, [] { RecalcAllEvents(); });
+    const fullmeet::RunTally before = fullmeet::TallyScoredRuns();
+    fullmeet::MeasureAgainstFloor(state, fullmeet::FlatRunValues(), [] { RecalcAllEvents(); });
+    if (!fullmeet::SameTally(before, fullmeet::TallyScoredRuns()))
+        state.SkipWithError("the recalculation changed the totals");
+    state.counters["scored_runs"] = before.count;
 }
 
 // Ranks one event from a shuffled table, as a list sorted by name or bib
@@ -51,7 +54,7 @@ void BM_RankEvent(benchmark::State& state)
     SetJudgePanel();
     state.SetLabel(MeetEvents[size_t(event)].Title);
     fullmeet::MeasureAgainstFloor(
-        state,
+        state, fullmeet::FlatRunValues(event),
         [&] { std::shuffle(EntrantTable.begin(), EntrantTable.begin() + EntrantCount, shuffler); },
         [] { SortEntrants(8, 2, 1, 0); });
 }
@@ -76,7 +79,7 @@ void BM_ScoreEntry(benchmark::State& state)
     const int run = 0;
     int step = 0;
     fullmeet::MeasureAgainstFloor(
-        state, [] {},
+        state, fullmeet::FlatRunValues(event), [] {},
         [&] {
             CurrentRun = run;
             RunScore& r = *who->ScoreAt(event, run);
