@@ -392,6 +392,45 @@ void CScoreListModel::ShowLastBibsOnLeaderBoard()
     }
 }
 
+CScoreListModel::RowState CScoreListModel::StateOf(Entrant& entrant)
+{
+    RowState state;
+    const RunScore& score = *entrant.ScoreAt(CurrentEvent, CurrentRun);
+    state.Total = score.Total;
+    state.Status = score.Status;
+    state.Order = score.Order;
+    // The "Left" cell counts the first two runs.
+    for (int run = 0; run < 2; ++run)
+        if (const auto& r = entrant.Scores[size_t(CurrentEvent * kRunsPerEvent + run)])
+            state.FirstRuns[run] = r->Total + r->Status * 1000.0;
+    state.Result = entrant.EventResult[size_t(CurrentEvent)];
+    return state;
+}
+
+CScoreListModel::Row CScoreListModel::MakeRow(Entrant& entrant)
+{
+    Row row{&entrant, BuildScoreRow(entrant), {}};
+    row.State = StateOf(entrant);
+    NoteLongest(row.Cells);
+    return row;
+}
+
+void CScoreListModel::NoteLongest(const ScoreRowCells& cells)
+{
+    for (int c = 0; c < kScoreColumns; ++c)
+        if (cells[size_t(c)].size() > m_longest[size_t(c)].size()) {
+            m_longest[size_t(c)] = cells[size_t(c)];
+            m_longer = true;
+        }
+}
+
+bool CScoreListModel::TakeLongerCells()
+{
+    const bool longer = m_longer;
+    m_longer = false;
+    return longer;
+}
+
 void CScoreListModel::BuildScoreList()
 {
     const Entrant* selected = RowEntrant(m_selected);
@@ -401,6 +440,7 @@ void CScoreListModel::BuildScoreList()
     SaveEntrantOrder();
     m_rows.clear();
     m_changed.clear();
+    m_longest = {};
     const std::string progress = LoadResString(241);
     for (int i = 0; i < EntrantCount; ++i) {
         ShowStepProgress(i, EntrantCount, progress);
@@ -411,10 +451,63 @@ void CScoreListModel::BuildScoreList()
             continue;
         }
         e.ListRow = int(m_rows.size());
-        m_rows.push_back({&e, BuildScoreRow(e)});
+        m_rows.push_back(MakeRow(e));
     }
+    m_longer = false;
     m_selected = RowOfEntrant(selected);
     ++m_listVersion;
+}
+
+void CScoreListModel::PlaceRowsAgain()
+{
+    // A dual round advances the bracket with the list: rows change all over.
+    if (CurrentKind == KindDuals) {
+        BuildScoreList();
+        return;
+    }
+    const Entrant* selected = RowEntrant(m_selected);
+    const bool sorted = ScoreSortChoice == 1 || ScoreSortChoice == 3;
+    if (sorted) {
+        SortScoreList();
+        SaveEntrantOrder();
+    }
+    std::vector<Row> before;
+    before.swap(m_rows);
+    m_rows.reserve(before.size());
+    bool sameRows = true;
+    for (int i = 0; i < EntrantCount; ++i) {
+        Entrant& e = *EntrantTable[size_t(i)];
+        e.TableIndex = i;
+        if (e.Bib == 0) {
+            sameRows = sameRows && e.ListRow < 0;
+            e.ListRow = -1;
+            continue;
+        }
+        const int row = int(m_rows.size());
+        const int was = e.ListRow;
+        if (was >= 0 && was < int(before.size()) && before[size_t(was)].Who == &e) {
+            Row& kept = before[size_t(was)];
+            if (!(kept.State == StateOf(e))) {
+                const ScoreRowCells cells = BuildScoreRow(e);
+                // Column 0 is written when the row is made, never by an update.
+                for (int c = 1; c < kScoreColumns; ++c)
+                    kept.Cells[size_t(c)] = cells[size_t(c)];
+                kept.State = StateOf(e);
+                NoteLongest(kept.Cells);
+                m_changed.push_back(row);
+            } else if (was != row) {
+                m_changed.push_back(row);
+            }
+            m_rows.push_back(std::move(kept));
+        } else {
+            sameRows = false;
+            m_rows.push_back(MakeRow(e));
+        }
+        e.ListRow = row;
+    }
+    if (!sameRows || m_rows.size() != before.size())
+        ++m_listVersion;
+    m_selected = RowOfEntrant(selected);
 }
 
 Entrant* CScoreListModel::RowEntrant(int row) const
@@ -430,6 +523,9 @@ int CScoreListModel::RowOfEntrant(const Entrant* entrant) const
 {
     if (!entrant)
         return -1;
+    const int noted = entrant->ListRow;
+    if (noted >= 0 && noted < int(m_rows.size()) && m_rows[size_t(noted)].Who == entrant)
+        return noted;
     for (std::size_t r = 0; r < m_rows.size(); ++r)
         if (m_rows[r].Who == entrant)
             return int(r);
@@ -455,6 +551,8 @@ void CScoreListModel::RewriteRow(const Entrant* entrant)
     // Column 0 is written when the row is made, never by an update.
     for (int c = 1; c < kScoreColumns; ++c)
         r.Cells[size_t(c)] = cells[size_t(c)];
+    r.State = StateOf(*r.Who);
+    NoteLongest(r.Cells);
     m_changed.push_back(row);
 }
 
@@ -705,8 +803,8 @@ bool CScoreListModel::EnterScoresForRow(int row, int focusItem)
         if (score->Status == StatusDidNotFinish)
             BuildScoreList();
     }
-    if (ScoreSortChoice == 1 || ScoreSortChoice == 3)
-        BuildScoreList();
+    // The entry may move the entrant and change others' results.
+    PlaceRowsAgain();
     m_selected = RowOfEntrant(who);
     MarkModified();
     return true;
@@ -726,10 +824,9 @@ void CScoreListModel::Undo()
         return;
     for (Entrant* e : targets)
         RewriteRow(e);
-    if (ScoreSortChoice == 1 || ScoreSortChoice == 3) {
-        BuildScoreList();
+    PlaceRowsAgain();
+    if (ScoreSortChoice == 1 || ScoreSortChoice == 3)
         m_selected = RowOfEntrant(targets.front());
-    }
     if (m_leader)
         m_leader->ShowLeaderChange(*targets.front());
     MarkModified();

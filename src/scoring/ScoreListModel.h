@@ -160,6 +160,10 @@ public:
 
     // Sorts the entrant table and rebuilds every row.
     void BuildScoreList();
+    // After an entry: the table sorted again when the list is sorted by
+    // results, and only the rows that moved or whose run, result or status
+    // changed rewritten (they are the changed rows).
+    void PlaceRowsAgain();
 
     // ---- the rows
     int RowCount() const { return int(m_rows.size()); }
@@ -170,6 +174,11 @@ public:
     int ListVersion() const { return m_listVersion; }
     // Rows rewritten since the last call (cells from column 1 on).
     std::vector<int> TakeChangedRows();
+    // The longest text of a column over all rows (by characters), for the
+    // column's width; and whether a row rewritten since the last call made
+    // some column's longest text longer.
+    const std::string& LongestCell(int column) const { return m_longest[size_t(column)]; }
+    bool TakeLongerCells();
 
     int SelectedRow() const { return m_selected; }
     // The operator selected a row (or the window's focus moved to one).
@@ -217,10 +226,24 @@ public:
     bool EnterScoresForRow(int row, int focusItem);
 
 private:
+    // What the cells of a row show that an entry elsewhere in the event may
+    // change: the run and its status, the runs done, the event result.
+    struct RowState {
+        double Total = 0;
+        int Status = 0;
+        int Order = 0;
+        double FirstRuns[2] = {0, 0};
+        double Result = 0;
+        bool operator==(const RowState&) const = default;
+    };
     struct Row {
         Entrant* Who = nullptr;
         ScoreRowCells Cells;
+        RowState State;
     };
+    static RowState StateOf(Entrant& entrant);
+    Row MakeRow(Entrant& entrant);
+    void NoteLongest(const ScoreRowCells& cells);
 
     // The event chosen, after the today question.
     void SelectEvent(int index);
@@ -234,6 +257,8 @@ private:
     CLeaderModel* m_leader = nullptr;
     std::vector<Row> m_rows;
     std::vector<int> m_changed;
+    ScoreRowCells m_longest;
+    bool m_longer = false;
     int m_listVersion = 0;
     int m_selected = -1;
     bool m_bibNotFound = false;

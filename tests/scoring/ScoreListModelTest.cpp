@@ -615,6 +615,48 @@ TEST_F(ScoreListTest, EntryRewritesTheRowAndPlacesTheListAgain)
     EXPECT_THAT(m_speech.Spoken, IsEmpty()) << "the assistant is off";
 }
 
+// The window redraws only what an entry changed: the rows that moved and
+// the row entered, never a rebuild of the whole list.
+TEST_F(ScoreListTest, EntryReportsOnlyTheRowsItChanged)
+{
+    struct Case {
+        int sort;
+        std::vector<int> bibs;      // after the entry
+        std::vector<int> changed;
+    };
+    for (const Case& k : {Case{1, {1, 4, 2, 3}, {1, 2, 3}}, Case{0, {1, 2, 3, 4}, {3}}}) {
+        SCOPED_TRACE(k.sort);
+        ClearMeet();
+        const int e = TodayEvent(KindAerials);
+        Entrant* skiers[4] = {&Skier("Ann", 1, 'M'), &Skier("Bea", 2, 'M'), &Skier("Cat", 3, 'M'),
+                              &Skier("Dan", 4, 'M')};
+        Select(e);
+        for (int i = 0; i < 3; ++i) {
+            Run(*skiers[i], 0).Total = 70 - 10 * i;
+            skiers[i]->EventResult[size_t(e)] = 70 - 10 * i;
+        }
+        ScoreSortChoice = k.sort;
+        OpenList();
+        const int version = m_list.ListVersion();
+        m_list.TakeChangedRows();
+        m_list.TakeLongerCells();
+
+        m_list.FindBib("4", 0);
+        m_view.Add(Marks({"7.0", "7.5", "8.0"}));       // 65.25: second place
+        m_list.EnterPressed();
+        ASSERT_DOUBLE_EQ(Run(*skiers[3], 0).Total, 65.25);
+        EXPECT_EQ(RowBibs(), k.bibs);
+        EXPECT_EQ(m_list.TakeChangedRows(), k.changed);
+        EXPECT_EQ(m_list.ListVersion(), version) << "no rebuild";
+        EXPECT_EQ(m_list.RowEntrant(m_list.SelectedRow()), skiers[3]);
+        const int row = m_list.RowOfEntrant(skiers[3]);
+        EXPECT_EQ(m_list.RowCells(row)[12], "  65.25");
+        EXPECT_EQ(m_list.RowCells(row)[3], m_list.LongestCell(3)) << "its code is the longest";
+        EXPECT_TRUE(m_list.TakeLongerCells());
+        EXPECT_FALSE(m_list.TakeLongerCells());
+    }
+}
+
 TEST_F(ScoreListTest, EntryIsSpokenWithThePlaceWhenTheAssistantIsOn)
 {
     const int e = TodayEvent(KindAerials);

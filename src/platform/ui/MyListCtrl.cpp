@@ -5,6 +5,8 @@
 
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace {
 
 // Focused, selected and drop-highlighted: the state of "the" row.
@@ -151,4 +153,29 @@ wxRect CMyListCtrl::GetCellRect(int row, int column) const
     if (!GetSubItemRect(row, column, r, wxLIST_RECT_LABEL))
         return wxRect();
     return r;
+}
+
+wxString CMyListCtrl::OnGetItemText(long item, long column) const
+{
+    if (!m_cellSource || item < 0 || column < 0)
+        return wxString();
+    return ToWx(m_cellSource(int(item), int(column)));
+}
+
+void CMyListCtrl::RefreshRows(int from, int to)
+{
+    const int count = GetItemCount();
+    if (count == 0 || to < from)
+        return;
+    from = std::max(from, 0);
+    to = std::min(to, count - 1);
+    if (from > to)
+        return;
+    // Rows off screen are asked again when they are scrolled in.
+    const int top = std::max(0L, GetTopItem());
+    const int last = top + GetCountPerPage() + 1;
+    from = std::max(from, top);
+    to = std::min(to, last);
+    if (from <= to)
+        RefreshItems(from, to);
 }

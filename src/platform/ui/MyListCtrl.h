@@ -7,6 +7,7 @@
 
 #include <wx/listctrl.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -59,7 +60,19 @@ public:
     // the cell is not there.
     wxRect GetCellRect(int row, int column) const;
 
+    // A list made with wxLC_VIRTUAL holds no cells: it asks the source for
+    // the text of each cell it draws, so a list of every entrant costs only
+    // the rows on screen. SetItemCount gives its number of rows.
+    using CellSource = std::function<std::string(int row, int column)>;
+    void SetCellSource(CellSource source) { m_cellSource = std::move(source); }
+    // Redraws the rows, those on screen only (a virtual list).
+    void RefreshRows(int from, int to);
+
+protected:
+    wxString OnGetItemText(long item, long column) const override;
+
 private:
+    CellSource m_cellSource;
     void WriteCell(int row, int column, const std::string& text);
     wxPoint CursorPoint() const;
 };

@@ -156,8 +156,15 @@ void CScoreDlg::BuildLayout()
     // The list and the buttons beside it (below it in the compact layout).
     top->Add(new wxStaticText(this, wxID_ANY, Text(TextListLabel)), wxSizerFlags().Border(wxLEFT | wxRIGHT, 8));
     auto* body = new wxBoxSizer(CompactScoreLayout ? wxVERTICAL : wxHORIZONTAL);
+    // Virtual: the cells stay in the model and only the rows on screen are
+    // drawn, so placing a full event again after an entry is quick.
     m_list = new CMyListCtrl(this, IDC_SL_LIST, wxDefaultPosition, wxDefaultSize,
-                             wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
+                             wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxLC_VIRTUAL);
+    m_list->SetCellSource([this](int row, int column) -> std::string {
+        if (row >= m_model.RowCount() || column >= kScoreColumns)
+            return {};
+        return m_model.RowCells(row)[size_t(column)];
+    });
     const int headers = UiLanguage == 1 ? kScoreColumns : 0;
     int listWidth = 0;
     for (int c = 0; c < kScoreColumns; ++c) {
@@ -359,47 +366,38 @@ void CScoreDlg::ShowCombos()
 
 void CScoreDlg::FillList()
 {
-    wxBusyCursor wait;
     m_list->Freeze();
-    m_list->DeleteAllItems();
     m_list->ForgetSelectedRow();
     wxListItem column;
     column.SetMask(wxLIST_MASK_FORMAT);
     column.SetAlign(CurrentKind == KindMoguls ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT);
     m_list->SetColumn(3, column);
-    for (int r = 0; r < m_model.RowCount(); ++r) {
-        const ScoreRowCells& cells = m_model.RowCells(r);
-        const long item = m_list->InsertItem(r, ToWx(cells[0]));
-        for (int c = 1; c < kScoreColumns; ++c)
-            m_list->SetItem(item, c, ToWx(cells[size_t(c)]));
-    }
+    m_list->SetItemCount(m_model.RowCount());
     m_shownVersion = m_model.ListVersion();
+    m_model.TakeLongerCells();
     FitColumns();
+    m_list->Refresh();
     m_list->Thaw();
-}
-
-void CScoreDlg::UpdateRow(int row)
-{
-    if (row < 0 || row >= m_list->GetItemCount() || row >= m_model.RowCount())
-        return;
-    const ScoreRowCells& cells = m_model.RowCells(row);
-    for (int c = 1; c < kScoreColumns; ++c)
-        m_list->SetItem(row, c, ToWx(cells[size_t(c)]));
+    m_reselect = true;
 }
 
 void CScoreDlg::FitColumns()
 {
+    // Each column as wide as its longest text, which the model keeps: no
+    // pass over every cell of the list.
     const auto hidden = HiddenScoreColumns();
     const int headers = UiLanguage == 1 ? kScoreColumns : 0;
+    const int margin = FromDIP(12);
     for (int c = 0; c < kScoreColumns; ++c) {
         if (hidden[size_t(c)]) {
             m_list->SetColumnWidth(c, 0);
             continue;
         }
-        m_list->SetColumnWidth(c, wxLIST_AUTOSIZE);
+        const int cells = m_list->GetTextExtent(ToWx(m_model.LongestCell(c))).x + margin;
         const int header = m_list->GetTextExtent(ToWx(ScoreGridColumns[headers + c])).x + FromDIP(15);
-        if (m_list->GetColumnWidth(c) < header)
-            m_list->SetColumnWidth(c, header);
+        const int width = std::max(cells, header);
+        if (m_list->GetColumnWidth(c) != width)
+            m_list->SetColumnWidth(c, width);
     }
 }
 
@@ -411,16 +409,18 @@ void CScoreDlg::Sync()
         m_model.TakeChangedRows();
     } else {
         const std::vector<int> rows = m_model.TakeChangedRows();
-        for (int r : rows)
-            UpdateRow(r);
         if (!rows.empty())
+            m_list->RefreshRows(rows.front(), rows.back());
+        if (m_model.TakeLongerCells())
             FitColumns();
     }
     const int selected = m_model.SelectedRow();
-    if (selected >= 0 && selected < m_list->GetItemCount() && m_list->GetFocusedRow() != selected) {
+    if (selected >= 0 && selected < m_list->GetItemCount()
+        && (m_reselect || m_list->GetFocusedRow() != selected)) {
         // Selecting the row reports it back; the model already has it.
         m_list->SelectListRow(selected);
     }
+    m_reselect = false;
     m_undo->Enable(m_model.UndoEnabled());
 }
 

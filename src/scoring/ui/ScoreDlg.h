@@ -49,7 +49,6 @@ public:
 private:
     void BuildLayout();
     void FillList();
-    void UpdateRow(int row);
     void FitColumns();
     void ShowCombos();
     void FocusFind();
@@ -75,6 +74,7 @@ private:
     int m_shownVersion = -1;
     int m_shownRuns = -1;
     bool m_leaderOpened = false;
+    bool m_reselect = false;        // the rows were rebuilt: select the model's row again
 };
 
 // Runs the score list modally over the document.

@@ -273,6 +273,88 @@ TEST_F(ScoreDlgUiTest, EntryFromTheListMovesTheRowTheBoardAndMarksTheMeet)
     dlg->Destroy();
 }
 
+// The list holds no cells of its own: it shows the model's, on screen only.
+// Sorting, finding a bib and an entry that places the skier again, with the
+// headers of each language.
+TEST_F(ScoreDlgUiTest, VirtualListSortsFindsAndPlacesAnEntryInBothLanguages)
+{
+    struct Case {
+        int language;
+        const char* bibHeader;
+        const char* scoreHeader;
+    };
+    for (const Case& c : {Case{0, "Bib", "Run"}, Case{1, "Dos", "Desc"}}) {
+        SCOPED_TRACE(c.language);
+        ClearMeet();
+        UiLanguage = c.language;
+        const int e = TodayEvent(KindAerials);
+        Skier("DELTA,Dan", 4, 'M', e, 30);
+        Skier("ALPHA,Ann", 1, 'M', e, 50);
+        Entrant& bea = Skier("BRAVO,Bea", 2, 'M', e, 40);
+        Entrant& cat = Skier("CHARLIE,Cat", 3, 'M', e);
+        ScoreSortChoice = 0;
+        m_entry.Shown = 0;
+
+        auto* dlg = new CScoreDlg(nullptr, m_doc);
+        CMyListCtrl& list = dlg->List();
+        EXPECT_TRUE(list.HasFlag(wxLC_VIRTUAL));
+        wxListItem header;
+        header.SetMask(wxLIST_MASK_TEXT);
+        list.GetColumn(0, header);
+        EXPECT_EQ(FromWx(header.GetText()), c.bibHeader);
+        list.GetColumn(12, header);
+        EXPECT_EQ(FromWx(header.GetText()), c.scoreHeader);
+
+        // By bib, then by results.
+        ASSERT_EQ(list.GetItemCount(), 4);
+        std::vector<std::string> bibs;
+        for (int r = 0; r < 4; ++r)
+            bibs.push_back(Cell(list, r, 0));
+        EXPECT_THAT(bibs, ElementsAre("1", "2", "3", "4"));
+        Choose(*dlg, IDC_SL_SORT, 1);
+        bibs.clear();
+        for (int r = 0; r < 4; ++r)
+            bibs.push_back(Cell(list, r, 0));
+        EXPECT_THAT(bibs, ElementsAre("1", "2", "4", "3"));
+
+        // Finding a bib focuses its row.
+        TypeBib(*dlg, "4");
+        EXPECT_EQ(list.GetFocusedRow(), 2);
+        TypeBib(*dlg, "2");
+        EXPECT_EQ(list.GetFocusedRow(), 1);
+        EXPECT_EQ(dlg->Model().RowEntrant(1), &bea);
+
+        // Cat's entry puts him first: his row shows the run, the others
+        // move down one place, each with its own cells.
+        const int nameWidth = list.GetColumnWidth(2);
+        TypeBib(*dlg, "3");
+        EXPECT_EQ(list.GetFocusedRow(), 3);
+        m_entry.Operator = [](CScoreEnter& entry) { TypeMarks(entry, {"7.0", "7.5", "8.0"}, "bLF"); };
+        PressEnterInFind(*dlg);
+        ASSERT_EQ(m_entry.Shown, 1);
+        EXPECT_DOUBLE_EQ(cat.ScoreAt(e, 0)->Total, 65.25);
+        bibs.clear();
+        for (int r = 0; r < 4; ++r)
+            bibs.push_back(Cell(list, r, 0));
+        EXPECT_THAT(bibs, ElementsAre("3", "1", "2", "4"));
+        EXPECT_EQ(Cell(list, 0, 2), "Charlie,Cat");
+        EXPECT_EQ(Cell(list, 0, 3), "bLF");
+        EXPECT_EQ(Cell(list, 0, 12), "  65.25");
+        EXPECT_EQ(Cell(list, 1, 2), "Alpha,Ann");
+        EXPECT_EQ(Cell(list, 3, 2), "Delta,Dan");
+        EXPECT_EQ(list.GetFocusedRow(), 0);
+        EXPECT_EQ(list.GetItemCount(), 4);
+        EXPECT_GE(list.GetColumnWidth(2), nameWidth);
+        // Every row as wide as its longest text, its header included.
+        for (int col : {0, 2, 3, 12, 13})
+            EXPECT_GE(list.GetColumnWidth(col),
+                      list.GetTextExtent(list.GetItemText(0, col)).x) << "column " << col;
+        dlg->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    UiLanguage = 0;
+}
+
 TEST_F(ScoreDlgUiTest, UnknownBibAndBibZeroOpenNoEntry)
 {
     TodayEvent(KindAerials);
