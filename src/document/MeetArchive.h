@@ -30,10 +30,27 @@ private:
 // entry not made.
 bool AddFileToZip(CZipArchive& zip, const std::string& path);
 
+// An archive that has grown past this size is put aside (ArchiveMeetFile)
+// and a new one started: libzip writes a whole archive again to add one
+// entry, and a save must stay quick however long the meet has been run.
+inline constexpr long long kArchiveRollBytes = 2LL << 20;
+
+// The name a full archive is put aside under: "cup 1.zip", "cup 2.zip" ...
+// for "cup.zip", the first that is free.
+std::string FullArchiveName(const std::string& zipPath);
+
 // Adds the meet file as it is on disk now (the previous save) to the zip
 // archive at zipPath, creating the archive when there is none, and writes
-// it. An existing archive that cannot be opened is never recreated or
-// truncated. Any failure is shown to the operator as one warning and the
-// save goes on. True when the copy is in the archive; false also when
-// there is no meet file yet (nothing to keep, no message).
-bool ArchiveMeetFile(const std::string& meetPath, const std::string& zipPath);
+// it. An archive of kArchiveRollBytes or more is first renamed to
+// FullArchiveName and a new one started. An existing archive that cannot be
+// opened is never recreated or truncated. A failure is put in failure when
+// it is given (the caller tells it), else shown to the operator as one
+// warning; the save goes on either way. True when the copy is in the
+// archive; false also when there is no meet file yet (nothing to keep, no
+// message).
+bool ArchiveMeetFile(const std::string& meetPath, const std::string& zipPath, std::string* failure = nullptr);
+
+// The operator's message for an archive failure: after a save that worked
+// ("The meet is saved all the same"), or as the second half of the reason
+// a save failed.
+std::string ArchiveFailedText(const std::string& zipPath, const std::string& why, bool meetSaved);

@@ -10,6 +10,7 @@
 #include "meet/Quorvia.h"
 #include "meet/SubEvents.h"
 #include "platform/Archive.h"
+#include "platform/AtomicFile.h"
 #include "platform/Progress.h"
 #include "scoring/Recalc.h"
 #include "scoring/RunScore.h"
@@ -37,10 +38,14 @@ IMergeMapper* g_mergeMapper = nullptr;
 // Codes of event sections left out because the meet already had 15 events:
 // their entrant lines are skipped as quietly as the sections were.
 std::vector<std::string> g_skippedCodes;
-// The operator skipped junk at the front of the file.
-bool g_frontSkipped = false;
 
 constexpr const char* kSource = "S:\\Quorvdoc";
+
+// English and French, by UiLanguage: path, reason.
+const char* const kCannotOpen[2] = {
+    "The meet file %s cannot be opened:\n%s",
+    "Le fichier de comp\xE9""tition %s ne peut pas \xEA""tre ouvert :\n%s",
+};
 
 std::string UpperAscii(std::string_view text)
 {
@@ -142,6 +147,7 @@ int EventForNewSection(const std::string& code)
         // A sixteenth event cannot be held: leave its section and its
         // entrants' lines out and read the rest of the meet.
         AskIdf(199, Buttons::Ok, kMaxEvents);
+        MeetFileSkipped = true;
         g_skippedCodes.push_back(code);
         return -1;
     }
@@ -165,6 +171,16 @@ void AfterReading()
         if (MeetEvents[size_t(e)].Kind == KindMoguls)
             MeetEvents[size_t(e)].SplitEvent = true;
     RecalcAllEvents();
+}
+
+// Temporary files of the meet and of its archive left by a save that was
+// killed in the middle; each can be as large as the archive.
+void RemoveLeftoverSaveFiles(const std::string& path)
+{
+    RemoveLeftoverTemporaries(path, ".tmp");
+    const std::string zip = ReplaceFileExtension(path, "zip");
+    RemoveLeftoverTemporaries(zip, ".");
+    RemoveLeftoverTemporaries(zip, ".tmp");
 }
 
 } // namespace
@@ -261,6 +277,9 @@ std::string ReadEntrantSection(int steps)
             if (ImportCategories.ImportNames)
                 current = ReadEntrantLine(line.Value, ImportCategories.ImportBibs != 0,
                                           ImportCategories.ImportRegistration != 0, true);
+            // The table is full: the reading ends here, as the message said.
+            if (MeetFileReadEnd != MeetReadResult::Read)
+                return {};
             continue;
         }
         std::string code = key.substr(0, key.size() - (key.back() == '=' ? 1 : 0));
@@ -295,6 +314,7 @@ std::string ReadEntrantSection(int steps)
         if (std::find(g_skippedCodes.begin(), g_skippedCodes.end(), upper) != g_skippedCodes.end())
             continue;
         AskIdWithText(326, key, Buttons::Ok);
+        MeetFileSkipped = true;
     }
 }
 
@@ -305,7 +325,7 @@ MeetReadResult ReadMeetFile(CArchive& archive)
     MeetFileReadEnd = MeetReadResult::Read;
     MeetFileBytesRead = 0;
     g_skippedCodes.clear();
-    g_frontSkipped = false;
+    MeetFileSkipped = false;
     if (reading.Merging()) {
         // A merge maps only what this file's own meet section names; the
         // mapping of an earlier merge must not steer this one.
@@ -313,6 +333,12 @@ MeetReadResult ReadMeetFile(CArchive& archive)
         MergeEventMap.fill(-1);
     }
     int steps = int(std::min<std::size_t>(archive.Size() / 10, 1000000000));
+
+    // A byte-order mark put in front by an editor that saved the file as
+    // UTF-8 is no data of the meet.
+    if (archive.Bytes().compare(0, 3, "\xEF\xBB\xBF") == 0)
+        for (int i = 0; i < 3; ++i)
+            archive.ReadByte();
 
     // Blank lines before the data are skipped: a file that starts with one
     // would otherwise open as an empty meet under its own name.
@@ -323,7 +349,7 @@ MeetReadResult ReadMeetFile(CArchive& archive)
     if (!line.empty() && line[0] != '[' && line[0] != kMeetFileEnd) {
         if (AskId(318, Buttons::OkCancel) == Answer::Ok) {
             // What a save writes now differs from the file on disk.
-            g_frontSkipped = true;
+            MeetFileSkipped = true;
             MarkModified(true);
             for (;;) {
                 line = ReadMeetFileLine(archive);
@@ -375,12 +401,16 @@ MeetReadResult ReadMeetFile(CArchive& archive)
             MeetFileReadEnd = MeetReadResult::Stopped;
             break;
         }
+        MeetFileSkipped = true;
         line = ReadMeetFileLine(archive);
     }
 
     AfterReading();
     ShowStepProgress(steps - 1, steps, LoadResString(325));
     MeetReadResult result = MeetFileReadEnd;
+    // Whatever was left out is lost if the meet is saved over its file.
+    if (result == MeetReadResult::Read && MeetFileSkipped)
+        result = MeetReadResult::Stopped;
     if (!reading.Merging()) {
         // The file's own layout mattered only while it was read; lines read
         // later from text (imports) are in today's layout.
@@ -406,20 +436,44 @@ void WriteMeetFile(CArchive& archive)
 MeetReadResult LoadMeetFile(const std::string& path)
 {
     CArchive archive;
-    if (!CArchive::LoadFile(path, archive))
+    std::string why;
+    if (!CArchive::LoadFile(path, archive, &why, kMaxMeetFileBytes)) {
+        const char* format = kCannotOpen[UiLanguage == 1 ? 1 : 0];
+        AskText(FormatC(format, path.c_str(), why.c_str()), Buttons::Ok, PromptIcon::Error);
         return MeetReadResult::Failed;
+    }
+    // What a save killed in the middle left beside the meet goes now.
+    RemoveLeftoverSaveFiles(ResolveFileLinks(path));
     MarkModified(true);
     MeetReadResult result = ReadMeetFile(archive);
-    if (result == MeetReadResult::Read && !g_frontSkipped)
+    if (result == MeetReadResult::Read)
         MarkModified(false);
     return result;
 }
 
 bool SaveMeetFile(const std::string& path, std::string* error)
 {
+    // Through a symbolic link the file it names is saved, with its archive
+    // beside it.
+    const std::string target = ResolveFileLinks(path);
+    RemoveLeftoverSaveFiles(target);
+    const std::string zipPath = ReplaceFileExtension(target, "zip");
+    std::string archiveFailure;
     if (ArchiveOnSave)
-        ArchiveMeetFile(path, ReplaceFileExtension(path, "zip"));
+        ArchiveMeetFile(target, zipPath, &archiveFailure);
     CArchive archive;
     WriteMeetFile(archive);
-    return archive.SaveToFile(path, error);
+    std::string why;
+    if (!archive.SaveToFile(target, &why)) {
+        // One account of what happened: the save failed, and the archive
+        // (on the same full disk, most likely) did not take the old copy.
+        if (!archiveFailure.empty())
+            why += "\n" + ArchiveFailedText(zipPath, archiveFailure, false);
+        if (error)
+            *error = why;
+        return false;
+    }
+    if (!archiveFailure.empty())
+        AskText(ArchiveFailedText(zipPath, archiveFailure, true), Buttons::Ok, PromptIcon::Warning);
+    return true;
 }

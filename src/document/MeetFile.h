@@ -13,6 +13,7 @@
 #include "meet/MeetChanged.h"
 #include "platform/Operator.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,9 @@ extern MeetImportCategories ImportCategories;
 // How a reading ended.
 enum class MeetReadResult {
     Read,       // the whole file was read
-    Stopped,    // the operator ended it early (Cancel, refused merge, no data found):
-                // the meet holds what was read, which is not the whole file
+    Stopped,    // the operator ended it early (Cancel, refused merge, no data found),
+                // or part of it was left out (MeetFileSkipped): the meet holds what
+                // was read, which is not the whole file
     Failed,     // not a meet file this program can read (bad "Version"): open nothing
 };
 
@@ -81,7 +83,13 @@ MeetReadResult ReadMeetFile(CArchive& archive);
 // writes and selects the event and run that were current again at the end.
 void WriteMeetFile(CArchive& archive);
 
-// Reads the file at path (ReadMeetFile). Failed when it cannot be read.
+// The largest meet file read: a full meet is a few megabytes; anything far
+// beyond is not a meet and must not fill the memory.
+inline constexpr std::size_t kMaxMeetFileBytes = std::size_t(256) << 20;
+
+// Reads the file at path (ReadMeetFile). Failed, after a message that names
+// the path and the reason, when it cannot be read, is not a regular file or
+// is too large.
 MeetReadResult LoadMeetFile(const std::string& path);
 
 // Saves the meet to path: the previous file first goes into the zip archive

@@ -98,6 +98,7 @@ std::string ReadEventSection(int event)
             MeetFileReadEnd = MeetReadResult::Stopped;
             return {};
         }
+        MeetFileSkipped = true;
     }
 }
 

@@ -328,8 +328,10 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
         if (!IsDigit(c) && c != '?')
             bibOk = false;
     if (!bibOk) {
-        if (AskIdf(264, Buttons::OkCancel, name.c_str()) == Answer::Cancel)
+        if (AskIdf(264, Buttons::OkCancel, name.c_str()) == Answer::Cancel) {
+            MeetFileSkipped = true;
             return nullptr;
+        }
         bib = "0";
     }
     int bibRead = LeadingInt(bib);
@@ -342,8 +344,10 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
     bool groupOk = group.empty() ||
                    (group.size() <= 2 && (group[0] == 'M' || group[0] == 'F' || group[0] == '?'));
     if (!groupOk) {
-        if (AskIdf(265, Buttons::OkCancel, name.c_str()) == Answer::Cancel)
+        if (AskIdf(265, Buttons::OkCancel, name.c_str()) == Answer::Cancel) {
+            MeetFileSkipped = true;
             return nullptr;
+        }
         group = "?";
     }
     if (group.size() == 2 && group[1] == '_')
@@ -360,8 +364,10 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
         std::all_of(id.begin() + 1, id.end(), IsDigit))
         id.erase(0, 1);
     if (id.size() > 9) {
-        if (AskIdf(266, Buttons::OkCancel, name.c_str()) == Answer::Cancel)
+        if (AskIdf(266, Buttons::OkCancel, name.c_str()) == Answer::Cancel) {
+            MeetFileSkipped = true;
             return nullptr;
+        }
         id.resize(9);
     }
 
@@ -399,6 +405,12 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
         }
         if (EntrantCount >= kMaxEntrants) {
             AskText("Maximum of 500 entrants reached. Aborting!");
+            // "Aborting": a meet file being read ends here, with one message
+            // instead of one for every entrant left.
+            if (MeetFileLoading) {
+                MeetFileSkipped = true;
+                MeetFileReadEnd = MeetReadResult::Stopped;
+            }
             return nullptr;
         }
         EntrantTable[size_t(EntrantCount)] = std::make_unique<Entrant>();
@@ -415,6 +427,7 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
                     newBib = NextUnusedBib(sex, entrant);
                 } else {
                     RemoveNewEntrant(entrant);
+                    MeetFileSkipped = true;
                     return nullptr;
                 }
             }
@@ -879,6 +892,8 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
         const std::string& w = judgeWords[j];
         if (!w.empty() && w[0] == '=') {
             std::string formula = w.substr(1);
+            // Decision, kept on purpose: every '_' is a blank the writer encoded;
+            // a formula has no '_' of its own to lose.
             ReplaceChars(formula, '_', ' ');
             score.JudgeTexts[size_t(j)] = formula;
             score.JudgeTexts2[size_t(j)] = EvaluateFormula(formula);

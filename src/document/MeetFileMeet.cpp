@@ -213,6 +213,7 @@ std::string ReadParamSection()
             MeetFileReadEnd = MeetReadResult::Stopped;
             return {};
         }
+        MeetFileSkipped = true;
     }
 }
 

@@ -43,6 +43,8 @@ std::size_t SkipBlanks(std::string_view text)
 
 } // namespace
 
+bool MeetFileSkipped = false;
+
 std::string MeetKeyLower(std::string_view text)
 {
     std::string out(text);
@@ -55,22 +57,49 @@ std::string ReadMeetFileLine(CArchive& archive)
 {
     char stored[kRawLineMax + 1];
     std::size_t n = 0;
+    bool ended = false;
     for (;;) {
         int b = archive.ReadByte();
-        if (b < 0)
+        if (b < 0) {
+            ended = true;
             break;
+        }
         if (b == static_cast<unsigned char>(kMeetFileEnd))
             return std::string(1, kMeetFileEnd);
         ++MeetFileBytesRead;
-        if (b == '\n' && n > 0 && stored[n - 1] == '\r')
-            stored[n - 1] = '\n';
-        else
-            stored[n++] = char(b);
-        if (b == '\n' || b == 0 || n >= kRawLineMax)
+        if (b == '\n' || b == 0) {
+            // Every CR before the LF belongs to the line end: a file that
+            // went through a careless text conversion ends lines CR CR LF.
+            if (b == '\n')
+                while (n > 0 && stored[n - 1] == '\r')
+                    --n;
+            ended = true;
+            break;
+        }
+        stored[n++] = char(b);
+        if (n >= kRawLineMax)
             break;
     }
-    if (n > 0 && (stored[n - 1] == '\n' || stored[n - 1] == '\0'))
-        --n;
+    if (!ended) {
+        // A line this long was never written by the program: the rest of it
+        // is dropped (and the reading noted as incomplete) instead of coming
+        // back as hundreds of lines, each complained about on its own.
+        const std::string& bytes = archive.Bytes();
+        for (std::size_t pos = archive.Position(); pos < bytes.size(); ++pos) {
+            const char c = bytes[pos];
+            if (c == kMeetFileEnd)
+                break;
+            archive.ReadByte();
+            ++MeetFileBytesRead;
+            if (c == '\n')
+                while (n > 0 && stored[n - 1] == '\r')
+                    --n;
+            if (c == '\n' || c == '\0')
+                break;
+            if (c != '\r')
+                MeetFileSkipped = true;
+        }
+    }
     return std::string(stored, n);
 }
 

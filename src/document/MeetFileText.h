@@ -27,9 +27,16 @@ struct KeyValueLine {
     int Index = -1;      // the number taken off the end of the key, -1 none
 };
 
-// The next raw line of the archive: at most 254 bytes, without its LF (a CR
-// before the LF is dropped too); the one-byte text "\x1A" at a Ctrl-Z; empty
-// at the end. Adds the bytes taken to MeetFileBytesRead.
+// Set when part of the file being read was left out (a line too long, a
+// line or key the reader did not know, an entrant over the limit): the meet
+// read is then not the whole file, and saving it over the file would lose
+// the rest. The reader clears it when it starts.
+extern bool MeetFileSkipped;
+
+// The next raw line of the archive: at most 254 bytes, without its LF (the
+// CRs before the LF are dropped too); the one-byte text "\x1A" at a Ctrl-Z;
+// empty at the end. The rest of a longer line is dropped (MeetFileSkipped).
+// Adds the bytes taken to MeetFileBytesRead.
 std::string ReadMeetFileLine(CArchive& archive);
 
 // Reads the next logical line of CurrentArchive into the record. With

@@ -10,10 +10,10 @@ CArchive CArchive::ForLoading(std::string bytes)
     return a;
 }
 
-bool CArchive::LoadFile(const std::string& path, CArchive& out)
+bool CArchive::LoadFile(const std::string& path, CArchive& out, std::string* error, std::size_t maxBytes)
 {
     std::string bytes;
-    bool ok = ReadFileBytes(path, bytes);
+    bool ok = ReadFileBytes(path, bytes, error, maxBytes);
     out = ForLoading(ok ? std::move(bytes) : std::string());
     return ok;
 }

@@ -14,9 +14,11 @@ public:
     CArchive() = default;
     // An archive that loads the given bytes.
     static CArchive ForLoading(std::string bytes);
-    // Loads the whole file; false (and an empty loading archive) when it
-    // cannot be read.
-    static bool LoadFile(const std::string& path, CArchive& out);
+    // Loads the whole file; false (and an empty loading archive, with the
+    // reason in error) when it cannot be read, is not a regular file or holds
+    // more than maxBytes.
+    static bool LoadFile(const std::string& path, CArchive& out, std::string* error = nullptr,
+                         std::size_t maxBytes = std::size_t(-1));
 
     bool IsLoading() const { return m_loading; }
     bool IsStoring() const { return !m_loading; }

@@ -1,11 +1,14 @@
 #include "platform/AtomicFile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <dirent.h>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -64,14 +67,28 @@ bool WriteAll(int fd, std::string_view bytes, std::string* error)
 
 } // namespace
 
-bool ReadFileBytes(const std::string& path, std::string& out)
+bool ReadFileBytes(const std::string& path, std::string& out, std::string* error, std::size_t maxBytes)
 {
     out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    // Not blocking: opening a FIFO for reading would wait for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        SetError(error, std::strerror(errno));
         return false;
+    }
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        SetError(error, std::strerror(errno));
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        SetError(error, S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file");
+        ::close(fd);
+        return false;
+    }
+    if (st.st_size > 0 && std::uintmax_t(st.st_size) > maxBytes) {
+        SetError(error, "the file is too large");
         ::close(fd);
         return false;
     }
@@ -83,24 +100,76 @@ bool ReadFileBytes(const std::string& path, std::string& out)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            SetError(error, std::strerror(errno));
             ::close(fd);
             out.clear();
             return false;
         }
         if (n == 0)
             break;
+        // The file may grow while it is read.
+        if (out.size() + std::size_t(n) > maxBytes) {
+            SetError(error, "the file is too large");
+            ::close(fd);
+            out.clear();
+            return false;
+        }
         out.append(buffer, std::size_t(n));
     }
     ::close(fd);
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error)
+bool IsRegularFileWithin(const std::string& path, std::size_t maxBytes)
 {
-    if (path.empty()) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && std::uintmax_t(st.st_size) <= maxBytes;
+}
+
+std::string ResolveFileLinks(const std::string& path)
+{
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
+        return path;
+    // weakly_canonical also takes a link whose file does not exist yet.
+    std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+    return ec || target.empty() ? path : target.string();
+}
+
+int RemoveLeftoverTemporaries(const std::string& path, std::string_view marker)
+{
+    const std::string folder = FolderOf(path);
+    const std::string::size_type slash = path.rfind('/');
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + std::string(marker);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        bool random = true;
+        for (char c : name.substr(prefix.size()))
+            random = random && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
+        if (!random)
+            continue;
+        const std::string full = (folder == "/" ? "" : folder) + "/" + std::string(name);
+        struct stat st;
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(full.c_str()) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+bool WriteFileAtomically(const std::string& given, std::string_view bytes, std::string* error)
+{
+    if (given.empty()) {
         SetError(error, "no file name");
         return false;
     }
+    const std::string path = ResolveFileLinks(given);
     std::string pattern = path + ".tmpXXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

@@ -6,10 +6,13 @@
 // opening the logo page and pressing OK without a change reads nothing.
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 enum LogoPlace : int { LogoLeft = 0, LogoRight = 1, LogoBottom = 2 };
 inline constexpr int kLogoPlaces = 3;
+// A logo file larger than this is no logo for a printed page.
+inline constexpr std::size_t kMaxLogoBytes = std::size_t(64) << 20;
 
 // Where the images are kept. The program installs one that reads image
 // files (all formats the image library knows, on a white background);

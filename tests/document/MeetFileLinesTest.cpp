@@ -633,6 +633,14 @@ TEST_F(ScoreLines, FormulaRoundTrip)
     EXPECT_TRUE(MeetEvents[size_t(m_moguls)].FormulasEntered);
     EXPECT_TRUE(MeetEvents[size_t(m_moguls)].DeductionsSeen);
     EXPECT_NEAR(Run().JudgeValues[0], 2.2, 1e-9);
+
+    // Decision: every '_' of a formula reads back as a blank. The writer
+    // writes blanks as '_', and a formula has no '_' of its own to keep.
+    std::string typed = line;
+    typed.replace(typed.find("(1.5+1.0)_-_0.3"), 15, "1.5_+_1.0");
+    m_skier->Scores[size_t(m_moguls * 10)].reset();
+    ReadScoreLine(m_skier, typed);
+    EXPECT_EQ(Run().JudgeTexts[0], "1.5 + 1.0");
 }
 
 TEST_F(ScoreLines, OldFilesDivideMarks)

@@ -146,7 +146,7 @@ TEST_F(MeetFileMeetTest, KeysOnlyReadAreAcceptedAndUnknownKeysAsked)
     m_prompter.Expect(324, Answer::Ok);
     EXPECT_EQ(Read(FileText({"[param]", "Program=Other", "Region=West", "DateSaved=x", "Dates=1",
                              "Split=1", "DirExp=c:\\exp", "DirImp=d:\\imp", "color=red", "Title=Cup"})),
-              MeetReadResult::Read);
+              MeetReadResult::Stopped) << "the skipped key is not in the meet";
     EXPECT_THAT(m_prompter.Texts(), ElementsAre("Illegal Option: color="));
     EXPECT_EQ(MeetTitle, "Cup");
 }

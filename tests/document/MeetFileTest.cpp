@@ -118,12 +118,12 @@ TEST_F(MeetFileTest, SectionLoopMessagesAndWhereTheReadingGoesOn)
     const LoopCase cases[] = {
         {"junk in front, OK: skipped up to [param] on line 5",
          FileText({"Not a meet", "x", "y", "z", "[param]", "Title=Cup"}),
-         {{318, Answer::Ok}}, {318}, {}, MeetReadResult::Read, 0, "Cup"},
+         {{318, Answer::Ok}}, {318}, {}, MeetReadResult::Stopped, 0, "Cup"},
         {"junk in front, Cancel: the line is an illegal section; OK reads on raw",
          FileText({"Not a meet", "[param]", "Title=Cup"}),
          {{318, Answer::Cancel}, {323, Answer::Ok}}, {318, 323},
          {"Incorrect Quorvia data at front of file. \nHit OK to skip to data.", "Illegal section: Not a meet"},
-         MeetReadResult::Read, 0, "Cup"},
+         MeetReadResult::Stopped, 0, "Cup"},
         {"junk and no [param] at all: a new meet is assumed",
          FileText({"Not a meet", "Title=Cup"}),
          {{318, Answer::Ok}, {319, Answer::Ok}}, {318, 319}, {}, MeetReadResult::Stopped, 0, ""},
@@ -133,7 +133,7 @@ TEST_F(MeetFileTest, SectionLoopMessagesAndWhereTheReadingGoesOn)
         {"an unknown event letter",
          param + FileText({"[EventQ]", "Judge=5", "[param]", "Title=Cup"}),
          {{323, Answer::Ok}, {323, Answer::Ok}}, {323, 323},
-         {"Illegal section: [eventq]", "Illegal section: Judge=5"}, MeetReadResult::Read, 0, "Cup"},
+         {"Illegal section: [eventq]", "Illegal section: Judge=5"}, MeetReadResult::Stopped, 0, "Cup"},
         {"blank lines before the data are skipped",
          "\r\n\r\n" + param + FileText({"Title=Cup"}), {}, {}, {}, MeetReadResult::Read, 0, "Cup"},
         {"an empty line after the data has begun ends it",
@@ -142,14 +142,14 @@ TEST_F(MeetFileTest, SectionLoopMessagesAndWhereTheReadingGoesOn)
          param + "Title=Cup\r\n\x1A" + "Location=Lake\r\n", {}, {}, {}, MeetReadResult::Read, 0, "Cup"},
         {"a line beginning with = is an illegal option, not the end",
          param + FileText({"=5", "Title=Cup"}), {{324, Answer::Ok}}, {324}, {"Illegal Option: ="},
-         MeetReadResult::Read, 0, "Cup"},
+         MeetReadResult::Stopped, 0, "Cup"},
         {"Cancel on an illegal option stops the reading; what was read stays",
          param + FileText({"Title=Cup", "color=red", "[EventA]"}), {{324, Answer::Cancel}}, {324},
          {"Illegal Option: color="}, MeetReadResult::Stopped, 0, "Cup"},
         {"an unknown code in the entrant section",
          param + FileText({"[EventA]", "[entrant]", "A0=1 2 3", "Q1=x", "n=3"}),
          {{326, Answer::Ok}, {326, Answer::Ok}}, {326, 326}, {"Illegal code: a=", "Illegal code: q="},
-         MeetReadResult::Read, 1, ""},
+         MeetReadResult::Stopped, 1, ""},
         {"a bad version: the open fails and nothing after it is read",
          FileText({"[param]", "Version=8999", "Title=Cup", "[EventA]"}), {{29, Answer::Ok}}, {29}, {},
          MeetReadResult::Failed, 0, ""},
@@ -177,7 +177,8 @@ TEST_F(MeetFileTest, SkippingJunkInFrontMarksTheMeetModifiedAndKeepsItSo)
     std::string path = (std::filesystem::path(::testing::TempDir()) / "junk-front.qvm").string();
     ASSERT_TRUE(WriteFileAtomically(path, FileText({"Not a meet", "[param]", "Title=Cup"})));
     m_prompter.Expect(318, Answer::Ok);
-    EXPECT_EQ(LoadMeetFile(path), MeetReadResult::Read);
+    // What was skipped is not in the meet: it is no reading of the whole file.
+    EXPECT_EQ(LoadMeetFile(path), MeetReadResult::Stopped);
     EXPECT_THAT(m_hooks.Modified, ElementsAre(true, true));
     EXPECT_THAT(m_hooks.LoadingWhenMarked, ElementsAre(false, true))
         << "the mark in the middle of a load must not count as a change";
@@ -194,6 +195,7 @@ TEST_F(MeetFileTest, ALoadMarksTheMeetModifiedAtItsStartAndCleanAtItsEnd)
     EXPECT_FALSE(MeetFileLoading);
     std::remove(path.c_str());
 
+    m_prompter.Expect(0, Answer::Ok);
     EXPECT_EQ(LoadMeetFile(path), MeetReadResult::Failed) << "a file that is gone";
 }
 
@@ -204,7 +206,7 @@ TEST_F(MeetFileTest, ASixteenthEventSectionIsLeftOutAndTheRestIsRead)
         text += "[EventA" + (i == 0 ? std::string() : std::string(EventSuffix(i + 1))) + "]\r\n";
     text += FileText({"[EventM]", "Judge=5", "[EventA]", "Judge=6", "[entrant]", "M1=x", "M2=y"});
     m_prompter.Expect(199, Answer::Ok);
-    EXPECT_EQ(Read(text), MeetReadResult::Read);
+    EXPECT_EQ(Read(text), MeetReadResult::Stopped) << "the left-out event is not in the meet";
     EXPECT_THAT(m_prompter.Texts(), ElementsAre("No more than 15 events per meet"))
         << "the score lines of the left-out event are skipped as quietly as its section";
     EXPECT_EQ(EventCount, 15);

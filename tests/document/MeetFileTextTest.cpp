@@ -112,9 +112,10 @@ TEST(MeetFileText, RawLinesEndingsLengthsAndCount)
         {"ab\r\ncd\r\n", {"ab", "cd"}, "CR LF"},
         {"ab\ncd\n", {"ab", "cd"}, "LF alone"},
         {"ab\rcd\r\n", {"ab\rcd"}, "a CR not followed by LF is kept"},
-        {"ab\r\r\n", {"ab\r"}, "only the CR just before the LF goes"},
+        {"ab\r\r\n", {"ab"}, "every CR before the LF goes"},
         {"ab\r\n\r\ncd", {"ab", "", "cd"}, "empty line, last line without line end"},
-        {c300 + "\r\n", {std::string(254, 'q'), std::string(46, 'q')}, "300 characters: 254 + 46"},
+        {c300 + "\r\n", {std::string(254, 'q')}, "300 characters: 254, the rest dropped"},
+        {std::string(254, 'q') + "\r\r\nab\r\n", {std::string(254, 'q'), "ab"}, "254 characters exactly"},
         {"ab\0cd\r\n"s, {"ab", "cd"}, "a NUL ends the line"},
     };
     for (const Case& c : kCases) {
@@ -123,6 +124,32 @@ TEST(MeetFileText, RawLinesEndingsLengthsAndCount)
         EXPECT_EQ(ReadAllRaw(c.bytes), c.lines);
         EXPECT_EQ(MeetFileBytesRead, int(c.bytes.size()));
     }
+}
+
+// A line longer than any the program writes comes back once, cut, and the
+// reading is noted as incomplete; a line that only just fits is whole.
+TEST(MeetFileText, ALineTooLongIsCutOnceAndNoted)
+{
+    const struct {
+        std::string bytes;
+        bool skipped;
+    } cases[] = {
+        {std::string(300, 'q') + "\r\nab\r\n", true},
+        {std::string(1 << 20, 'q'), true},
+        {std::string(254, 'q') + "\r\nab\r\n", false},
+        {std::string(254, 'q'), false},
+        {std::string(260, 'q') + "\x1A" + "ab", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.size());
+        MeetFileSkipped = false;
+        CArchive a = CArchive::ForLoading(c.bytes);
+        EXPECT_EQ(ReadMeetFileLine(a), std::string(254, 'q'));
+        EXPECT_EQ(MeetFileSkipped, c.skipped);
+        const std::string next = ReadMeetFileLine(a);
+        EXPECT_TRUE(next.empty() || next == "ab" || next == "\x1A") << next.size();
+    }
+    MeetFileSkipped = false;
 }
 
 TEST(MeetFileText, CtrlZEndsTheDataMidLineAndIsNotCounted)

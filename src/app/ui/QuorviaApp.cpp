@@ -255,19 +255,16 @@ bool CQuorviaApp::OfferRecoveredCopy()
         m_recovery->DiscardCopy();
         return false;
     }
-    // Read it as it is: moved aside first, since the next recovery copy
-    // goes to the same place.
-    const std::string reading = m_recovery->Folder() + "/reading.qvm";
-    std::error_code ec;
-    std::filesystem::rename(copy->CopyPath, reading, ec);
-    wxDocument* doc = m_docManager->CreateDocument(ToWx(ec ? copy->CopyPath : reading), wxDOC_SILENT);
+    // The copy is read where it is and stays there: until the meet is saved
+    // or the next copy replaces it, it is the only place the recovered
+    // changes are kept, should the program die again.
+    wxDocument* doc = m_docManager->CreateDocument(ToWx(copy->CopyPath), wxDOC_SILENT);
     if (wxFileHistory* history = m_docManager->GetFileHistory())
         for (size_t i = 0; i < history->GetCount(); ++i)
-            if (FromWx(history->GetHistoryFile(i)) == (ec ? copy->CopyPath : reading)) {
+            if (FromWx(history->GetHistoryFile(i)) == copy->CopyPath) {
                 history->RemoveFileFromHistory(i);
                 break;
             }
-    std::filesystem::remove(reading, ec);
     auto* meet = dynamic_cast<CQuorviaDoc*>(doc);
     if (!meet)
         return false;

@@ -1,6 +1,8 @@
 #include "setup/ui/LogoBitmaps.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/ui/TextWx.h"
+#include "setup/MeetLogos.h"
 
 #include <wx/image.h>
 #include <wx/log.h>
@@ -58,7 +60,7 @@ bool LoadLogoBitmap(const std::string& file, int place)
         return false;
     wxBitmap& bitmap = Bitmaps()[size_t(place)];
     bitmap = wxBitmap();
-    if (file.empty())
+    if (file.empty() || !IsRegularFileWithin(file, kMaxLogoBytes))
         return false;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxInitAllImageHandlers();

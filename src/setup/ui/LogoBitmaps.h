@@ -13,7 +13,8 @@
 const wxBitmap& LogoBitmap(int place);
 
 // Reads one image file into the place's image; false when it cannot be read
-// (the place then has none).
+// (the place then has none). Only a regular file of at most kMaxLogoBytes is
+// read: a FIFO or a device would hold the program in the image reader.
 bool LoadLogoBitmap(const std::string& file, int place);
 
 // The keeper of the images that the program installs (InstallLogoImages).

@@ -206,6 +206,45 @@ TEST_F(StartupTest, RecoveredCopyOfAKilledRunIsOfferedAndOpens)
         EXPECT_EQ(FromWx(history->GetHistoryFile(i)).find(folder), std::string::npos) << "no recovery file in the list";
 }
 
+// Until the recovered meet is saved (or a newer copy is made), the copy is
+// the only place its changes are kept: should the program die again, the
+// next start offers it again.
+TEST_F(StartupTest, AcceptedRecoveredCopyStaysUntilTheMeetIsSaved)
+{
+    const std::string path = WriteMeet("cup.qvm", "Spring Cup");
+    AddTestEvent(KindAerials);
+    MeetTitle = "Spring Cup, changed";
+    const std::string folder = RecoveryFolder();
+    const pid_t child = fork();
+    if (child == 0) {
+        CRecovery recovery(folder);
+        recovery.StartRun();
+        recovery.SaveCopy(path);
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ClearMeet();
+
+    m_prompter.Expect(0, Answer::Yes);
+    ASSERT_TRUE(Start());
+    CQuorviaDoc* doc = CQuorviaDoc::Current();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(MeetTitle, "Spring Cup, changed");
+    // A kill now (the run is marked as running) leaves the copy to offer.
+    const std::optional<CRecovery::Copy> again = CRecovery(folder).CopyLeftByUncleanExit();
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->OriginalPath, path);
+    std::string copy;
+    ASSERT_TRUE(ReadFileBytes(again->CopyPath, copy));
+    EXPECT_NE(copy.find("Spring Cup, changed"), std::string::npos);
+
+    ASSERT_TRUE(doc->Save());
+    EXPECT_FALSE(CRecovery(folder).HasCopy()) << "the save holds the changes now";
+}
+
 TEST_F(StartupTest, RecoveredCopyRefusedOrCleanExitIsNotOfferedAgain)
 {
     const std::string path = WriteMeet("cup.qvm", "Spring Cup");

@@ -29,8 +29,11 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -328,6 +331,31 @@ TEST_F(COptMtSheetTest, LogoImagesAreReadFromFilesOnWhite)
     m_prompter.Expect(368, Answer::Ok);
     LoadMeetLogos();
     EXPECT_FALSE(LogoBitmap(LogoLeft).IsOk());
+    std::filesystem::remove_all(folder);
+}
+
+// A logo that names a FIFO or a device is refused at once, with the usual
+// message: the image reader would wait on the FIFO for ever.
+TEST_F(COptMtSheetTest, ALogoThatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("qv-mtopts-fifo-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string fifo = (folder / "logo.png").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    InstallLogoImages(&WxLogoImages());
+    LogoLeftFile = fifo;
+    LogoRightFile = "/dev/zero";
+    LogoBottomFile.clear();
+    m_prompter.AnswerOthers(Answer::Ok);
+    LoadMeetLogos();
+    const std::vector<std::string> texts = m_prompter.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Cannot read logo: file: " + fifo), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Cannot read logo: file: /dev/zero"), texts.end());
+    EXPECT_FALSE(LogoBitmap(LogoLeft).IsOk());
+    EXPECT_FALSE(LogoBitmap(LogoRight).IsOk());
+    LogoLeftFile.clear();
+    LogoRightFile.clear();
     std::filesystem::remove_all(folder);
 }
 
