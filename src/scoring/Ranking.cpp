@@ -203,11 +203,26 @@ long long TieValue(Entrant& e, int key2)
     const int ev = CurrentEvent;
     const MeetEvent& event = MeetEvents[size_t(ev)];
     double v = key2 == SortByCombined ? e.CombinedTotal : e.EventResult[size_t(ev)];
+    // Sorted by run totals, a tie is one of the run's totals: the event
+    // results of two neighbours say nothing about their runs.
+    if (key2 == SortByRunTotal)
+        v = RunOf(e).Total;
     if (TieBreakRun >= 0)
         v = e.ScoreAt(ev, TieBreakRun)->Total;
     if (IsRoundsEvent(event) && key2 == SortByResult && QualifierOf(event) >= 0)
         v = e.EventPoints[size_t(ev)];
     return Hundredths(v);
+}
+
+// The value the table was sorted by (key2), to hundredths.
+long long SortKeyValue(const Entrant& e, int key2)
+{
+    const size_t ev = size_t(CurrentEvent);
+    if (key2 == SortByRunTotal)
+        return Hundredths(RunOf(e).Total);
+    if (key2 == SortByCombined)
+        return Hundredths(e.CombinedTotal);
+    return Hundredths(UsePointsKey ? e.EventPoints[ev] : e.EventResult[ev]);
 }
 
 // The run whose scores decide a tie for the entrant, and the other run.
@@ -406,6 +421,7 @@ void ResolveTies(int key2)
         Entrant& first = *EntrantTable[size_t(i)];
         first.TieFlag = 0;
         const long long v = TieValue(first, key2);
+        const long long key = SortKeyValue(first, key2);
         if (v <= 0) {
             ++i;
             continue;
@@ -415,7 +431,10 @@ void ResolveTies(int key2)
         int last = i;
         for (int j = i + 1; j < EntrantCount; ++j) {
             Entrant& e = *EntrantTable[size_t(j)];
-            if (TieValue(e, key2) != v || ComparePrimary(first, e) != 0)
+            // Nor are entrants whose sort keys differ, whatever their tie
+            // values say (an event result left from before a correction):
+            // the tie-break must never put 81.00 above 84.00.
+            if (TieValue(e, key2) != v || ComparePrimary(first, e) != 0 || SortKeyValue(e, key2) != key)
                 break;
             e.TieFlag = 0;
             last = j;

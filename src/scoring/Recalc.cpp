@@ -24,8 +24,12 @@ public:
     CSelectAgain(int event, int run) : m_event(event), m_run(run) {}
     ~CSelectAgain()
     {
-        if (m_event >= 0 && m_event < EventCount)
+        if (m_event >= 0 && m_event < EventCount) {
             SetCurrentEvent(m_event, kSource, __LINE__);
+            // The event visited set its own judge panel; an entry made
+            // next must see the panel of the event that is current again.
+            SetJudgePanel();
+        }
         CurrentRun = m_run;
     }
     CSelectAgain(const CSelectAgain&) = delete;
@@ -135,6 +139,7 @@ void QualifierRoundPoints(int depth)
         e.EventPlace[size_t(E)] = 0;
         e.EventPoints[size_t(E)] = 0;
         e.RoundMark[E][0] = 0;
+        // Decision, kept on purpose: skipped in every round.
         // A disqualified or absent entrant is not ranked by any round's
         // score: he keeps his status, and the rounds pass him by (his points
         // are no longer 0).
@@ -181,6 +186,7 @@ void QualifierRoundPoints(int depth)
         CurrentRun = r;
         SortRankedTable(SortBySex, useResult ? SortByResult : SortByRunTotal, 0, 0);
 
+        // Decision, kept on purpose: the equal-score check restarts per round.
         // Equal scores share a place within a round only: an entrant who went
         // out earlier ranks below everyone of a later round, whatever the
         // scores (a qualifier score equal to the last finalist's final score

@@ -279,6 +279,7 @@ void ComputeRunScore(Entrant& entrant, RunScore& score)
         checkStarts = false;
         addQualifier = false;
     } else if (qualifyingRounds && q >= 0) {
+        // Decision, kept on purpose: no qualifier fraction for these finals.
         // The value that the ranking by qualifying rounds set last. Adding the
         // qualifier's result here again would move a negative key a little
         // further at every recalculation, so it is left as it stands.
@@ -386,7 +387,8 @@ void SetPaceFromCourseLength(const std::string& length)
     if (length.empty())
         return;
     const double metres = ReadDecimal(length);
-    if (metres < 100 || metres > 300) {
+    // Written so that "nan" (which compares false both ways) is refused too.
+    if (!(metres >= 100 && metres <= 300)) {
         AskId(344, Buttons::Ok);
         return;
     }

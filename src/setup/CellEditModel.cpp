@@ -19,7 +19,7 @@ Entrant* EntrantAtRow(int row)
 
 bool IsSexLetter(char c) { return c == 'F' || c == 'M' || c == '?'; }
 
-CellVerdict TakeSexAndBirth(Entrant& entrant, std::string_view typed)
+CellVerdict TakeSexAndBirth(Entrant& entrant, int row, std::string_view typed)
 {
     std::string text;
     for (char c : UpperCase1252(typed))
@@ -38,6 +38,11 @@ CellVerdict TakeSexAndBirth(Entrant& entrant, std::string_view typed)
     }
     int year = LeadingNumber(yearText);
     if (!CheckBirthYear(year))
+        return CellVerdict::Refused;
+    // With bibs per sex, the entrant's bib must be free among the sex it
+    // moves to, as the one-person form checks it.
+    if (sex && sex != entrant.Sex && BibsPerSex &&
+        !CheckBibText(FormatC("%i", entrant.Bib), row, std::string(1, sex)))
         return CellVerdict::Refused;
     entrant.BirthYear = year;
     entrant.BirthMonth = month;
@@ -102,7 +107,7 @@ CellVerdict TakeCellText(Entrant& entrant, int row, int column, std::string_view
         entrant.FisNumber = std::string(text);
         return CellVerdict::Changed;
     case 4:
-        return TakeSexAndBirth(entrant, text);
+        return TakeSexAndBirth(entrant, row, text);
     case 5:
         entrant.Location = CapitaliseShortName(text);
         return CellVerdict::Changed;

@@ -111,6 +111,15 @@ bool CChangeAllModel::MergeRegistration()
     return true;
 }
 
+void CChangeAllModel::ReloadWorkingBibs()
+{
+    // The list works on the current event's bibs: bibs copied into that
+    // event must be the ones it edits, or its next edit writes the old
+    // ones back.
+    if (BibsPerEvent && ValidEvent(CurrentEvent))
+        UseEventBibs(CurrentEvent);
+}
+
 bool CChangeAllModel::CopyBibs()
 {
     if (BibToIndex == 0)
@@ -136,6 +145,8 @@ bool CChangeAllModel::CopyBibs()
         });
         if (BibCheckEvent == target)
             BibCheckEvent = -1;
+        if (target == CurrentEvent)
+            ReloadWorkingBibs();
     }
     ReportChanged(count);
     return true;
@@ -167,6 +178,7 @@ bool CChangeAllModel::CopyBibsToAllEvents()
         });
     }
     BibCheckEvent = -1;
+    ReloadWorkingBibs();
     ReportChanged(count);
     return true;
 }

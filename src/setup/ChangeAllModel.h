@@ -45,6 +45,7 @@ public:
 
 private:
     void ReportChanged(int count);
+    static void ReloadWorkingBibs();
 
     int m_lastCount = 0;
 };

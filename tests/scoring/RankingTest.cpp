@@ -500,6 +500,51 @@ TEST_F(RankingTest, TiesNeverReachAcrossThePrimaryKey)
     EXPECT_EQ(m1.TieFlag, 0);
 }
 
+// A tie is one of the key the table is sorted by. Entrants whose keys
+// differ are never reordered by a tie-break, whatever other value they
+// share (their event results while a run is sorted by run totals, an event
+// result left from before a correction while points are sorted); entrants
+// with equal keys are tied whatever else differs.
+TEST_F(RankingTest, TiesAreTiesOfTheSortedKeyOnly)
+{
+    struct Case {
+        const char* why;
+        int key2;
+        int usePoints;
+        double totalA, totalB;      // run 1 totals
+        double resultA, resultB;    // event results
+        double pointsA, pointsB;    // event points
+        Names order;
+        Ints places;
+    };
+    const Case cases[] = {
+        {"run totals differ, event results equal: no tie", SortByRunTotal, 0, 84, 81, 90, 90, 0, 0,
+         {"A", "B"}, {1, 2}},
+        {"run totals equal, event results differ: a tie, broken", SortByRunTotal, 0, 81, 81, 90, 80, 0, 0,
+         {"B", "A"}, {1, 2}},
+        {"points differ, stale event results equal: no tie", SortByResult, 1, 84, 81, 90, 90, 84, 81,
+         {"A", "B"}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ClearMeet();
+        UseEvent(KindAerials);
+        Entrant& a = Ranked("A", 'F', c.resultA);
+        Entrant& b = Ranked("B", 'F', c.resultB);
+        a.EventPoints[size_t(CurrentEvent)] = c.pointsA;
+        b.EventPoints[size_t(CurrentEvent)] = c.pointsB;
+        Run(a, 0).Total = c.totalA;
+        Run(b, 0).Total = c.totalB;
+        Run(a, 0).TimePointsOrDD = Run(b, 0).TimePointsOrDD = 3.0;
+        Run(a, 0).JudgeSum = 20;
+        Run(b, 0).JudgeSum = 27;                   // B wins any tie
+        CurrentRun = 0;
+        SortRankedTable(SortBySex, c.key2, 1, c.usePoints);
+        EXPECT_EQ(Order(), c.order);
+        EXPECT_EQ(Places(), c.places);
+    }
+}
+
 TEST_F(RankingTest, TiesAtZeroOrBelowStayUnbroken)
 {
     UseEvent(KindMoguls, 5, true);

@@ -12,6 +12,7 @@
 #include "support/MeetFixture.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,34 @@ TEST_F(RecalcTest, RunLeavesRunOneCurrentAndEventKeepsTheRun)
     RecalcEvent(e1);
     EXPECT_EQ(CurrentRun, 1);
     EXPECT_EQ(CurrentEvent, e0);
+}
+
+// Computing other events sets their judge panels; the event current again
+// afterwards gets its own back, or the next entry in it would take the
+// panel of the last event computed (seven split moguls judges for a
+// five-judge aerials event).
+TEST_F(RecalcTest, TheCurrentEventKeepsItsJudgePanelAfterOthersAreComputed)
+{
+    const int aerials = UseEvent(KindAerials, 5);
+    UseEvent(KindMoguls, 7, true);
+    const struct {
+        const char* why;
+        std::function<void()> visit;
+    } cases[] = {
+        {"the whole meet", [] { RecalcAllEvents(); }},
+        {"one run of another event", [] { RecalcRun(1, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        SetCurrentEvent(aerials, "RecalcTest", __LINE__);
+        SetJudgePanel();
+        c.visit();
+        EXPECT_EQ(CurrentEvent, aerials);
+        EXPECT_EQ(JudgeCount, 5);
+        EXPECT_FALSE(SplitJudging);
+        EXPECT_EQ(JudgeGroup1, 5);
+        EXPECT_EQ(JudgeGroup2, 0);
+    }
 }
 
 TEST_F(RecalcTest, EventOutOfBoundsIsReportedAndNothingIsComputed)
@@ -305,6 +334,7 @@ TEST_F(RoundsTest, QualifierRoundIsOrderedByTheValueThatPlacesIt)
     EXPECT_NEAR(b.EventPoints[size_t(m_final)], 30 * 0.98, 1e-12);
 }
 
+// Decision: disqualified entrants are passed over by every round.
 TEST_F(RoundsTest, DisqualifiedFinalistIsNotRankedByAnyRound)
 {
     Skier("W1", 'F', 80, 90, 80, 70, 70);
@@ -318,6 +348,36 @@ TEST_F(RoundsTest, DisqualifiedFinalistIsNotRankedByAnyRound)
     EXPECT_EQ(cheat.EventPoints[size_t(m_final)], -3);
     EXPECT_EQ(Find("W3").PlaceInSex, 2);
     EXPECT_EQ(cheat.PlaceInSex, 3);
+}
+
+// Decision: the round walk starts its equal-score check afresh in every
+// round, so an entrant out after round 1 never shares a place with a
+// finalist of round 2 whose score happens to be the same.
+TEST_F(RoundsTest, DecisionEqualScoresShareAPlaceWithinOneRoundOnly)
+{
+    Entrant& w1 = Skier("W1", 'F', 90, 80, 85, 70, 70);
+    Entrant& w2 = Skier("W2", 'F', 85, kUnset, 80, 70, 70);
+    SetCurrentEvent(m_final, "RoundsTest", __LINE__);
+    SortEntrants(SortBySex, SortByResult, 1, 0);
+    EXPECT_EQ(Order(), (Names{"W1", "W2"}));
+    EXPECT_EQ(w1.PlaceInSex, 1);
+    EXPECT_EQ(w2.PlaceInSex, 2);
+    EXPECT_NEAR(w2.EventPoints[size_t(m_final)], 30 * 0.98, 1e-12);
+}
+
+// Decision: disqualified and absent entrants are passed over by every round
+// and keep their status as result and points.
+TEST_F(RoundsTest, DecisionAbsentFinalistIsNotRankedByAnyRoundEither)
+{
+    Skier("W1", 'F', 80, 90, 80, 70, 70);
+    Entrant& away = Skier("W2", 'F', 85, 95, 82, 75, 75);
+    away.NoShow[size_t(m_final)] = true;
+    SetCurrentEvent(m_final, "RoundsTest", __LINE__);
+    SortEntrants(SortBySex, SortByResult, 1, 0);
+    EXPECT_EQ(Order(), (Names{"W1", "W2"}));
+    EXPECT_EQ(away.EventResult[size_t(m_final)], -4);
+    EXPECT_EQ(away.EventPoints[size_t(m_final)], -4);
+    EXPECT_EQ(away.RoundMark[m_final][0], 0);
 }
 
 TEST_F(RoundsTest, FinalWithoutRunsSaysSoAndRanksTheQualifier)

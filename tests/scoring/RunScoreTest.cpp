@@ -550,6 +550,7 @@ TEST_F(RunScoreTest, FinalistWithoutAResultTakesATraceOfTheQualifier)
     EXPECT_EQ(who.EventResult[size_t(final)], -1);
 }
 
+// Decision: no qualifier fraction for run-rule-2 aerials and moguls finals.
 TEST_F(RunScoreTest, QualifyingRoundsKeepTheRoundRankingsResult)
 {
     // Run rule 2 with a qualifier: the result is the one the ranking by
@@ -671,15 +672,16 @@ TEST_F(RunScoreTest, PaceFromCourseLength)
     EXPECT_DOUBLE_EQ(ev.PaceFemale, 26.11);
 
     // Out of range: a message and nothing changes; an empty text does nothing.
+    // "nan" is outside every range too: it must not make every pace NaN.
     ev.PaceAutoM = true;
-    for (const char* bad : {"99.9", "300.5", "abc"}) {
+    for (const char* bad : {"99.9", "300.5", "abc", "nan", "-NaN", "inf"}) {
         m_prompter.Expect(344, Answer::Ok);
         SetPaceFromCourseLength(bad);
     }
     SetPaceFromCourseLength("");
     EXPECT_EQ(ev.PaceMale, 30);
     EXPECT_DOUBLE_EQ(ev.PaceFemale, 26.11);
-    EXPECT_EQ(m_prompter.Shown(), (std::vector<int>{344, 344, 344}));
+    EXPECT_EQ(m_prompter.Shown(), (std::vector<int>{344, 344, 344, 344, 344, 344}));
     EXPECT_EQ(m_prompter.Texts()[0], "Illegal course length. Pace time not reset.");
     EXPECT_TRUE(m_prompter.ScriptDone());
 }

@@ -134,6 +134,33 @@ TEST_F(CellEditing, BibMemberNumberFisAndLocation)
     EXPECT_EQ(al.Location, "Big White Mount");
 }
 
+// With bibs per sex, a sex changed in its cell must not leave two entrants of
+// one sex with one bib: the one-person form refuses that with string 15.
+TEST_F(CellEditing, ASexChangeWithBibsPerSexChecksTheBib)
+{
+    BibsPerSex = true;
+    Entrant& bea = *EntrantTable[1];
+    AddTestEntrant("DAVIS,Di", 1, 'F');          // bib 1 like ADAMS,Al, other sex
+    m_editor.Type(CellEndAccept, "M");
+    EXPECT_EQ(EditSpreadsheetCell(m_editor, m_model, 4, 1), CellEndAccept) << "bib 2 is free among men";
+    EXPECT_EQ(bea.Sex, 'M');
+
+    Entrant& di = *EntrantTable[3];
+    m_editor.Type(CellEndAccept, "M");
+    m_editor.Type(CellEndCancel, "");
+    m_prompter.Expect(15, Answer::Ok);
+    EXPECT_EQ(EditSpreadsheetCell(m_editor, m_model, 4, 3), CellEndCancel);
+    EXPECT_EQ(m_prompter.Texts().back(), "Entrant has the same bib number as: ADAMS,Al");
+    EXPECT_EQ(di.Sex, 'F') << "refused: nothing changed";
+    EXPECT_EQ(di.Group, "F");
+
+    BibsPerSex = false;
+    m_editor.Type(CellEndAccept, "M");
+    EditSpreadsheetCell(m_editor, m_model, 4, 3);
+    EXPECT_EQ(di.Sex, 'M') << "without bibs per sex the sex is no part of the bib";
+    EXPECT_TRUE(m_prompter.ScriptDone());
+}
+
 TEST_F(CellEditing, NextCell)
 {
     struct Case { int code; bool fis; int column; int row; bool goOn; int column2; int row2; };

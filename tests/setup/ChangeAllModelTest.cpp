@@ -205,6 +205,31 @@ TEST_F(CopyBibsTest, IntoAllEvents)
     EXPECT_EQ(BibCheckEvent, -1);
 }
 
+// The register list edits the current event's bibs through the working bibs:
+// after a copy into the current event they must be the copied ones, or the
+// next cell edit of an entrant writes its old bib back.
+TEST_F(CopyBibsTest, ACopyIntoTheCurrentEventBecomesTheWorkingBibs)
+{
+    SetCurrentEvent(1, "test", 1);
+    CChangeAllModel m;
+    m.FillLists();
+    m.BibFromIndex = 0;
+    m.BibToIndex = 2;       // event 1, the current one
+    m_prompter.Expect(216, Answer::Ok);
+    m_prompter.Expect(218, Answer::Ok);
+    EXPECT_TRUE(m.CopyBibs());
+    EXPECT_EQ(EntrantTable[0]->Bib, 11);
+    EXPECT_EQ(EntrantTable[1]->Bib, 12);
+
+    m.BibFromIndex = 2;     // no bibs there
+    m.BibToIndex = 0;       // all events
+    m_prompter.Expect(217, Answer::Ok);
+    m_prompter.Expect(218, Answer::Ok);
+    EXPECT_TRUE(m.CopyBibs());
+    EXPECT_EQ(EntrantTable[0]->Bib, 0);
+    EXPECT_EQ(EntrantTable[1]->Bib, 0);
+}
+
 TEST_F(ChangeAllModelTest, CopyToAllWithoutEventsAsksNothing)
 {
     BibsPerEvent = true;
