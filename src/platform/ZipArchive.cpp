@@ -93,6 +93,10 @@ bool CZipArchive::Append(const std::string& entryName, std::string_view bytes, c
         zip_source_free(source);
         return Fail(entryName + ": " + zip_strerror(m_zip));
     }
+    // The fastest deflate: a meet file still shrinks to less than half,
+    // and a save with the archive on must stay quick.
+    if (zip_set_file_compression(m_zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) < 0)
+        return Fail(entryName + ": " + zip_strerror(m_zip));
     if (localTime) {
         zip_uint16_t dosTime = 0, dosDate = 0;
         ToDosTime(*localTime, dosTime, dosDate);
