@@ -87,6 +87,22 @@ TEST_F(StartupTest, CommandLineMeetWithBlanksOpensFromTheStartMenu)
     EXPECT_TRUE(m_prompter.Prompts().empty());
 }
 
+// "Last" on a meet that is gone (or is a folder) says why, naming it,
+// instead of going straight on to the tip window.
+TEST_F(StartupTest, LastMeetThatCannotBeOpenedSaysWhy)
+{
+    const std::string gone = MeetPath("gone.qvm");
+    m_options.Arguments = {gone};
+    m_options.ShowStartMenu = true;
+    WhenModal<CStartDlg>([&](CStartDlg& dialog) { PressButton(dialog, CStartDlg::IDC_LAST); });
+    m_prompter.Expect(0, Answer::Ok);
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(m_prompter.Prompts().size(), 1u);
+    EXPECT_NE(m_prompter.Prompts()[0].text.find("The meet file " + gone + " cannot be opened"), std::string::npos)
+        << m_prompter.Prompts()[0].text;
+    EXPECT_EQ(CQuorviaDoc::Current(), nullptr);
+}
+
 TEST_F(StartupTest, FrenchStartUpShowsFrenchMenusStartMenuHubAndMessages)
 {
     m_store.WriteText("Startup", "Language", "2");
