@@ -7,6 +7,7 @@
 #include "scoring/RunScore.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <unordered_set>
@@ -194,7 +195,15 @@ int QualifierOf(const MeetEvent& ev)
 
 // floor(x * 100 + 0.0001) as a whole number of hundredths, so that equal
 // values are found by comparing integers.
-long long Hundredths(double x) { return static_cast<long long>(std::floor(x * 100 + 0.0001)); }
+long long Hundredths(double x)
+{
+    const double v = std::floor(x * 100 + 0.0001);
+    // A total that is not a number (or far out of range) counts as no
+    // result: converting it would be undefined.
+    if (!(v > -9.0e18 && v < 9.0e18))
+        return v > 0 ? LLONG_MAX : LLONG_MIN;
+    return static_cast<long long>(v);
+}
 
 double Positive(double x) { return std::max(0.0, x); }
 

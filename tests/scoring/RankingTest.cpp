@@ -524,6 +524,8 @@ TEST_F(RankingTest, TiesAreTiesOfTheSortedKeyOnly)
          {"B", "A"}, {1, 2}},
         {"points differ, stale event results equal: no tie", SortByResult, 1, 84, 81, 90, 90, 84, 81,
          {"A", "B"}, {1, 2}},
+        {"a run total that is not a number sorts last and ties nobody", SortByRunTotal, 0, std::nan(""), 81,
+         90, 90, 0, 0, {"B", "A"}, {1, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
