@@ -2,6 +2,8 @@
 
 #include "app/Startup.h"
 #include "document/Document.h"
+#include "exchange/ResultsExport.h"
+#include "exchange/ResultsMail.h"
 #include "meet/Quorvia.h"
 #include "platform/Operator.h"
 
@@ -48,7 +50,7 @@ void CHub::Import()
         return;
     }
     ExchangeDirection = 1;
-    if (RunDocumentDialog(DocDialog::ImportExport) == DialogResult::Ok)
+    if (RunDocumentDialog(DocDialog::ImportExport, ExchangeDirection) == DialogResult::Ok)
         m_host.UpdateViews();
 }
 
@@ -59,7 +61,7 @@ void CHub::Export()
         return;
     }
     ExchangeDirection = 0;
-    RunDocumentDialog(DocDialog::ImportExport);
+    RunDocumentDialog(DocDialog::ImportExport, ExchangeDirection);
 }
 
 void CHub::Merge()
@@ -78,7 +80,12 @@ void CHub::Merge()
 void CHub::Preview() { RunDocumentDialog(DocDialog::Preview); }
 void CHub::Print() { RunDocumentDialog(DocDialog::Print); }
 
-void CHub::SendResults() { AskText(NotAvailableText(), Buttons::Ok, PromptIcon::Information); }
+void CHub::SendResults()
+{
+    CDocumentExportHost host(m_doc);
+    CXdgEmailLauncher launcher;
+    SendResultsMail(host, launcher);
+}
 
 void CHub::Help() { m_host.OpenHelp(HelpFilePath); }
 

@@ -541,6 +541,50 @@ const UiTextEntry kEnglish[] = {
     {219, 2003, "Red Course"},
     {219, 9001, "Sum"},
     {219, 9002, "Totals:"},
+
+    // Select Events to Include (dialog 232), the federation export's picker
+    {232, 0, "Select Events to Include"},
+    {232, 1, "OK"},
+    {232, 2, "Cancel"},
+    {232, 9001, "Events?"},
+    {232, 9002, "Female"},
+    {232, 9003, "Male"},
+
+    // Map Merge File (dialog 172)
+    {172, 0, "Map Merge File"},
+    {172, 1, "OK"},
+    {172, 2, "Cancel"},
+    {172, 9001, "Incoming events from"},
+    {172, 9002, "Where to put them in"},
+
+    // Import / Export (dialog 134)
+    {134, 0, "Import / Export"},
+    {134, 1, "&Start"},
+    {134, 2, "&Cancel"},
+    {134, 1948, "Format"},
+    {134, 1325, "Quorvia   (read part of another meet)"},
+    {134, 1327, "Excel       (spereadsheet from Drovna)"},
+    {134, 1328, "Report     (printout to file)"},
+    {134, 1329, "Transmit (build file for Drovna or FIS)"},
+    {134, 1331, "TD            (build TD report)"},
+    {134, 1991, "Text"},
+    {134, 1992, "Webpage"},
+    {134, 1993, "Excel"},
+    {134, 1162, "&Browse"},
+    {134, 1159, "Names"},
+    {134, 1163, "incl. Bibs"},
+    {134, 1165, "incl. Event Registration"},
+    {134, 1167, "Scores"},
+    {134, 1168, "Event Options"},
+    {134, 1160, "Meet Options"},
+    {134, 1166, "Results"},
+    {134, 1501, "(Includes some or all of the scores.  You will be given a choice of which events)"},
+    {134, 2088, "Default event"},
+    {134, 2089, "Default sex"},
+    {134, 2128, "Duplicate files outside ZIP"},
+    {134, 9001, "&Directory:"},
+    {134, 9002, "&Meet:"},
+    {134, 9003, "Select Categories"},
 };
 
 class CTable {

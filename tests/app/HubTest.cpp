@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -151,8 +152,7 @@ TEST_F(HubTest, ButtonsWithoutTheirDialogSaySo)
     AddTestEvent(KindMoguls);
     m_prompter.AnswerOthers(Answer::Ok);
     for (int id : {int(HubRegister), int(HubRunOrder), int(HubScores), int(HubStatus), int(HubOptions),
-                   int(HubPreview), int(HubPrint), int(CmdFilePrint), int(CmdFilePrintPreview),
-                   int(CmdSendResults)}) {
+                   int(HubPreview), int(HubPrint), int(CmdFilePrint), int(CmdFilePrintPreview)}) {
         SCOPED_TRACE(id);
         size_t before = m_prompter.Prompts().size();
         EXPECT_TRUE(m_hub.RunCommand(id));
@@ -161,6 +161,19 @@ TEST_F(HubTest, ButtonsWithoutTheirDialogSaySo)
     }
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_FALSE(m_hub.RunCommand(4711));
+}
+
+// The results e-mail needs a mail program; without one it says so and
+// exports nothing.
+TEST_F(HubTest, SendResultsWithoutMailProgram)
+{
+    AddTestEvent(KindMoguls);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "/nonexistent", 1);
+    m_prompter.Expect(61840, Answer::Ok);
+    EXPECT_TRUE(m_hub.RunCommand(CmdSendResults));
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(m_prompter.Shown(), std::vector<int>{61840});
 }
 
 TEST_F(HubTest, OptionsRecalculatesAndMarksModifiedOnOk)

@@ -9,6 +9,9 @@
 #include "app/ui/StartMenu.h"
 #include "app/ui/StatusDlg.h"
 #include "exchange/ExportWriter.h"
+#include "exchange/LiveScores.h"
+#include "exchange/ResultsMail.h"
+#include "exchange/ui/ImpExpD.h"
 #include "meet/Quorvia.h"
 #include "meet/SubDates.h"
 #include "platform/Calculator.h"
@@ -191,6 +194,10 @@ bool CQuorviaApp::StartUp(const StartOptions& options)
         return doc ? &doc->Controller() : nullptr;
     });
     InstallStatusDialog();
+    InstallExchangeDialogs([]() -> CDocumentController* {
+        CQuorviaDoc* doc = CQuorviaDoc::Current();
+        return doc ? &doc->Controller() : nullptr;
+    });
     RegisterEventOptionsSheet();
     RegisterPickEventDialog();   // with the meet options sheet
 
@@ -356,6 +363,10 @@ int CQuorviaApp::OnExit()
         m_docManager->Clear(true);
         m_docManager.reset();
     }
+    // A running live upload is waited for (its timeout bounds the wait);
+    // the results mail's folder is no longer needed by the mail program.
+    ResetLiveFeed();
+    RemoveResultsMailFolder();
     return wxApp::OnExit();
 }
 

@@ -515,6 +515,50 @@ const UiTextEntry kFrench[] = {
     {219, 2003, "Parcours rouge"},
     {219, 9001, "Somme"},
     {219, 9002, "Totaux :"},
+
+    // Select Events to Include (dialog 232)
+    {232, 0, "Choisir les \351preuves \340 inclure"},
+    {232, 1, "OK"},
+    {232, 2, "Annuler"},
+    {232, 9001, "\311preuves ?"},
+    {232, 9002, "Femme"},
+    {232, 9003, "Homme"},
+
+    // Map Merge File (dialog 172)
+    {172, 0, "Correspondance du fichier \340 fusionner"},
+    {172, 1, "OK"},
+    {172, 2, "Annuler"},
+    {172, 9001, "\311preuves re\347ues de"},
+    {172, 9002, "O\371 les placer dans"},
+
+    // Import / Export (dialog 134)
+    {134, 0, "Importer / Exporter"},
+    {134, 1, "&D\351marrer"},
+    {134, 2, "&Annuler"},
+    {134, 1948, "Format"},
+    {134, 1325, "Quorvia   (lire une partie d'une autre comp\351tition)"},
+    {134, 1327, "Excel       (tableur de Drovna)"},
+    {134, 1328, "Rapport   (impression vers un fichier)"},
+    {134, 1329, "Transmettre (fichier pour Drovna ou la FIS)"},
+    {134, 1331, "DT            (rapport du d\351l\351gu\351 technique)"},
+    {134, 1991, "Texte"},
+    {134, 1992, "Page web"},
+    {134, 1993, "Excel"},
+    {134, 1162, "&Parcourir"},
+    {134, 1159, "Noms"},
+    {134, 1163, "avec dossards"},
+    {134, 1165, "avec inscriptions aux \351preuves"},
+    {134, 1167, "Notes"},
+    {134, 1168, "Options des \351preuves"},
+    {134, 1160, "Options de la comp\351tition"},
+    {134, 1166, "R\351sultats"},
+    {134, 1501, "(Comprend tout ou partie des notes. Vous choisirez les \351preuves)"},
+    {134, 2088, "\311preuve par d\351faut"},
+    {134, 2089, "Sexe par d\351faut"},
+    {134, 2128, "Copier les fichiers hors du ZIP"},
+    {134, 9001, "&Dossier :"},
+    {134, 9002, "&Comp\351tition :"},
+    {134, 9003, "Choisir les cat\351gories"},
 };
 
 } // namespace
