@@ -4,6 +4,7 @@
 // federation export writes the ticked events and sexes.
 
 #include "exchange/FisExport.h"
+#include "exchange/ResultsExport.h"
 
 #include <wx/dialog.h>
 
