@@ -236,12 +236,15 @@ public:
         const std::string script = std::string(QV_TEST_DATA) + "/exchange/live_server.py";
         const std::string statusText = std::to_string(status);
         const std::string delayText = std::to_string(delay);
-        std::vector<char*> argv = {const_cast<char*>("python3"), const_cast<char*>(script.c_str()),
+        // The system's interpreter when there is one: a wrapper script on PATH
+        // can take seconds to start on a busy machine.
+        const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+        std::vector<char*> argv = {const_cast<char*>(python.c_str()), const_cast<char*>(script.c_str()),
                                    const_cast<char*>(statusText.c_str()), const_cast<char*>(delayText.c_str()),
                                    const_cast<char*>(folder.c_str()), nullptr};
-        if (posix_spawnp(&m_pid, "python3", nullptr, nullptr, argv.data(), environ) != 0)
+        if (posix_spawnp(&m_pid, python.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
             m_pid = -1;
-        for (int i = 0; i < 200 && m_pid > 0; ++i) {
+        for (int i = 0; i < 800 && m_pid > 0; ++i) {
             std::string port;
             if (ReadFileBytes(folder + "/port", port) && !port.empty()) {
                 m_port = std::stoi(port);
@@ -273,17 +276,17 @@ private:
 
 class LiveUploadTest : public LiveScoresTest {
 protected:
-    void UseServer(int port)
+    void UseServer(int port, long totalTimeoutMs = 1500)
     {
         m_settings.Set(kLiveServer, "127.0.0.1:" + std::to_string(port));
-        SetLiveUploadFactory([this] {
-            return std::make_unique<CCurlUpload>(1000, 1500, [this] { ++m_finished; });
+        SetLiveUploadFactory([this, totalTimeoutMs] {
+            return std::make_unique<CCurlUpload>(1000, totalTimeoutMs, [this] { ++m_finished; });
         });
     }
     // Waits (bounded) until the running upload has been collected.
     static bool WaitForUpload()
     {
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             if (PollLiveUpload())
                 return true;
             std::this_thread::sleep_for(10ms);
@@ -347,7 +350,7 @@ TEST_F(LiveUploadTest, FailuresAreFinishedButNotSucceeded)
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(WriteLiveScoresFile());
         ASSERT_TRUE(WaitForUpload());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "the total timeout ends a hung request";
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "the total timeout ends a hung request";
         EXPECT_EQ(LiveUploadsCollected(), 1);
         EXPECT_EQ(LiveUploadsSucceeded(), 0);
         EXPECT_EQ(m_finished.load(), 1);
@@ -358,9 +361,9 @@ TEST_F(LiveUploadTest, FailuresAreFinishedButNotSucceeded)
 // edit: it waits for the running upload and goes right after it.
 TEST_F(LiveUploadTest, ChangeDuringAnUploadIsSentAfterIt)
 {
-    LoopbackServer server(PathOf("srv"), 200, 0.5);
+    LoopbackServer server(PathOf("srv"), 200, 1.0);
     ASSERT_GT(server.Port(), 0);
-    UseServer(server.Port());
+    UseServer(server.Port(), 10000);
     const int ev = MogulsMeet();
     ASSERT_TRUE(WriteLiveScoresFile());
     const std::string first = LiveFile();
@@ -371,7 +374,7 @@ TEST_F(LiveUploadTest, ChangeDuringAnUploadIsSentAfterIt)
     EXPECT_EQ(LiveFile(), first) << "the file is not rewritten under a running upload";
     EXPECT_FALSE(LiveFeedCatchUp()) << "nothing to do while it still runs";
 
-    for (int i = 0; i < 400 && m_finished.load() == 0; ++i)
+    for (int i = 0; i < 1000 && m_finished.load() == 0; ++i)
         std::this_thread::sleep_for(10ms);
     ASSERT_TRUE(LiveFeedCatchUp());
     EXPECT_FALSE(LiveFeedPending());

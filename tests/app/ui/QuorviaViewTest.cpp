@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <memory>
 
 namespace {
@@ -211,7 +213,12 @@ TEST_F(QuorviaViewTest, MeetMenusCarryTheHubCommands)
     CFakeDialog merge(DocDialog::Merge, true);
     Menu(CmdHubMerge);
     EXPECT_EQ(merge.runs, 1);
-    m_prompter.Expect(0, Answer::Ok);
+    // The results e-mail needs the mail program: without one on PATH it
+    // says so and exports nothing.
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "/nonexistent", 1);
+    m_prompter.Expect(61840, Answer::Ok);
     Menu(CmdSendResults);
-    EXPECT_EQ(m_prompter.Texts().back(), NotAvailableText());
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(m_prompter.Shown().back(), 61840);
 }
