@@ -1,0 +1,134 @@
+#include "exchange/ImpExpModel.h"
+#include "exchange/ResultsExport.h"
+#include "platform/ProgramSettings.h"
+#include "scoring/RunScore.h"
+#include "support/MeetFixture.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+struct NoHost : IResultsExportHost {
+    bool PickEvents(FisPickChoice&) override { return false; }
+    bool OpenEventDatePage() override { return false; }
+    bool OpenMeetTitlePage() override { return false; }
+    std::string SaveMeet() override { return ""; }
+};
+
+class ImpExpModelTest : public MeetFixture {
+protected:
+    ImpExpModelTest()
+    {
+        RememberedExchangeFormat[0] = FormatTransmit;
+        RememberedExchangeFormat[1] = FormatMeetFile;
+        RememberedReportKind = 0;
+        LastImportedMeet.clear();
+        ExportFolder = ImportFolder = DataFolder = "";
+    }
+    NoHost m_host;
+};
+
+TEST_F(ImpExpModelTest, FirstOpenings)
+{
+    const int ev = AddTestEvent(KindMoguls);
+    MeetEvents[size_t(ev)].EventIdF = "A1234";
+    CImpExpModel exportModel(0, "cup.qvm", &m_host);
+    exportModel.Init();
+    EXPECT_EQ(exportModel.Format, FormatTransmit);
+    EXPECT_EQ(exportModel.MeetName, "SFA1234");
+    EXPECT_EQ(exportModel.Extension, ".zip");
+    EXPECT_EQ(exportModel.Caption(), "Export");
+    EXPECT_EQ(ExportingForFederation, 0) << "showing the transmit format changes no ranking";
+    EXPECT_FALSE(exportModel.Folder.empty()) << "the working folder when none is set";
+
+    CImpExpModel importModel(1, "cup.qvm", &m_host);
+    importModel.Init();
+    EXPECT_EQ(importModel.Format, FormatMeetFile);
+    EXPECT_EQ(importModel.MeetName, "cup") << "the open meet's title without its extension";
+    EXPECT_TRUE(importModel.Names && importModel.Scores && importModel.EventOptions);
+    EXPECT_TRUE(importModel.ShowsCategories());
+    LastImportedMeet = "winter";
+    importModel.SelectFormat(FormatSpreadsheet);
+    EXPECT_EQ(importModel.MeetName, "winter");
+    EXPECT_EQ(importModel.Extension, ".csv");
+    EXPECT_FALSE(importModel.ShowsCategories());
+}
+
+TEST_F(ImpExpModelTest, NormalizeFolderAndName)
+{
+    CImpExpModel m(0, "cup.qvm", &m_host);
+    m.Folder = "/results/";
+    m.MeetName = "sfa1234.final";
+    m.NormalizeFolderAndName();
+    EXPECT_EQ(m.Folder, "/results");
+    EXPECT_EQ(m.MeetName, "sfa1234");
+    EXPECT_EQ(m.ExchangePath(), "/results/sfa1234");
+    m.Folder.clear();
+    EXPECT_EQ(m.ExchangePath(), "sfa1234");
+}
+
+TEST_F(ImpExpModelTest, NationalIdFromTheFileName)
+{
+    AddTestEvent(KindMoguls);
+    const int second = AddTestEvent(KindAerials);
+    MeetEvents[size_t(second)].EventIdF = "V1234";
+    MeetEvents[size_t(second)].Title = "Aerials Final";
+    struct Case {
+        const char* name;
+        int event, sex;
+        std::vector<Answer> answers;
+        int expectedEvent, expectedSex;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"V1234 Finals", 0, 0, {}, 2, 1, "both lists unused: set without a question"},
+        {"V1234 Finals", 2, 0, {Answer::Yes}, 2, 1, "an event chosen, the sex not: question 15"},
+        {"V1234 Finals", 2, 0, {Answer::No}, 2, 0, "No keeps the lists"},
+        {"V1234 Finals", 2, 1, {}, 2, 1, "already shown: nothing"},
+        {"V1234", 0, 0, {}, 0, 0, "exactly five characters is not an ID"},
+        {"X1234 Finals", 0, 0, {}, 0, 0, "not a V"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        m_prompter.Clear();
+        for (Answer a : c.answers)
+            m_prompter.Expect(0, a);
+        CImpExpModel m(1, "cup.qvm", &m_host);
+        m.MeetName = c.name;
+        m.DefaultEvent = c.event;
+        m.DefaultSex = c.sex;
+        m.ApplyNationalIdFromName();
+        EXPECT_EQ(m.DefaultEvent, c.expectedEvent);
+        EXPECT_EQ(m.DefaultSex, c.expectedSex);
+        EXPECT_TRUE(m_prompter.ScriptDone());
+    }
+
+    // Not found, both lists chosen, no men's ID in event 1: question 16.
+    m_prompter.Clear();
+    m_prompter.Expect(0, Answer::Yes);
+    CImpExpModel m(1, "cup.qvm", &m_host);
+    m.MeetName = "V9999 Open";
+    m.DefaultEvent = 1;
+    m.DefaultSex = 2;
+    m.ApplyNationalIdFromName();
+    EXPECT_THAT(m_prompter.Texts(), ElementsAre("Use filename to change EventID?"));
+    EXPECT_EQ(MeetEvents[0].EventIdM, "V9999");
+}
+
+TEST_F(ImpExpModelTest, QuestionFifteenNamesTheEventAndSex)
+{
+    const int ev = AddTestEvent(KindAerials);
+    MeetEvents[size_t(ev)].EventIdF = "V1234";
+    MeetEvents[size_t(ev)].Title = "Aerials Final";
+    m_prompter.Expect(0, Answer::No);
+    CImpExpModel m(1, "cup.qvm", &m_host);
+    m.MeetName = "V1234 Finals";
+    m.DefaultEvent = 1;
+    m.ApplyNationalIdFromName();
+    EXPECT_THAT(m_prompter.Texts(),
+                ElementsAre("Use filename to change Event and Gender to 'Aerials Final' and 'Female'?"));
+}
+
+} // namespace
