@@ -206,6 +206,7 @@ const StringEntry kEnglish[] = {
     {370, "Heat for %s less than 1 or greater than %i"},
     {389, "%i skiers have no heat for their age group: they were put in the first heat."},
     {390, "This is going to destroy all previous bib settings. Are you really sure?"},
+    {391, "Please enter an integer between %i and %i."},
     {57344, "Quorvia Windows Application"},
     {57345, "For Help, press F1"},
     {61840, "Unable to load mail system support."},

@@ -255,7 +255,8 @@ TEST_F(Duals, NationalListSeedsTheMostPointsFirst)
 {
     Members("P,Aa,Ann,E,101,F,2000,c,,80,,,,,\n"
             "P,Bb,Bea,E,102,F,2000,c,,120,,,,,\n"
-            "P,Empty,Nobody,E,,F,2000,c,,500,,,,,\n");
+            "P,Empty,Nobody,E,,F,2000,c,,500,,,,,\n"
+            "P,Nine,Nina,E,9999999,F,2000,c,,600,,,,,\n");
     Add("Ann", 1, "F").IdNumber = "101";
     Add("Bea", 2, "F").IdNumber = "102";
     Add("Cat", 3, "F").IdNumber = "";            // must not take the empty number's points

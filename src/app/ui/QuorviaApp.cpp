@@ -23,6 +23,7 @@
 #include "platform/ui/TextWx.h"
 #include "platform/ui/WxProgressView.h"
 #include "platform/ui/WxPrompter.h"
+#include "runorder/ui/RunOrderDlg.h"
 #include "scoring/DualBracket.h"
 #include "scoring/ui/ScoreDlg.h"
 #include "setup/MemberList.h"
@@ -200,6 +201,7 @@ bool CQuorviaApp::StartUp(const StartOptions& options)
     });
     RegisterEventOptionsSheet();
     RegisterPickEventDialog();   // with the meet options sheet
+    InstallRunOrderDialog();
 
     const wxSize screen = wxGetDisplaySize();
     ScreenWidth = screen.GetWidth();

@@ -206,6 +206,7 @@ const StringEntry kFrench[] = {
     {370, "Vague pour %s inf\351rieure \340 1 ou sup\351rieure \340 %i"},
     {389, "%i skieurs n'ont pas de vague pour leur groupe d'\342ge : ils sont mis dans la premi\350re vague."},
     {390, "Cela va d\351truire tous les param\350tres de dossard pr\351c\351dents. \312tes-vous vraiment s\373r?"},
+    {391, "Veuillez entrer un entier entre %i et %i."},
     {57344, "Application Quorvia"},
     {57345, "Pour l'aide, appuyez sur F1"},
     {61840, "Impossible de charger le service de courrier."},

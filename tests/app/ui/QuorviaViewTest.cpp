@@ -173,15 +173,18 @@ TEST_F(QuorviaViewTest, ButtonsWhoseDialogComesLaterSaySo)
     CQuorviaView& view = OpenNewMeet();
     AddTestEvent(KindMoguls);
     m_prompter.AnswerOthers(Answer::Ok);
-    // Run order, printing and preview come with later work; the other
-    // buttons' dialogs exist.
-    for (int id : {int(HubRunOrder), int(HubPreview), int(HubPrint)}) {
+    // Printing and preview come with later work; the other buttons'
+    // dialogs exist.
+    for (int id : {int(HubPreview), int(HubPrint)}) {
         SCOPED_TRACE(id);
         const size_t before = m_prompter.Prompts().size();
         PressButton(*view.Form(), id);
         ASSERT_EQ(m_prompter.Prompts().size(), before + 1);
         EXPECT_EQ(m_prompter.Texts().back(), NotAvailableText());
     }
+    CFakeDialog runOrder(DocDialog::RunOrder, true);
+    PressButton(*view.Form(), HubRunOrder);
+    EXPECT_EQ(runOrder.runs, 1) << "the run-order button opens the run-order dialog";
     EXPECT_FALSE(Modified());
     EXPECT_EQ(EventCount, 1);
 }

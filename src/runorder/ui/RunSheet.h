@@ -1,0 +1,55 @@
+#pragma once
+// The run-order wizard: twelve pages on wxWizard, each shown only when its
+// flag says so, over CRunWizardModel. Finish stamps the draw and computes
+// the order.
+
+#include "runorder/RunWizardModel.h"
+
+#include <wx/wizard.h>
+
+#include <vector>
+
+class CRunSheet;
+class wxBoxSizer;
+class wxStaticText;
+
+// One page: its flag, what it shows when it becomes active, and its Next.
+class CRunPage : public wxWizardPage {
+public:
+    CRunPage(CRunSheet* sheet, int flag, int idd);
+    wxWizardPage* GetPrev() const override;
+    wxWizardPage* GetNext() const override;
+    virtual void Activate() {}
+    // False keeps the operator on the page.
+    virtual bool Next() { return true; }
+    const int Flag;
+    const int Idd;
+
+protected:
+    wxString T(int control) const;
+    CRunWizardModel& M() const;
+    wxStaticText* AddText(int control, int wrapDialogUnits = 0);
+    CRunSheet* m_sheet;
+    wxBoxSizer* m_sizer;
+};
+
+class CRunSheet final : public wxWizard {
+public:
+    explicit CRunSheet(wxWindow* parent);
+    CRunWizardModel& Model() { return m_model; }
+    CRunPage* Page(int flag) const;
+    CRunPage* FirstPage() const { return m_pages.front(); }
+    const std::vector<CRunPage*>& Pages() const { return m_pages; }
+    // Runs the sheet modally; true for Finish.
+    bool Run();
+    // Shows the sheet at a page without a modal loop, for pictures of it.
+    void ShowAt(int flag);
+
+private:
+    CRunWizardModel m_model;
+    std::vector<CRunPage*> m_pages;
+};
+
+// The wizard button of the run-order dialog: the sheet, then its answers
+// back into the settings and, after Finish, the computation. True after Finish.
+bool RunOrderWizard(wxWindow* parent, IRunOrderHost* host);

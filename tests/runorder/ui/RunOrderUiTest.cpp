@@ -1,0 +1,387 @@
+// The run-order windows on screen, driven with real input: the dialog over
+// an event's order, the wizard to Finish for every order type and to
+// Cancel, the manual seeding dialog by bib and by name, and pictures of
+// them in English and French.
+
+#include "runorder/ui/DualOrd.h"
+#include "runorder/ui/RunOrderDlg.h"
+#include "runorder/ui/RunSheet.h"
+
+#include "app/Startup.h"
+#include "document/Document.h"
+#include "platform/ProgramSettings.h"
+#include "platform/ResourceLibrary.h"
+#include "platform/ui/MyListCtrl.h"
+#include "platform/ui/TextWx.h"
+#include "runorder/RunOrderSettings.h"
+#include "runorder/RunOrderTesting.h"
+#include "setup/ui/RegisterUiTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/uiaction.h>
+
+#include <cstdlib>
+
+namespace {
+
+void Settle(int rounds = 10)
+{
+    for (int i = 0; i < rounds; ++i) {
+        PumpEvents();
+        wxMilliSleep(10);
+    }
+}
+
+// A click at the centre of the window, as the mouse would give it.
+void Click(wxWindow& w)
+{
+    wxUIActionSimulator sim;
+    const wxRect r = w.GetScreenRect();
+    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+    Settle(2);
+    sim.MouseClick();
+    Settle();
+}
+
+// Keys go to the window under the pointer when no window manager runs:
+// the field is clicked first, as a person would.
+void Type(wxWindow& w, const char* text)
+{
+    Click(w);
+    w.SetFocus();
+    Settle(2);
+    wxUIActionSimulator sim;
+    sim.Char('a', wxMOD_CONTROL);
+    sim.Text(text);
+    Settle();
+}
+
+void PointAt(wxWindow& w)
+{
+    wxUIActionSimulator sim;
+    const wxRect r = w.GetScreenRect();
+    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+    Settle();
+}
+
+void Key(int key, int modifiers = wxMOD_NONE)
+{
+    wxUIActionSimulator sim;
+    sim.Char(key, modifiers);
+    Settle();
+}
+
+wxTopLevelWindow* ActiveWindow()
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(focus)) : nullptr;
+}
+
+class RunOrderUi : public RunOrderFixture {
+protected:
+    RunOrderUi()
+    {
+        EnsureWxApp();
+        ResetWizardPageFlags();
+        m_prompter.AnswerOthers(Answer::Ok);
+    }
+    ~RunOrderUi() override
+    {
+        RegisterDocumentDialog(DocDialog::RunOrder, {});
+        ResetWizardPageFlags();
+        Settle(3);
+    }
+    // A moguls event with three women and two men, registered with bibs.
+    static void SmallMeet()
+    {
+        AddTestEvent(KindMoguls);
+        MeetEvents[0].Title = "Moguls Final";
+        Add("ALDER,Anna", 11, "FA");
+        Add("BRUNE,Ben", 21, "MA");
+        Add("CORLISS,Cara", 12, "FB");
+        Add("DORN,Dan", 22, "MB");
+        Add("ESKER,Eve", 13, "FA");
+        Select(0, 0);
+    }
+    static std::vector<std::string> ListNames(CRunOrder& dlg)
+    {
+        auto* list = dynamic_cast<CMyListCtrl*>(dlg.FindWindow(CRunOrder::IDC_LIST));
+        std::vector<std::string> names;
+        for (long i = 0; i < list->GetItemCount(); ++i)
+            names.push_back(FromWx(list->GetItemText(i, 3)));
+        return names;
+    }
+    static wxButton* Button(wxWindow& w, int id) { return dynamic_cast<wxButton*>(w.FindWindow(id)); }
+};
+
+TEST_F(RunOrderUi, DialogShowsTheOrderOfTheEventRunAndSex)
+{
+    SmallMeet();
+    SetPos("ESKER,Eve", 1);
+    SetPos("ALDER,Anna", 2);
+    SetPos("DORN,Dan", 1);
+    SetRunOrderMethod(MeetEvents[0], 0, 1);
+    RunOrderSettings.Sex = 2;
+    InstallRunOrderDialog();
+    bool checked = false;
+    WhenOpen<CRunOrder>([&](CRunOrder& dlg) {
+        Settle();
+        EXPECT_EQ(ActiveWindow(), &dlg) << "the dialog holds the keyboard";
+        EXPECT_EQ(ListNames(dlg), (std::vector<std::string>{"ESKER,Eve", "ALDER,Anna", "DORN,Dan"}));
+        EXPECT_EQ(FromWx(dlg.FindWindow(CRunOrder::IDC_METHOD)->GetLabel()), "By sex");
+        EXPECT_FALSE(dlg.FindWindow(CRunOrder::IDC_REDRAW)->IsShown());
+        Click(*dlg.FindWindow(CRunOrder::IDC_MALE));
+        EXPECT_EQ(ListNames(dlg), (std::vector<std::string>{"DORN,Dan"}));
+        EXPECT_EQ(RunOrderSettings.Sex, 1);
+        Key(WXK_ESCAPE);
+        checked = true;
+    });
+    EXPECT_EQ(RunDocumentDialog(DocDialog::RunOrder), DialogResult::Ok);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(RunningModal<CRunOrder>(), nullptr);
+}
+
+// Walks the wizard with the Next button, choosing the type's row on the
+// type page, to the end; returns the pages shown.
+std::vector<int> WalkToFinish(CRunSheet& sheet, int typeRow, bool finish)
+{
+    std::vector<int> pages;
+    for (int step = 0; step < 20; ++step) {
+        auto* page = dynamic_cast<CRunPage*>(sheet.GetCurrentPage());
+        if (!page)
+            break;
+        if (pages.empty() || pages.back() != page->Flag)
+            pages.push_back(page->Flag);
+        if (page->Flag == PageType)
+            dynamic_cast<wxChoice*>(page->FindWindow(1524))->SetSelection(typeRow);
+        if (page->Flag == PageFinish && !finish)
+            break;
+        auto* next = dynamic_cast<wxButton*>(sheet.FindWindow(wxID_FORWARD));
+        Click(*next);
+        if (RunningModal<CRunSheet>() != &sheet)
+            break;
+    }
+    return pages;
+}
+
+TEST_F(RunOrderUi, WizardReachesFinishForEveryOrderType)
+{
+    struct Case {
+        int kind;
+        int run;
+        int row;
+        std::vector<int> pages;
+        int method;
+    };
+    const Case cases[] = {
+        {KindMoguls, 0, 0, {PageIntro, PageEvent, PageType, PageRandom, PageFinish}, 1},
+        {KindMoguls, 0, 1, {PageIntro, PageEvent, PageType, PageRandom, PageFinish}, 2},
+        {KindMoguls, 0, 2, {PageIntro, PageEvent, PageType, PageRandom, PageFinish}, 3},
+        {KindMoguls, 0, 3, {PageIntro, PageEvent, PageType, PageRandom, PageFinish}, 4},
+        {KindMoguls, 0, 4, {PageIntro, PageEvent, PageType, PageRandom, PageFinish}, 5},
+        {KindMoguls, 0, 5, {PageIntro, PageEvent, PageType, PageHeats, PageRandom, PageFinish}, 6},
+        {KindMoguls, 1, 6, {PageIntro, PageEvent, PageType, PageOptions, PageCutoff, PageFinish}, 7},
+        {KindMoguls, 1, 7, {PageIntro, PageEvent, PageType, PageFinish}, 1},
+        {KindMoguls, 1, 8, {PageIntro, PageEvent, PageType, PageWhere, PageFinish}, 1},
+        // No draw page: with no randomising no seed of a results seeding is drawn.
+        {KindDuals, 0, 0, {PageIntro, PageEvent, PageType, PageFromEvent, PageCutoff, PageDualRandom, PageFinish}, 10},
+        {KindDuals, 0, 2, {PageIntro, PageEvent, PageType, PageDualRandom, PageRandom, PageFinish}, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " row " << c.row);
+        ClearMeet();
+        ResetRunOrderSettings();
+        ResetWizardPageFlags();
+        SmallMeet();
+        AddTestEvent(KindMoguls);      // a source event
+        for (int i = 0; i < EntrantCount; ++i) {
+            RegisterTestEntrant(*EntrantTable[size_t(i)], 1);
+            EntrantTable[size_t(i)]->EventResult[1] = 50 + i;
+            EntrantTable[size_t(i)]->ScoreAt(0, 0)->Total = 60 + i;
+        }
+        MeetEvents[0].Kind = c.kind;
+        MeetEvents[0].RunoffF = MeetEvents[0].RunoffM = 0;
+        if (c.run == 1) {
+            // Run 1 already has an order by sex.
+            RunOrderSettings.OrderType = OrderBySex;
+            ASSERT_EQ(ComputeRunOrder(2), RunOrderOutcome::Done);
+        }
+        Select(0, c.run);
+        m_prompter.Clear();
+        if (c.row == OrderAddDelete && c.kind != KindDuals)
+            m_prompter.Expect(309, Answer::Yes);
+        std::vector<int> pages;
+        WhenOpen<CRunSheet>([&](CRunSheet& sheet) {
+            Settle();
+            pages = WalkToFinish(sheet, c.row, true);
+        });
+        auto* dlg = new CRunOrder(nullptr);
+        dlg->Show();
+        Settle();
+        Click(*Button(*dlg, CRunOrder::IDC_WIZARD));
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_EQ(RunOrderMethodOf(MeetEvents[0], c.run), c.method);
+        EXPECT_TRUE(dlg->FindWindow(CRunOrder::IDC_REDRAW)->IsShown()) << "Redraw after Finish";
+        EXPECT_FALSE(ListNames(*dlg).empty());
+        dlg->Destroy();
+        Settle(3);
+    }
+}
+
+TEST_F(RunOrderUi, WizardKeyboardPathAndCancel)
+{
+    SmallMeet();
+    auto* dlg = new CRunOrder(nullptr);
+    dlg->Show();
+    Settle();
+    // Esc on the last page cancels: nothing computed, nothing stamped.
+    bool walked = false;
+    WhenOpen<CRunSheet>([&](CRunSheet& sheet) {
+        Settle();
+        EXPECT_EQ(ActiveWindow(), &sheet);
+        WalkToFinish(sheet, 0, false);
+        Key(WXK_ESCAPE);
+        walked = true;
+    });
+    Click(*Button(*dlg, CRunOrder::IDC_WIZARD));
+    EXPECT_TRUE(walked);
+    EXPECT_EQ(Pos("ALDER,Anna"), 0);
+    EXPECT_EQ(MeetEvents[0].Stamp.Number, 0);
+    EXPECT_FALSE(dlg->FindWindow(CRunOrder::IDC_REDRAW)->IsShown());
+
+    // Typing the random number on its page: the draw is stamped with it.
+    WhenOpen<CRunSheet>([&](CRunSheet& sheet) {
+        Settle();
+        for (int step = 0; step < 10; ++step) {
+            auto* page = dynamic_cast<CRunPage*>(sheet.GetCurrentPage());
+            if (page->Flag == PageRandom) {
+                Type(*page->FindWindow(1530), "77");
+                EXPECT_EQ(wxWindow::FindFocus(), page->FindWindow(1530));
+            }
+            Click(*sheet.FindWindow(wxID_FORWARD));
+            if (RunningModal<CRunSheet>() != &sheet)
+                break;
+        }
+    });
+    Click(*Button(*dlg, CRunOrder::IDC_WIZARD));
+    EXPECT_EQ(MeetRand, 77);
+    EXPECT_EQ(MeetEvents[0].Stamp.Number, 77);
+    EXPECT_GT(Pos("ALDER,Anna"), 0);
+    EXPECT_NE(FromWx(dlg->FindWindow(CRunOrder::IDC_STAMP)->GetLabel()).find("77"), std::string::npos);
+
+    // Redraw: a new number, the same kind of order.
+    Click(*Button(*dlg, CRunOrder::IDC_REDRAW));
+    EXPECT_NE(MeetEvents[0].Stamp.Number, 77);
+    EXPECT_GT(Pos("ALDER,Anna"), 0);
+    dlg->Destroy();
+    Settle(3);
+}
+
+TEST_F(RunOrderUi, SeedingDialogTakesBibsAndNames)
+{
+    AddTestEvent(KindDuals);
+    Select(0, 0);
+    Add("ALDER,Anna", 11, "F");
+    Add("CORLISS,Cara", 12, "F");
+    Add("ESKER,Eve", 13, "F");
+    m_prompter.AnswerOthers(Answer::No);      // no seeds added at the first fill
+    bool done = false;
+    WhenOpen<CDualOrd>([&](CDualOrd& dlg) {
+        PointAt(dlg);
+        EXPECT_EQ(ActiveWindow(), &dlg);
+        EXPECT_EQ(wxWindow::FindFocus(), dlg.FindWindow(CDualOrd::IDC_NAME)) << "the name first";
+        auto* bib = dynamic_cast<wxTextCtrl*>(dlg.FindWindow(CDualOrd::IDC_BIB));
+        auto* seed = dynamic_cast<wxTextCtrl*>(dlg.FindWindow(CDualOrd::IDC_SEED));
+        auto* name = dynamic_cast<wxComboBox*>(dlg.FindWindow(CDualOrd::IDC_NAME));
+        // By bib: the name follows when the bib is left, Enter moves on.
+        Type(*bib, "13");
+        Key(WXK_RETURN);
+        EXPECT_NE(wxWindow::FindFocus(), bib) << "Enter moves to the next field";
+        EXPECT_EQ(FromWx(name->GetValue()), "ESKER,Eve");
+        Type(*seed, "1");
+        Click(*dlg.FindWindow(CDualOrd::IDC_DOIT));
+        EXPECT_EQ(FromWx(seed->GetValue()), "2") << "the next seed is proposed";
+        // By name: the bib follows.
+        Type(*name, "ALDER,Anna");
+        Key(WXK_TAB);
+        EXPECT_EQ(FromWx(bib->GetValue()), "11");
+        Type(*seed, "2");
+        Click(*dlg.FindWindow(CDualOrd::IDC_DOIT));
+        EXPECT_EQ(dlg.Model().Rows.size(), 2u);
+        Click(*dlg.FindWindow(wxID_OK));
+        done = true;
+    });
+    CDualOrd dialog(nullptr, 'F');
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(ByName("ESKER,Eve").DualSeedOrder, 1);
+    EXPECT_EQ(ByName("ALDER,Anna").DualSeedOrder, 2);
+    EXPECT_EQ(ByName("CORLISS,Cara").DualSeedOrder, 0);
+}
+
+// Pictures of the dialog and two wizard pages for a person to look at, in
+// English and French, when QV_SCREENSHOT_DIR names a folder.
+TEST_F(RunOrderUi, Screenshots)
+{
+    const char* folder = std::getenv("QV_SCREENSHOT_DIR");
+    if (!folder)
+        return;
+    SmallMeet();
+    RunOrderSettings.OrderType = OrderByGroupSex;
+    RunOrderSettings.RandomNumber = 5;
+    ASSERT_EQ(ComputeRunOrder(2), RunOrderOutcome::Done);
+    MeetRand = 5;
+    MeetEvents[0].Stamp = {5, 1765987200};
+    // The window as the screen shows it, copied with wx itself.
+    auto shoot = [&](wxWindow& window, const std::string& file) {
+        window.Raise();
+        Settle(20);
+        const wxRect r = window.GetScreenRect();
+        wxBitmap bitmap(r.width, r.height);
+        {
+            wxScreenDC screen;
+            wxMemoryDC memory(bitmap);
+            memory.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
+        }
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        EXPECT_TRUE(bitmap.SaveFile(wxString(folder) + "/" + file, wxBITMAP_TYPE_PNG)) << file;
+    };
+    for (int language : {0, 1}) {
+        if (language == 1) {
+            ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        }
+        UiLanguage = language;
+        const std::string suffix = language ? "-fr.png" : "-en.png";
+        auto* dlg = new CRunOrder(nullptr);
+        dlg->Move(0, 0);
+        dlg->Show();
+        shoot(*dlg, "runorder" + suffix);
+        dlg->Destroy();
+        Settle(3);
+
+        auto* sheet = new CRunSheet(nullptr);
+        sheet->Move(0, 0);
+        sheet->ShowAt(PageType);
+        shoot(*sheet, "runorder-wizard-type" + suffix);
+        sheet->Model().A.OrderType = OrderFromPreviousRun;
+        sheet->ShowAt(PageCutoff);
+        shoot(*sheet, "runorder-wizard-cutoff" + suffix);
+        sheet->Destroy();
+        Settle(3);
+    }
+    ReleaseFrenchLibrary();
+    UiLanguage = 0;
+}
+
+} // namespace
