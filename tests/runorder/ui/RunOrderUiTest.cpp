@@ -32,6 +32,10 @@
 
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 void Settle(int rounds = 10)
@@ -81,6 +85,26 @@ void Key(int key, int modifiers = wxMOD_NONE)
     Settle();
 }
 
+// Real input goes to the one pointer and keyboard of the test display:
+// these windows sit in the bottom right corner, away from the centred
+// windows of the other test programs running at the same time.
+void ToCorner(wxWindow& w)
+{
+    const wxSize size = w.GetSize();
+    w.Move(1270 - size.x, 1014 - size.y);
+    Settle();
+}
+
+// A modal window the driving left open is closed, so that a fault fails the
+// test instead of hanging it.
+void CloseIfOpen(wxDialog& d)
+{
+    if (d.IsModal()) {
+        ADD_FAILURE() << "still open: " << FromWx(d.GetTitle());
+        d.EndModal(wxID_CANCEL);
+    }
+}
+
 wxTopLevelWindow* ActiveWindow()
 {
     wxWindow* focus = wxWindow::FindFocus();
@@ -91,6 +115,10 @@ class RunOrderUi : public RunOrderFixture {
 protected:
     RunOrderUi()
     {
+        // One test with real input at a time, whatever ctest runs beside it.
+        m_lock = open("/tmp/quorvia-ui-input.lock", O_CREAT | O_RDWR, 0666);
+        if (m_lock >= 0)
+            flock(m_lock, LOCK_EX);
         EnsureWxApp();
         ResetWizardPageFlags();
         m_prompter.AnswerOthers(Answer::Ok);
@@ -100,7 +128,12 @@ protected:
         RegisterDocumentDialog(DocDialog::RunOrder, {});
         ResetWizardPageFlags();
         Settle(3);
+        if (m_lock >= 0) {
+            flock(m_lock, LOCK_UN);
+            close(m_lock);
+        }
     }
+    int m_lock = -1;
     // A moguls event with three women and two men, registered with bibs.
     static void SmallMeet()
     {
@@ -135,7 +168,8 @@ TEST_F(RunOrderUi, DialogShowsTheOrderOfTheEventRunAndSex)
     InstallRunOrderDialog();
     bool checked = false;
     WhenOpen<CRunOrder>([&](CRunOrder& dlg) {
-        Settle();
+        ToCorner(dlg);
+        PointAt(dlg);
         EXPECT_EQ(ActiveWindow(), &dlg) << "the dialog holds the keyboard";
         EXPECT_EQ(ListNames(dlg), (std::vector<std::string>{"ESKER,Eve", "ALDER,Anna", "DORN,Dan"}));
         EXPECT_EQ(FromWx(dlg.FindWindow(CRunOrder::IDC_METHOD)->GetLabel()), "By sex");
@@ -145,6 +179,7 @@ TEST_F(RunOrderUi, DialogShowsTheOrderOfTheEventRunAndSex)
         EXPECT_EQ(RunOrderSettings.Sex, 1);
         Key(WXK_ESCAPE);
         checked = true;
+        CloseIfOpen(dlg);
     });
     EXPECT_EQ(RunDocumentDialog(DocDialog::RunOrder), DialogResult::Ok);
     EXPECT_TRUE(checked);
@@ -155,6 +190,7 @@ TEST_F(RunOrderUi, DialogShowsTheOrderOfTheEventRunAndSex)
 // type page, to the end; returns the pages shown.
 std::vector<int> WalkToFinish(CRunSheet& sheet, int typeRow, bool finish)
 {
+    ToCorner(sheet);
     std::vector<int> pages;
     for (int step = 0; step < 20; ++step) {
         auto* page = dynamic_cast<CRunPage*>(sheet.GetCurrentPage());
@@ -224,9 +260,11 @@ TEST_F(RunOrderUi, WizardReachesFinishForEveryOrderType)
         WhenOpen<CRunSheet>([&](CRunSheet& sheet) {
             Settle();
             pages = WalkToFinish(sheet, c.row, true);
+            CloseIfOpen(sheet);
         });
         auto* dlg = new CRunOrder(nullptr);
         dlg->Show();
+        ToCorner(*dlg);
         Settle();
         Click(*Button(*dlg, CRunOrder::IDC_WIZARD));
         EXPECT_EQ(pages, c.pages);
@@ -243,7 +281,7 @@ TEST_F(RunOrderUi, WizardKeyboardPathAndCancel)
     SmallMeet();
     auto* dlg = new CRunOrder(nullptr);
     dlg->Show();
-    Settle();
+    ToCorner(*dlg);
     // Esc on the last page cancels: nothing computed, nothing stamped.
     bool walked = false;
     WhenOpen<CRunSheet>([&](CRunSheet& sheet) {
@@ -252,6 +290,7 @@ TEST_F(RunOrderUi, WizardKeyboardPathAndCancel)
         WalkToFinish(sheet, 0, false);
         Key(WXK_ESCAPE);
         walked = true;
+        CloseIfOpen(sheet);
     });
     Click(*Button(*dlg, CRunOrder::IDC_WIZARD));
     EXPECT_TRUE(walked);
@@ -261,7 +300,7 @@ TEST_F(RunOrderUi, WizardKeyboardPathAndCancel)
 
     // Typing the random number on its page: the draw is stamped with it.
     WhenOpen<CRunSheet>([&](CRunSheet& sheet) {
-        Settle();
+        ToCorner(sheet);
         for (int step = 0; step < 10; ++step) {
             auto* page = dynamic_cast<CRunPage*>(sheet.GetCurrentPage());
             if (page->Flag == PageRandom) {
@@ -272,6 +311,7 @@ TEST_F(RunOrderUi, WizardKeyboardPathAndCancel)
             if (RunningModal<CRunSheet>() != &sheet)
                 break;
         }
+        CloseIfOpen(sheet);
     });
     Click(*Button(*dlg, CRunOrder::IDC_WIZARD));
     EXPECT_EQ(MeetRand, 77);
@@ -297,6 +337,7 @@ TEST_F(RunOrderUi, SeedingDialogTakesBibsAndNames)
     m_prompter.AnswerOthers(Answer::No);      // no seeds added at the first fill
     bool done = false;
     WhenOpen<CDualOrd>([&](CDualOrd& dlg) {
+        ToCorner(dlg);
         PointAt(dlg);
         EXPECT_EQ(ActiveWindow(), &dlg);
         EXPECT_EQ(wxWindow::FindFocus(), dlg.FindWindow(CDualOrd::IDC_NAME)) << "the name first";
@@ -320,6 +361,7 @@ TEST_F(RunOrderUi, SeedingDialogTakesBibsAndNames)
         EXPECT_EQ(dlg.Model().Rows.size(), 2u);
         Click(*dlg.FindWindow(wxID_OK));
         done = true;
+        CloseIfOpen(dlg);
     });
     CDualOrd dialog(nullptr, 'F');
     EXPECT_EQ(dialog.ShowModal(), wxID_OK);
