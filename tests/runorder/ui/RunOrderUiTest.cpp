@@ -31,6 +31,7 @@
 #include <wx/uiaction.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -57,6 +58,15 @@ void Click(wxWindow& w)
     Settle();
 }
 
+// Input events arrive in their own time on a busy display: waits (at most
+// three seconds) until the condition holds.
+bool WaitFor(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 150 && !done(); ++i)
+        Settle(1);
+    return done();
+}
+
 // Keys go to the window under the pointer when no window manager runs:
 // the field is clicked first, as a person would.
 void Type(wxWindow& w, const char* text)
@@ -68,6 +78,8 @@ void Type(wxWindow& w, const char* text)
     sim.Char('a', wxMOD_CONTROL);
     sim.Text(text);
     Settle();
+    if (auto* entry = dynamic_cast<wxTextEntry*>(&w))
+        WaitFor([&] { return entry->GetValue() == text; });
 }
 
 void PointAt(wxWindow& w)
@@ -175,9 +187,11 @@ TEST_F(RunOrderUi, DialogShowsTheOrderOfTheEventRunAndSex)
         EXPECT_EQ(FromWx(dlg.FindWindow(CRunOrder::IDC_METHOD)->GetLabel()), "By sex");
         EXPECT_FALSE(dlg.FindWindow(CRunOrder::IDC_REDRAW)->IsShown());
         Click(*dlg.FindWindow(CRunOrder::IDC_MALE));
+        WaitFor([&] { return RunOrderSettings.Sex == 1; });
         EXPECT_EQ(ListNames(dlg), (std::vector<std::string>{"DORN,Dan"}));
         EXPECT_EQ(RunOrderSettings.Sex, 1);
         Key(WXK_ESCAPE);
+        WaitFor([&] { return !dlg.IsModal(); });
         checked = true;
         CloseIfOpen(dlg);
     });
@@ -204,6 +218,7 @@ std::vector<int> WalkToFinish(CRunSheet& sheet, int typeRow, bool finish)
             break;
         auto* next = dynamic_cast<wxButton*>(sheet.FindWindow(wxID_FORWARD));
         Click(*next);
+        WaitFor([&] { return !sheet.IsModal() || sheet.GetCurrentPage() != page; });
         if (RunningModal<CRunSheet>() != &sheet)
             break;
     }
@@ -289,6 +304,7 @@ TEST_F(RunOrderUi, WizardKeyboardPathAndCancel)
         EXPECT_EQ(ActiveWindow(), &sheet);
         WalkToFinish(sheet, 0, false);
         Key(WXK_ESCAPE);
+        WaitFor([&] { return !sheet.IsModal(); });
         walked = true;
         CloseIfOpen(sheet);
     });
@@ -308,6 +324,7 @@ TEST_F(RunOrderUi, WizardKeyboardPathAndCancel)
                 EXPECT_EQ(wxWindow::FindFocus(), page->FindWindow(1530));
             }
             Click(*sheet.FindWindow(wxID_FORWARD));
+            WaitFor([&] { return !sheet.IsModal() || sheet.GetCurrentPage() != page; });
             if (RunningModal<CRunSheet>() != &sheet)
                 break;
         }
@@ -347,19 +364,20 @@ TEST_F(RunOrderUi, SeedingDialogTakesBibsAndNames)
         // By bib: the name follows when the bib is left, Enter moves on.
         Type(*bib, "13");
         Key(WXK_RETURN);
-        EXPECT_NE(wxWindow::FindFocus(), bib) << "Enter moves to the next field";
+        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() != bib; })) << "Enter moves to the next field";
         EXPECT_EQ(FromWx(name->GetValue()), "ESKER,Eve");
         Type(*seed, "1");
         Click(*dlg.FindWindow(CDualOrd::IDC_DOIT));
-        EXPECT_EQ(FromWx(seed->GetValue()), "2") << "the next seed is proposed";
+        EXPECT_TRUE(WaitFor([&] { return seed->GetValue() == "2"; })) << "the next seed is proposed";
         // By name: the bib follows.
         Type(*name, "ALDER,Anna");
         Key(WXK_TAB);
-        EXPECT_EQ(FromWx(bib->GetValue()), "11");
+        EXPECT_TRUE(WaitFor([&] { return bib->GetValue() == "11"; }));
         Type(*seed, "2");
         Click(*dlg.FindWindow(CDualOrd::IDC_DOIT));
-        EXPECT_EQ(dlg.Model().Rows.size(), 2u);
+        EXPECT_TRUE(WaitFor([&] { return dlg.Model().Rows.size() == 2u; }));
         Click(*dlg.FindWindow(wxID_OK));
+        WaitFor([&] { return !dlg.IsModal(); });
         done = true;
         CloseIfOpen(dlg);
     });
