@@ -56,7 +56,9 @@ foreach(dir ${_test_dirs})
   endif()
 endforeach()
 if(_ui_tests AND NOT QV_CORE_ONLY)
-  quorvia_add_test(ui_tests LABEL ui SOURCES ${_ui_tests} LIBS quorvia_ui)
+  # The page tests print to PDF files through cairo, as a printer would.
+  pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+  quorvia_add_test(ui_tests LABEL ui SOURCES ${_ui_tests} LIBS quorvia_ui PkgConfig::CAIRO)
 endif()
 
 # The layers of src/: a core file includes only its own folder and lower

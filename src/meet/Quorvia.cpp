@@ -1,4 +1,5 @@
 #include "meet/Quorvia.h"
+#include "meet/DualOrder.h"
 
 #include "platform/Operator.h"
 
@@ -399,6 +400,8 @@ void ClearMeet()
     BibsPerSex = BibsPerEvent = false;
     HandTimeFactor = 0.0;
     MeetRand = 0;
+    MalesFirst = 0;
+    StartAfterRun = 0;
     MogulAirInput = 0;
     DualJudgeRange = 0;
     LiveScoring = false;

@@ -728,6 +728,25 @@ const UiTextEntry kEnglish[] = {
     {145, 1552, "You can enter 0 to prevent randomizing dual moguls."},
     {148, 0, "Runorder: Finish"},
     {148, 9001, "That completes the setup. Now hit the Finish button to set the runorder."},
+    // Dual Print Control Dialog (dialog 199); static texts from 9001
+    {199, 0, "Dual Print Control Dialog"},
+    {199, 1, "&OK"},
+    {199, 2, "&Cancel"},
+    {199, 1666, "Female first"},
+    {199, 1667, "Male first"},
+    {199, 1702, "&Reset"},
+    {199, 1708, "Allow automatic font scaling"},
+    {199, 9001, "Female:"},
+    {199, 9002, "Male:"},
+    {199, 9003, "1 pg"},
+    {199, 9004, "3 pgs"},
+    {199, 9005, "5 pgs"},
+    {199, 9006, "5 pgs large"},
+    {199, 9007, "Runorder"},
+    {199, 9008, "Pages"},
+    {199, 9009, "Description"},
+    {199, 9010, "Page"},
+    {199, 9011, "Font"},
 };
 
 class CTable {

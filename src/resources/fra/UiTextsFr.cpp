@@ -702,6 +702,25 @@ const UiTextEntry kFrench[] = {
     {145, 1552, "Entrez 0 pour ne pas tirer au hasard les bosses en parall\350le."},
     {148, 0, "Ordre de d\351part : fin"},
     {148, 9001, "La pr\351paration est termin\351e. Cliquez sur Terminer pour \351tablir l'ordre de d\351part."},
+    // Dual Print Control Dialog (dialog 199)
+    {199, 0, "Contr\364le de l'impression des duels"},
+    {199, 1, "&OK"},
+    {199, 2, "&Annuler"},
+    {199, 1666, "Femmes d'abord"},
+    {199, 1667, "Hommes d'abord"},
+    {199, 1702, "&R\351initialiser"},
+    {199, 1708, "Permettre l'ajustement automatique des polices"},
+    {199, 9001, "Femmes :"},
+    {199, 9002, "Hommes :"},
+    {199, 9003, "1 page"},
+    {199, 9004, "3 pages"},
+    {199, 9005, "5 pages"},
+    {199, 9006, "5 pages grandes"},
+    {199, 9007, "Ordre de d\351part"},
+    {199, 9008, "Pages"},
+    {199, 9009, "Description"},
+    {199, 9010, "Page"},
+    {199, 9011, "Police"},
 };
 
 } // namespace

@@ -1,0 +1,172 @@
+#include "reports/PageFurniture.h"
+
+#include "platform/Operator.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kTitleCentre = 5760;
+constexpr int kRightColumn = 7200;
+
+void Centred(ICanvas& canvas, int y, const std::string& text)
+{
+    canvas.Text(kTitleCentre - canvas.TextWidth(text) / 2, y, text);
+}
+
+void DrawLogo(const PageJob& job, ICanvas& canvas, LogoSlot slot, int x, int y)
+{
+    const PreparedLogo& logo = job.logos[static_cast<int>(slot)];
+    if (logo.ready)
+        canvas.Logo(slot, x, y, logo.width, logo.height);
+}
+
+void DrawBottomLogo(const PageJob& job, ICanvas& canvas)
+{
+    const PreparedLogo& logo = job.logos[static_cast<int>(LogoSlot::Bottom)];
+    if (!logo.ready)
+        return;
+    const int x = (job.Right - logo.width - 0) / 2 - 50;
+    const int y = job.Bottom + logo.height + 50;
+    canvas.Logo(LogoSlot::Bottom, x, y, logo.width, logo.height);
+}
+
+} // namespace
+
+std::optional<PreparedLogo> SideLogoSize(int w, int h, int scalePercent)
+{
+    if (w <= 0 || h <= 0)
+        return std::nullopt;
+    const int L = scalePercent * 3168 / 100;
+    PreparedLogo p{true, 0, 0};
+    if (w > h) {
+        p.width = L;
+        p.height = static_cast<int>(static_cast<long long>(h) * L / w);
+    } else {
+        p.height = L;
+        p.width = static_cast<int>(static_cast<long long>(L) * w / h);
+    }
+    return p;
+}
+
+std::optional<PreparedLogo> BottomLogoSize(int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return std::nullopt;
+    PreparedLogo p{true, static_cast<int>(720LL * w / h), 720};
+    if (p.width > 11520) {
+        const int computed = p.width;
+        p.width = 11520;
+        p.height = 8294400 / computed;
+    }
+    return p;
+}
+
+std::vector<std::string> SignatureLines(int language)
+{
+    static const char* const kTitles[2][3] = {
+        {"Head Judge", "Chief of Scoring", "T.D."},
+        {"Juge en Chef", "Chef de Compilation", "D.T."},
+    };
+    const int l = language == 1 ? 1 : 0;
+    std::vector<std::string> out;
+    for (const char* t : kTitles[l])
+        out.push_back(std::string(t) + "_____________");
+    return out;
+}
+
+int DrawPageHeader(PageJob& job, ICanvas& canvas)
+{
+    const PageSettings& ps = job.settings;
+    if (ps.Draft)
+        return 0;
+    if (job.PageInSet > 1) {
+        if (ps.ShowLogos && ps.HasBottomLogo)
+            DrawBottomLogo(job, canvas);
+        return 0;
+    }
+    CCanvasState keep(canvas);
+    canvas.SetFont({"Times New Roman", static_cast<int>(ps.Pitch / 11 * -400), 700});
+    const int T = canvas.Metrics().LineHeight();
+    if (ps.ShowLogos) {
+        DrawLogo(job, canvas, LogoSlot::Left, 50, -50);
+        DrawLogo(job, canvas, LogoSlot::Right, job.Right - job.logos[1].width, -50);
+        if (ps.HasBottomLogo)
+            DrawBottomLogo(job, canvas);
+    }
+    if (!ps.MeetTitle.empty()) {
+        Centred(canvas, job.CursorY, job.GetReportLine(0));
+        job.CursorY -= T;
+    }
+    canvas.SetFont({"Times New Roman", static_cast<int>(ps.Pitch / 11 * -240), 700});
+    const int H = canvas.Metrics().LineHeight();
+    int k = 1;
+    for (; k <= 4; ++k) {
+        const std::string& line = job.GetReportLine(k);
+        if (!line.empty() && line[0] == '-')
+            break;
+        Centred(canvas, job.CursorY, line);
+        job.CursorY -= H;
+    }
+    if (ps.Format == 0 || ps.Format == 3 || ps.Format == 5) {
+        const int y0 = job.CursorY;
+        for (const auto& line : job.header.left) {
+            canvas.Text(job.CursorX, job.CursorY, line);
+            job.CursorY -= H;
+        }
+        const int yl = job.CursorY;
+        job.CursorY = y0;
+        std::vector<std::string> right = job.header.site;
+        if (!job.header.pace.empty() && (ps.Format == 3 || ps.Format == 5))
+            right.push_back(job.header.pace);
+        right.insert(right.end(), job.header.right.begin(), job.header.right.end());
+        for (const auto& s : SignatureLines(ps.Language))
+            right.push_back(s);
+        for (const auto& line : right) {
+            canvas.Text(kRightColumn, job.CursorY, line);
+            job.CursorY -= H;
+        }
+        job.CursorX = 270;
+        job.CursorY = std::min(yl, job.CursorY);
+    }
+    return k;
+}
+
+void DrawRunningHeader(const PageJob& job, ICanvas& canvas)
+{
+    if (job.PageInSet < 2)
+        return;
+    const int a = job.FindReportLine('-');
+    if (a < 0)
+        return;
+    for (int i = 1; i <= 3; ++i)
+        canvas.Text(720, -(i - 1) * job.LineHeight, job.GetReportLine(a + i));
+    canvas.Text(720, -3 * job.LineHeight, job.settings.Title);
+}
+
+std::string FooterFileText(int language, const std::string& fileTitle)
+{
+    return FormatC(language == 1 ? "Nom de fichier: %s" : "Filename: %s", fileTitle.c_str());
+}
+
+std::string FooterPageText(int page)
+{
+    return FormatC("Page %d", page);
+}
+
+std::string FooterVersionText(int meetRand)
+{
+    return FormatC("Qv %02u.%02u, Rand=%i", 27u, 1u, meetRand);
+}
+
+void DrawPageFooter(const PageJob& job, ICanvas& canvas)
+{
+    const int y = -job.FooterOffset;
+    canvas.Text(200, y, FooterFileText(job.settings.Language, job.settings.FileTitle));
+    const std::string page = FooterPageText(job.PageInSet);
+    const int P = 11520 - canvas.TextWidth(page);
+    canvas.Text(P, y, page);
+    if (job.settings.DualBracket)
+        canvas.Text(P - P / 2, y, FooterVersionText(job.settings.MeetRand));
+}

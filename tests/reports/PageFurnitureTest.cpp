@@ -1,0 +1,177 @@
+#include "reports/PageFurniture.h"
+#include "reports/RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+TEST(PageFurniture, LogoSizes)
+{
+    struct Case { bool bottom; int w, h, scale; int pw, ph; const char* why; };
+    const Case cases[] = {
+        {false, 300, 150, 50, 1584, 792, "half size, wide"},
+        {false, 300, 150, 100, 3168, 1584, "full size, wide"},
+        {false, 150, 300, 100, 1584, 3168, "tall: the height is the longer side"},
+        {true, 4000, 100, 100, 11520, 288, "a wide bottom logo is capped at 8 inches"},
+        {true, 100, 100, 100, 720, 720, "a square bottom logo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto p = c.bottom ? BottomLogoSize(c.w, c.h) : SideLogoSize(c.w, c.h, c.scale);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(p->width, c.pw);
+        EXPECT_EQ(p->height, c.ph);
+    }
+    // An image with no pixels was divided by; it is skipped.
+    EXPECT_FALSE(SideLogoSize(0, 0, 100).has_value());
+    EXPECT_FALSE(SideLogoSize(10, 0, 100).has_value());
+    EXPECT_FALSE(BottomLogoSize(0, 0).has_value());
+    EXPECT_FALSE(BottomLogoSize(100, 0).has_value());
+}
+
+namespace {
+
+PageJob HeaderJob(std::vector<std::string> lines, int format)
+{
+    PageJob job;
+    job.lines = std::move(lines);
+    job.settings.Format = format;
+    job.settings.MeetTitle = "Spring Cup";
+    job.settings.ShowLogos = true;
+    job.LineHeight = 209;
+    job.header.left = {"Head Judge: Lea Roy", "Judge 1(T&A): Ann Bo"};
+    job.header.site = {"Course: Blue"};
+    job.header.pace = "Pace: Male = 22.00, Female = 26.00";
+    job.logos[0] = {true, 3168, 1584};
+    job.logos[1] = {true, 1584, 3168};
+    job.logos[2] = {true, 11520, 288};
+    return job;
+}
+
+} // namespace
+
+TEST(PageFurniture, TitleBlockOfTheFirstPage)
+{
+    PageJob job = HeaderJob({"Spring Cup", "Moguls", "Results", "-----", "body"}, 3);
+    CRecordingCanvas canvas;
+    EXPECT_EQ(DrawPageHeader(job, canvas), 3) << "stops at the '-' line";
+    const auto logos = canvas.OpsOf(CanvasOp::Logo);
+    ASSERT_EQ(logos.size(), 2u) << "no bottom logo without a meet image";
+    EXPECT_EQ(logos[0].x1, 50);
+    EXPECT_EQ(logos[0].y1, -50);
+    EXPECT_EQ(logos[1].x1, 11520 - 1584);
+
+    const CanvasOp* title = canvas.FindText("Spring Cup");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->font.face, "Times New Roman");
+    EXPECT_EQ(title->font.height, -345);
+    EXPECT_EQ(title->x1, 5760 - 10 * (345 * 5 / 10) / 2) << "centred";
+    const CanvasOp* heading = canvas.FindText("Results");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->font.height, -207);
+
+    const CanvasOp* judge = canvas.FindText("Head Judge: Lea Roy");
+    ASSERT_NE(judge, nullptr);
+    EXPECT_EQ(judge->x1, 270);
+    const CanvasOp* course = canvas.FindText("Course: Blue");
+    ASSERT_NE(course, nullptr);
+    EXPECT_EQ(course->x1, 7200);
+    EXPECT_EQ(course->y1, judge->y1) << "two columns from the same line";
+    EXPECT_NE(canvas.FindText("Pace: Male = 22.00, Female = 26.00"), nullptr);
+    EXPECT_NE(canvas.FindText("Chief of Scoring_____________"), nullptr);
+    // Right column: course, pace and three signature lines.
+    EXPECT_EQ(job.CursorY, course->y1 - 5 * (207 * 11 / 10));
+    EXPECT_EQ(job.CursorX, 270);
+}
+
+TEST(PageFurniture, WhatEachPageGets)
+{
+    struct Case { int format; bool draft; int page; bool bottomImage; int r; bool block; int logos; const char* why; };
+    const Case cases[] = {
+        {0, false, 1, true, 3, true, 3, "registration: the block, all three logos"},
+        {6, false, 1, false, 3, false, 2, "format 6 has no block"},
+        {9, false, 1, false, 3, false, 2, "format 9 has no block"},
+        {3, true, 1, true, 0, false, 0, "a draft has no title block"},
+        {3, false, 2, true, 0, false, 1, "later pages: the bottom logo only"},
+        {3, false, 2, false, 0, false, 0, "later pages without a bottom image"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        PageJob job = HeaderJob({"Spring Cup", "Moguls", "Results", "-----"}, c.format);
+        job.settings.Draft = c.draft;
+        job.settings.HasBottomLogo = c.bottomImage;
+        job.PageInSet = c.page;
+        CRecordingCanvas canvas;
+        EXPECT_EQ(DrawPageHeader(job, canvas), c.r);
+        EXPECT_EQ(canvas.FindText("Head Judge: Lea Roy") != nullptr, c.block);
+        EXPECT_EQ(static_cast<int>(canvas.OpsOf(CanvasOp::Logo).size()), c.logos);
+    }
+    // The bottom logo: centred, 50 twips above the bottom of the page.
+    PageJob job = HeaderJob({}, 3);
+    job.settings.HasBottomLogo = true;
+    job.PageInSet = 2;
+    CRecordingCanvas canvas;
+    DrawPageHeader(job, canvas);
+    const auto logo = canvas.OpsOf(CanvasOp::Logo).at(0);
+    EXPECT_EQ(logo.x1, (11520 - 11520) / 2 - 50);
+    EXPECT_EQ(logo.y1, -14400 + 288 + 50);
+}
+
+TEST(PageFurniture, EmptyTitleAndHeadingLines)
+{
+    PageJob job = HeaderJob({"", "-----", "body"}, 6);
+    job.settings.MeetTitle.clear();
+    CRecordingCanvas canvas;
+    EXPECT_EQ(DrawPageHeader(job, canvas), 1) << "line 1 is the '-' line";
+    EXPECT_TRUE(canvas.Texts().empty());
+    EXPECT_EQ(job.CursorY, -1080);
+}
+
+TEST(PageFurniture, RunningHeaderAndFooter)
+{
+    PageJob job;
+    job.lines = {"title", "------", "Moguls  Men", "Run 1", "Bib Name", "====="};
+    job.settings.Title = "Results";
+    job.settings.FileTitle = "cup.qvm";
+    job.LineHeight = 209;
+    job.PageInSet = 2;
+    job.FooterOffset = -360 + 14400;
+    CRecordingCanvas canvas;
+    canvas.SetFont(PrintFont(9.5));
+    DrawRunningHeader(job, canvas);
+    const auto texts = canvas.OpsOf(CanvasOp::Text);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0].text, "Moguls  Men");
+    EXPECT_EQ(texts[0].x1, 720);
+    EXPECT_EQ(texts[0].y1, 0);
+    EXPECT_EQ(texts[3].text, "Results");
+    EXPECT_EQ(texts[3].y1, -3 * 209);
+
+    canvas.Clear();
+    job.PageInSet = 1;
+    DrawRunningHeader(job, canvas);
+    job.PageInSet = 2;
+    job.lines = {"title", "no dashes"};
+    DrawRunningHeader(job, canvas);
+    EXPECT_TRUE(canvas.Ops().empty()) << "not on page 1, nor without a '-' line";
+
+    struct Case { int language; bool dual; std::vector<std::string> texts; };
+    const Case cases[] = {
+        {0, false, {"Filename: cup.qvm", "Page 2"}},
+        {1, false, {"Nom de fichier: cup.qvm", "Page 2"}},
+        {0, true, {"Filename: cup.qvm", "Page 2", "Qv 27.01, Rand=417"}},
+    };
+    for (const auto& c : cases) {
+        job.settings.Language = c.language;
+        job.settings.DualBracket = c.dual;
+        job.settings.MeetRand = 417;
+        canvas.Clear();
+        DrawPageFooter(job, canvas);
+        EXPECT_EQ(canvas.Texts(), c.texts);
+        const auto ops = canvas.OpsOf(CanvasOp::Text);
+        EXPECT_EQ(ops[0].x1, 200);
+        EXPECT_EQ(ops[0].y1, -14040);
+        EXPECT_EQ(ops[1].x1 + canvas.TextWidth("Page 2"), 11520);
+        if (c.dual) {
+            EXPECT_EQ(ops[2].x1, ops[1].x1 - ops[1].x1 / 2);
+        }
+    }
+}

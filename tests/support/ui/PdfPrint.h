@@ -1,0 +1,19 @@
+#pragma once
+// Printing a wxPrintout to a PDF file without a dialog, through the same
+// cairo drawing a GTK printer gets, and reading the file back with the
+// poppler tools: the page count and the text of a page.
+
+#include <wx/print.h>
+
+#include <string>
+
+// Prints every page the printout has onto letter paper; false when the
+// printout refused to begin.
+bool PrintToPdf(wxPrintout& printout, const std::string& path);
+
+// pdfinfo's page count, -1 when it could not read the file.
+int PdfPageCount(const std::string& path);
+// pdftotext -layout of one page.
+std::string PdfPageText(const std::string& path, int page);
+// pdftoppm of one page to a PNG beside the PDF; returns its path.
+std::string PdfPagePng(const std::string& path, int page, int dpi = 60);
