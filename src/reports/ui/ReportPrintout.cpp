@@ -67,6 +67,16 @@ wxPrintData& AppPrintData()
     return data;
 }
 
+CLandscapeScope::CLandscapeScope() : m_saved(AppPrintData().GetOrientation())
+{
+    AppPrintData().SetOrientation(wxLANDSCAPE);
+}
+
+CLandscapeScope::~CLandscapeScope()
+{
+    AppPrintData().SetOrientation(m_saved);
+}
+
 void PreparePrintLogos(SharedPageJob& shared, const std::string& left, const std::string& right,
                        const std::string& bottom, int scaleLeft, int scaleRight)
 {
@@ -185,8 +195,14 @@ bool PrintReportPages(wxWindow* parent, std::shared_ptr<SharedPageJob> job)
     wxPrinter printer(&data);
     CReportPrintout printout(job);
     const bool done = printer.Print(parent, &printout, true);
-    if (done)
+    if (done) {
+        // Keep the printer and paper chosen, but not a landscape turn that
+        // belongs to this job only.
+        const wxPrintOrientation orientation = AppPrintData().GetOrientation();
         AppPrintData() = printer.GetPrintDialogData().GetPrintData();
+        if (job->landscape)
+            AppPrintData().SetOrientation(orientation);
+    }
     return done && !job->failed;
 }
 

@@ -17,12 +17,26 @@ class wxWindow;
 // The program's printer settings: paper, orientation, the printer chosen.
 wxPrintData& AppPrintData();
 
+// Turns the program's printer settings to landscape for one job and puts
+// the orientation back when the job ends, however it ends (printed,
+// previewed, or cancelled in the print dialog).
+class CLandscapeScope {
+public:
+    CLandscapeScope();
+    ~CLandscapeScope();
+    CLandscapeScope(const CLandscapeScope&) = delete;
+    CLandscapeScope& operator=(const CLandscapeScope&) = delete;
+private:
+    wxPrintOrientation m_saved;
+};
+
 // One job shared by the printouts of a preview and of its Print button, so
 // that the fitting and folding run once.
 struct SharedPageJob {
     PageJob job;
     std::array<wxImage, 3> logos;   // by LogoSlot; not Ok when none
     bool failed = false;            // the page leaves no room for a line
+    std::unique_ptr<CLandscapeScope> landscape;     // a "5 pgs large" bracket
 };
 
 class CReportPrintout final : public wxPrintout {

@@ -181,3 +181,26 @@ TEST(ReportPrintout, PreviewPagesZoomsAndCloses)
         EXPECT_TRUE(ui.Prompts().empty());
     }
 }
+
+TEST(ReportPrintout, LandscapeIsUndoneWhenTheJobEnds)
+{
+    EnsureWxApp();
+    AppPrintData().SetOrientation(wxPORTRAIT);
+    {
+        // A preview of a "5 pgs large" bracket, closed again.
+        CScriptedPrompter ui;
+        CScopedPrompter use(ui);
+        auto shared = ResultsJob(10);
+        shared->landscape = std::make_unique<CLandscapeScope>();
+        EXPECT_EQ(AppPrintData().GetOrientation(), wxLANDSCAPE);
+        wxPrintPreview* preview = PreviewReportPages(nullptr, shared, "Preview");
+        ASSERT_NE(preview, nullptr);
+        shared.reset();
+        EXPECT_EQ(AppPrintData().GetOrientation(), wxLANDSCAPE) << "while the preview is open";
+        preview->GetFrame()->Close(true);
+        wxYield();
+        wxTheApp->ProcessIdle();    // the frame and its printouts go
+    }
+    // The printer settings were left in landscape after a cancelled job.
+    EXPECT_EQ(AppPrintData().GetOrientation(), wxPORTRAIT);
+}
