@@ -15,7 +15,7 @@ TEST(DualBracket, ParseBracketLine)
     const std::string pad(30, ' ');
     const std::string skier = "    |   r3.1b:12)ROY,Lea(3)" + pad.substr(0, 40 - 19) + "3+2+0=5<13><2nd>";
     const Case cases[] = {
-        {"no node here", -1, "", "", "", "", 0},
+        {"no node at all", -1, "", "", "", "", 0},
         {"Female:", -1, "", "", "", "", 0},
         {"r1.1b:Anna<7>", 0, "Anna", "1.1b: ", "7", "", 2},
         {"r10.1r:Bea<123>", 9, "Bea", "10.1r: ", "123", "", 3},
@@ -154,14 +154,6 @@ const CanvasOp* FindStart(const CRecordingCanvas& c, const std::string& start)
     return nullptr;
 }
 
-int CountText(const CRecordingCanvas& c, const std::string& text)
-{
-    int n = 0;
-    for (const auto& t : c.Texts())
-        n += t == text;
-    return n;
-}
-
 } // namespace
 
 TEST(DualBracket, LadderOfEightSkiers)
@@ -208,7 +200,10 @@ TEST(DualBracket, OnePageBracketOfThreeRounds)
     const int W = (200 * 5 / 10) * 13 / 10;
     EXPECT_EQ(champion->x1, 270 + 28 * W * 2) << "column 3 drawn in column 2";
     EXPECT_EQ(first->x1, 270 + 28 * W * 2 + 25 * W);
-    EXPECT_EQ(CountText(canvas, "4"), 1) << "the shifted box's info is cut at its colon";
+    bool infoCut = false;
+    for (const auto& op : canvas.OpsOf(CanvasOp::Text))
+        infoCut |= op.x1 == champion->x1 && op.y1 == champion->y1 - 220 && op.text == "4";
+    EXPECT_TRUE(infoCut) << "the shifted box's info is cut at its colon";
     EXPECT_LT(d.y, -1080);
 }
 

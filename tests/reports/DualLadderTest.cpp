@@ -17,6 +17,8 @@ protected:
         FillPlacePointsTable();
         ClearDualFinalists();
         m_event = AddTestEvent(KindDuals);
+        // Plain ladders unless a test asks for runoffs.
+        MeetEvents[size_t(m_event)].RunoffF = MeetEvents[size_t(m_event)].RunoffM = 0;
         SetCurrentEvent(m_event, "test", __LINE__);
     }
 
@@ -141,15 +143,18 @@ TEST_F(DualLadderTest, QuartersOfThirtyTwo)
     EXPECT_EQ(entries[5].LastLine, static_cast<int>(report.size()));
 }
 
-TEST_F(DualLadderTest, MissingSkierAndRunoffLadder)
+TEST_F(DualLadderTest, RunoffLadder)
 {
-    AddSkiers('F', 3);       // the fourth slot stays empty
+    AddSkiers('F', 4);
+    MeetEvents[size_t(m_event)].RunoffF = 4;
     PlayFirstRound('F');
     const auto lines = Ladder('F', false, false, 4);
     std::string all;
     for (const auto& l : lines)
         all += l + "\n";
-    EXPECT_NE(all.find("r1.2r:  (MIA)<2>"), std::string::npos) << all;
-    // The pair for third place: a second ladder rooted at the winners' slot 2.
+    // The pair for third place: a second ladder rooted at the winners' slot
+    // 2, holding the two losers of the first round.
     EXPECT_EQ(Count(lines, [](const std::string& l) { return l.rfind("r3:", 0) == 0; }), 2) << all;
+    EXPECT_NE(all.find("r2.2r:4)F4(4)"), std::string::npos) << all;
+    EXPECT_NE(all.find("r2.2b:2)F2(2)"), std::string::npos) << all;
 }

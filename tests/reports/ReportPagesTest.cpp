@@ -56,7 +56,7 @@ PageJob ResultsJob(int skiers)
 TEST(ReportPages, LinesPerPageAndTheBottomMargin)
 {
     struct Case { int bottom; int h; int lpp; };
-    const Case cases[] = {{-15120, 220, 56}, {-13200, 209, 50}, {-14400, 209, 56}, {-2520 - 440, 220, 1}};
+    const Case cases[] = {{-15120, 220, 56}, {-13200, 209, 50}, {-14400, 209, 55}, {-2520 - 440, 220, 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(LinesPerPageFor(c.bottom, c.h), c.lpp);
         EXPECT_EQ(LinesPerPageFor(c.bottom, c.h), (-c.bottom - 2520) / c.h - 1);
@@ -144,9 +144,14 @@ TEST(ReportPages, TwoPageResultsReport)
     EXPECT_NE(canvas.FindText("Filename: spring.qvm"), nullptr);
     EXPECT_EQ(canvas.OpsOf(CanvasOp::Logo).size(), 2u);
     // Page 1 shows lines 4 .. 50 - 3 - 1.
+    // Skier lines are indented: drawn without their leading blanks.
     std::vector<CrossOut> marks;
-    EXPECT_NE(canvas.FindText(StripCrossOutMarks(job.lines[46], marks)), nullptr);
-    EXPECT_EQ(canvas.FindText(StripCrossOutMarks(job.lines[47], marks)), nullptr);
+    auto drawn = [&](int i) {
+        const std::string& line = job.lines[size_t(i)];
+        return StripCrossOutMarks(line.substr(line.find_first_not_of(' ')), marks);
+    };
+    EXPECT_NE(canvas.FindText(drawn(46)), nullptr);
+    EXPECT_EQ(canvas.FindText(drawn(47)), nullptr);
     int crossed = 0;
     for (const auto& op : canvas.OpsOf(CanvasOp::Line))
         if (op.pen == PenSpec{6, PenStyle::Solid})

@@ -717,9 +717,9 @@ const UiTextEntry kFrench[] = {
     {199, 9005, "5 pages"},
     {199, 9006, "5 pages grandes"},
     {199, 9007, "Ordre de d\351part"},
-    {199, 9008, "Pages"},
-    {199, 9009, "Description"},
-    {199, 9010, "Page"},
+    {199, 9008, "R\351partition en pages"},
+    {199, 9009, "Partie"},
+    {199, 9010, "N\260 de page"},
     {199, 9011, "Police"},
 };
 

@@ -117,7 +117,7 @@ TEST_F(DualPrintDlgTest, ResetAsksFirst)
         EXPECT_TRUE(dynamic_cast<wxRadioButton*>(dlg.FindWindow(CDualPrintDlg::IDC_MALE_FIRST))->GetValue());
         PressButton(dlg, wxID_OK);
     });
-    EXPECT_EQ(RunDualPrintDialog(nullptr, model), 1);
+    EXPECT_EQ(RunDualPrintDialog(nullptr, model), 4) << "men's quarters on pages 1 and 2, then the women";
     EXPECT_EQ(MalesFirst, 1);
     EXPECT_EQ(StartAfterRun, 1);
     EXPECT_TRUE(m_prompter.ScriptDone());

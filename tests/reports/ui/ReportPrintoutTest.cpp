@@ -72,6 +72,23 @@ std::shared_ptr<SharedPageJob> ResultsJob(int skiers, int language = 0)
     return shared;
 }
 
+// A click in the middle of the frame's control with that id, as a person
+// would give it.
+void Click(wxWindow& frame, int id)
+{
+    wxWindow* control = frame.FindWindow(id);
+    ASSERT_NE(control, nullptr) << id;
+    const wxRect r = control->GetScreenRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+    wxYield();
+    sim.MouseClick();
+    for (int i = 0; i < 5; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+
 } // namespace
 
 TEST(ReportPrintout, FontsMeasureAsThePagesAsk)
@@ -134,25 +151,21 @@ TEST(ReportPrintout, PreviewPagesZoomsAndCloses)
         ASSERT_NE(preview, nullptr);
         wxFrame* frame = preview->GetFrame();
         ASSERT_NE(frame, nullptr);
+        // The pages are laid out when the first one is drawn.
+        wxYield();
+        preview->SetCurrentPage(1);
         EXPECT_EQ(preview->GetMinPage(), 1);
         EXPECT_EQ(preview->GetMaxPage(), 2);
-        wxYield();
 
-        // Forward and back with the keyboard, as a person pages through.
+        // Forward, back and closer, with the mouse on the preview's buttons.
         frame->Raise();
-        frame->SetFocus();
-        preview->GetCanvas()->SetFocus();
         wxYield();
-        wxUIActionSimulator sim;
-        sim.Char(WXK_PAGEDOWN, wxMOD_CONTROL);
-        wxYield();
+        Click(*frame, wxID_PREVIEW_NEXT);
         EXPECT_EQ(preview->GetCurrentPage(), 2);
-        sim.Char(WXK_PAGEUP, wxMOD_CONTROL);
-        wxYield();
+        Click(*frame, wxID_PREVIEW_PREVIOUS);
         EXPECT_EQ(preview->GetCurrentPage(), 1);
         const int zoom = preview->GetZoom();
-        sim.Char('+');
-        wxYield();
+        Click(*frame, wxID_PREVIEW_ZOOM_IN);
         EXPECT_GT(preview->GetZoom(), zoom);
 
         // A picture of page 1 as the preview draws it.
@@ -173,11 +186,9 @@ TEST(ReportPrintout, PreviewPagesZoomsAndCloses)
         page.SaveFile(ScreenshotDir() + (language ? "preview-results-fr.png" : "preview-results-en.png"),
                       wxBITMAP_TYPE_PNG);
 
-        sim.Char(WXK_ESCAPE);
-        wxYield();
-        if (wxTopLevelWindows.Find(frame) && frame->IsShown())
-            frame->Close(true);
-        wxYield();
+        Click(*frame, wxID_PREVIEW_CLOSE);
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(wxTopLevelWindows.Find(frame), nullptr) << "the Close button ends the preview";
         EXPECT_TRUE(ui.Prompts().empty());
     }
 }
