@@ -83,10 +83,18 @@ void Click(wxWindow& frame, int id)
     sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
     wxYield();
     sim.MouseClick();
-    for (int i = 0; i < 5; ++i) {
+}
+
+// Lets the events of a click arrive, on a loaded machine too.
+template <class Pred>
+bool WaitFor(Pred done)
+{
+    for (int i = 0; i < 300 && !done(); ++i) {
         wxYield();
+        wxTheApp->ProcessIdle();
         wxMilliSleep(10);
     }
+    return done();
 }
 
 } // namespace
@@ -161,12 +169,12 @@ TEST(ReportPrintout, PreviewPagesZoomsAndCloses)
         frame->Raise();
         wxYield();
         Click(*frame, wxID_PREVIEW_NEXT);
-        EXPECT_EQ(preview->GetCurrentPage(), 2);
+        EXPECT_TRUE(WaitFor([&] { return preview->GetCurrentPage() == 2; }));
         Click(*frame, wxID_PREVIEW_PREVIOUS);
-        EXPECT_EQ(preview->GetCurrentPage(), 1);
+        EXPECT_TRUE(WaitFor([&] { return preview->GetCurrentPage() == 1; }));
         const int zoom = preview->GetZoom();
         Click(*frame, wxID_PREVIEW_ZOOM_IN);
-        EXPECT_GT(preview->GetZoom(), zoom);
+        EXPECT_TRUE(WaitFor([&] { return preview->GetZoom() > zoom; }));
 
         // A picture of page 1 as the preview draws it.
         wxBitmap page(850, 1100, 24);
@@ -187,8 +195,8 @@ TEST(ReportPrintout, PreviewPagesZoomsAndCloses)
                       wxBITMAP_TYPE_PNG);
 
         Click(*frame, wxID_PREVIEW_CLOSE);
-        wxTheApp->ProcessIdle();
-        EXPECT_EQ(wxTopLevelWindows.Find(frame), nullptr) << "the Close button ends the preview";
+        EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.Find(frame) == nullptr; }))
+            << "the Close button ends the preview";
         EXPECT_TRUE(ui.Prompts().empty());
     }
 }
