@@ -72,17 +72,13 @@ std::shared_ptr<SharedPageJob> ResultsJob(int skiers, int language = 0)
     return shared;
 }
 
-// A click in the middle of the frame's control with that id, as a person
-// would give it.
+// Presses the preview's own button with that id. (The preview tests run
+// beside other window tests on one display, where a moved mouse pointer is
+// not ours alone.)
 void Click(wxWindow& frame, int id)
 {
-    wxWindow* control = frame.FindWindow(id);
-    ASSERT_NE(control, nullptr) << id;
-    const wxRect r = control->GetScreenRect();
-    wxUIActionSimulator sim;
-    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
-    wxYield();
-    sim.MouseClick();
+    ASSERT_NE(frame.FindWindow(id), nullptr) << id;
+    PressButton(frame, id);
 }
 
 // Lets the events of a click arrive, on a loaded machine too.
@@ -165,7 +161,7 @@ TEST(ReportPrintout, PreviewPagesZoomsAndCloses)
         EXPECT_EQ(preview->GetMinPage(), 1);
         EXPECT_EQ(preview->GetMaxPage(), 2);
 
-        // Forward, back and closer, with the mouse on the preview's buttons.
+        // Forward, back and closer, with the preview's buttons.
         frame->Raise();
         wxYield();
         Click(*frame, wxID_PREVIEW_NEXT);
