@@ -9,11 +9,9 @@
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 namespace {
 
@@ -75,7 +73,7 @@ TEST_F(DualPrintDlgTest, OkTakesTheLayoutAndRefusesBadValues)
     EXPECT_EQ(SavedDualLayout.Pages[3], 3);
 }
 
-TEST_F(DualPrintDlgTest, EscapeCancelsAndKeepsTheMemory)
+TEST_F(DualPrintDlgTest, CancelKeepsTheMemory)
 {
     CDualLayoutModel model(m_entries, {0, 6, 0, 8, 8, 0}, 0, true);
     WhenModal<CDualPrintDlg>([](CDualPrintDlg& dlg) {
@@ -88,12 +86,9 @@ TEST_F(DualPrintDlgTest, EscapeCancelsAndKeepsTheMemory)
         PressButton(dlg, CDualPrintDlg::IDC_LAYOUT);
         EXPECT_TRUE(dlg.LayoutShown());
         EXPECT_EQ(layout->GetLabel(), "<< Hide layout");
-        std::filesystem::create_directories("screenshots");
-        wxYield();
-        dlg.Raise();
-        dlg.SetFocus();
-        wxYield();
-        wxUIActionSimulator().Char(WXK_ESCAPE);
+        // Cancel through its button: a key sent to the shared test display
+        // could reach another test's window.
+        PressButton(dlg, wxID_CANCEL);
     });
     EXPECT_EQ(RunDualPrintDialog(nullptr, model), 0);
     EXPECT_EQ(SavedDualLayout.Pages[0], 0) << "nothing kept";
