@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -216,9 +217,21 @@ inline void FillDualBrackets(CRandom& rnd, int event)
     CurrentRun = 0;
 }
 
+// How many entrants the meet has: 500, or QV_BENCH_ENTRANTS from the
+// environment (up to the build's entrant limit) to measure how a benchmark
+// scales.
+inline int FullMeetSize()
+{
+    int n = 500;
+    if (const char* text = std::getenv("QV_BENCH_ENTRANTS"))
+        n = std::atoi(text);
+    return std::clamp(n, 10, kMaxEntrants);
+}
+
 // Builds the meet into the meet state (emptied first) and computes it.
 inline void BuildFullMeet()
 {
+    const int size = FullMeetSize();
     ClearMeet();
     CRandom rnd;
     MeetTitle = "Full-size benchmark meet";
@@ -247,7 +260,7 @@ inline void BuildFullMeet()
         }
     }
 
-    for (int i = 0; i < kMaxEntrants; ++i) {
+    for (int i = 0; i < size; ++i) {
         auto& slot = EntrantTable[size_t(i)];
         slot = std::make_unique<Entrant>();
         Entrant& e = *slot;
@@ -261,8 +274,10 @@ inline void BuildFullMeet()
         e.FisNumber = i % 7 ? std::to_string(2500000 + i) : std::string();
         e.Bib = i + 1;
         e.BirthYear = 1995 + i % 15;
-        // 120 aerialists, 170 moguls skiers, 150 park riders, 60 acro skiers
-        const int discipline = i < 120 ? Air : i < 290 ? Bumps : i < 440 ? Park : Acro;
+        // Of 500: 120 aerialists, 170 moguls skiers, 150 park riders, 60 acro
+        // skiers; the same shares of any other size.
+        const int at = int(std::int64_t(i) * 500 / size);
+        const int discipline = at < 120 ? Air : at < 290 ? Bumps : at < 440 ? Park : Acro;
         for (int ev = 0; ev < kMaxEvents; ++ev) {
             const EventPlan& plan = kEvents[ev];
             if (plan.discipline != discipline)

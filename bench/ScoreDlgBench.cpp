@@ -258,7 +258,7 @@ void BM_OpenScoreList(benchmark::State& state)
         dlg->Destroy();
         wxTheApp->ProcessIdle();
     }
-    if (rows != 500)
+    if (rows != EntrantCount)
         state.SkipWithError("the list does not hold every entrant");
     state.counters["rows"] = rows;
     Report(state, seconds, event);

@@ -425,7 +425,9 @@ void WriteMeetFile(CArchive& archive)
     int notedEvent = CurrentEvent;
     int notedRun = CurrentRun;
     CurrentArchive = &archive;
-    WriteParamSection(SaveTimeText());
+    // A full meet is about 1.1 KB an entrant: one buffer holds it all.
+    archive.Reserve(archive.Size() + 4096 + std::size_t(std::max(EventCount, 0)) * 2048
+                    + std::size_t(std::max(EntrantCount, 0)) * 1280);
     for (int e = 0; e < EventCount; ++e)
         WriteEventSection(e);
     WriteEntrantSection();

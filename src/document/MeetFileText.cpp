@@ -150,6 +150,12 @@ int WriteMeetFileLine(CArchive& archive, std::string_view text)
 {
     // An LF would split the line, a NUL would cut it short and a Ctrl-Z would
     // end the data there, losing everything after it on the next load.
+    constexpr char kUnsafe[] = {'\n', '\0', kMeetFileEnd};
+    if (text.find_first_of(std::string_view(kUnsafe, sizeof kUnsafe)) == std::string_view::npos) {
+        archive.Write(text);
+        archive.Write("\r\n");
+        return int(text.size()) + 2;
+    }
     std::string line;
     line.reserve(text.size() + 2);
     for (char c : text)

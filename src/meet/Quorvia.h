@@ -24,7 +24,11 @@ class CArchive;
 // Sizes of the fixed tables
 
 inline constexpr int kMaxEvents = 15;
+#ifdef QV_MAX_ENTRANTS
+inline constexpr int kMaxEntrants = QV_MAX_ENTRANTS;   // a benchmark build measuring scale
+#else
 inline constexpr int kMaxEntrants = 500;
+#endif
 inline constexpr int kRunsPerEvent = 10;
 inline constexpr int kScoreSlots = kMaxEvents * kRunsPerEvent;   // 150
 inline constexpr int kMaxJudges = 7;

@@ -37,6 +37,13 @@ public:
     // loading archive.
     bool Write(std::string_view bytes);
     bool Put(char c);
+    // Storing: room for that many bytes in all, so that a large file is
+    // collected in one buffer instead of being copied as it grows.
+    void Reserve(std::size_t bytes)
+    {
+        if (!m_loading)
+            m_bytes.reserve(bytes);
+    }
 
     // Loading: all the bytes; storing: the bytes stored so far.
     const std::string& Bytes() const { return m_bytes; }
