@@ -428,6 +428,7 @@ void WriteMeetFile(CArchive& archive)
     // A full meet is about 1.1 KB an entrant: one buffer holds it all.
     archive.Reserve(archive.Size() + 4096 + std::size_t(std::max(EventCount, 0)) * 2048
                     + std::size_t(std::max(EntrantCount, 0)) * 1280);
+    WriteParamSection(SaveTimeText());
     for (int e = 0; e < EventCount; ++e)
         WriteEventSection(e);
     WriteEntrantSection();

@@ -79,8 +79,16 @@ void RecalcEvent(int event)
 {
     const int run = CurrentRun;
     const int limit = EventRunLimit(event);
-    for (int i = 0; i < limit; ++i)
+    // The result of a best-run event reads every run: it is computed at the
+    // last run, when all of them are.
+    struct CDeferred {
+        ~CDeferred() { DeferBestRunResult = false; }
+    } deferred;
+    for (int i = 0; i < limit; ++i) {
+        DeferBestRunResult = i + 1 < limit;
         RecalcRun(event, i);
+    }
+    DeferBestRunResult = false;
     CurrentRun = run;
 }
 

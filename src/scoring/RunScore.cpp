@@ -114,6 +114,8 @@ int EventRunLimit(int event)
     return EventRunLimit(MeetEvents[event]);
 }
 
+bool DeferBestRunResult = false;
+
 void ComputeRunScore(Entrant& entrant, RunScore& score)
 {
     const int ce = CurrentEvent;
@@ -257,6 +259,9 @@ void ComputeRunScore(Entrant& entrant, RunScore& score)
         score.Group1Part = score.Total;
         score.Group2Part = score.Total;
     }
+
+    if (DeferBestRunResult && kind != kDuals && !(qualifyingRounds && q >= 0) && (IsBestOfKind(kind) || rule == 3))
+        return;
 
     // 7. The ranking key.
     double key;

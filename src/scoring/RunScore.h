@@ -22,6 +22,11 @@ int EventRunLimit(int event);   // an index outside the event table gives 2
 // panel must have been set (SetJudgePanel).
 void ComputeRunScore(Entrant& entrant, RunScore& score);
 
+// While on, ComputeRunScore leaves the result of an event ranked by its best
+// runs alone: the recalculation of a whole event sets it once, at the event's
+// last run, instead of going over every run again at each run.
+extern bool DeferBestRunResult;
+
 // Sets the selected moguls event's pace times from a course length typed in
 // metres (only the paces still computed automatically).
 void SetPaceFromCourseLength(const std::string& length);

@@ -495,6 +495,72 @@ TEST_F(RecalcTest, EachKindComputesRunsResultsAndPlaces)
     }
 }
 
+// Recalculating an event sets the result of a best-run event once, at its
+// last run: the same result, best and second run as going run by run, also
+// when the best runs are neither the first nor the last.
+TEST_F(RecalcTest, WholeEventGivesTheResultsOfGoingRunByRun)
+{
+    struct Case {
+        const char* why;
+        int kind;
+        int rule;
+    };
+    for (const Case& c : {Case{"halfpipe, best run", KindHalfpipe, 0}, Case{"features, best run", KindFeatures, 1},
+                          Case{"aerials, best two jumps", KindAerials, 3}}) {
+        SCOPED_TRACE(c.why);
+        ClearMeet();
+        const int e = UseEvent(c.kind, 3, false, c.rule);
+        std::string code = "bLFT";
+        const int jump = JumpCodeIndex(code, false);
+        const int limit = EventRunLimit(e);
+        ASSERT_GE(limit, 3);
+        // Skier k's best runs sit at different places; the last skier has no run.
+        for (int k = 0; k < 4; ++k) {
+            Entrant& who = Entered(std::string(1, char('A' + k)), 'F', {e});
+            for (int run = 0; run < limit && k < 3; ++run) {
+                const double mark = 5 + (run * (k + 2) + k) % 5;
+                Marks(who, e, run, {mark, mark, mark + 0.5});
+                who.ScoreAt(e, run)->TimeOrJump = jump;
+            }
+        }
+        struct Result {
+            double result, points;
+            int best, second;
+            bool operator==(const Result&) const = default;
+        };
+        auto results = [&] {
+            std::vector<Result> out;
+            for (int i = 0; i < EntrantCount; ++i) {
+                const Entrant& who = *EntrantTable[size_t(i)];
+                out.push_back({who.EventResult[size_t(e)], who.EventPoints[size_t(e)], who.BestRun[size_t(e)],
+                               who.SecondRun[size_t(e)]});
+            }
+            return out;
+        };
+        for (int run = 0; run < limit; ++run)
+            RecalcRun(e, run);
+        const std::vector<Result> byRun = results();
+        for (int i = 0; i < EntrantCount; ++i) {
+            Entrant& who = *EntrantTable[size_t(i)];
+            who.EventResult[size_t(e)] = 99;
+            who.BestRun[size_t(e)] = who.SecondRun[size_t(e)] = 99;
+        }
+        RecalcEvent(e);
+        const std::vector<Result> whole = results();
+        ASSERT_EQ(whole.size(), byRun.size());
+        for (size_t i = 0; i < whole.size(); ++i) {
+            EXPECT_EQ(whole[i].result, byRun[i].result) << i;
+            EXPECT_EQ(whole[i].points, byRun[i].points) << i;
+            if (c.rule == 3) {
+                EXPECT_EQ(whole[i].best, byRun[i].best) << i;
+                EXPECT_EQ(whole[i].second, byRun[i].second) << i;
+            }
+        }
+        EXPECT_GT(whole[0].result, 0);
+        EXPECT_FALSE(DeferBestRunResult);
+    }
+}
+
 TEST_F(RecalcTest, AerialsMeetComputesAndRanksWhole)
 {
     const int e = UseEvent(KindAerials, 3);
