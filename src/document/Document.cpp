@@ -119,6 +119,10 @@ void SetNewMeetValues()
     FileVersionMajor = 0;
     MogulAirInput = 2;
     TieBreakRun = -1;
+    StartAfterRun = 0;
+    BottomMargin = 0.0;
+    AlternateSexes = 0;
+    MalesFirst = 0;
     LiveScoring = false;
     AskIneligibleSkiers = true;
     DualJudgeRange = 5;

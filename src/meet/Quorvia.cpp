@@ -78,8 +78,13 @@ std::string HomeFolder = QV_DATA_DIR "/";
 std::vector<std::string> KnownLocations;
 std::vector<std::string> KnownOfficialNames;
 
-std::array<std::string, kMaxReportLines> ReportLines;
+CReportLineArray ReportLines;
 int ReportLineCount = 0;
+
+int StartAfterRun = 0;
+double BottomMargin = 0.0;
+int AlternateSexes = 0;
+int MalesFirst = 0;
 
 std::array<double, kMaxEvents> PlacePointsTable{};
 
@@ -429,7 +434,10 @@ void ClearMeet()
     JumpCheckSkierName.clear();
     KnownLocations.clear();
     KnownOfficialNames.clear();
-    for (auto& s : ReportLines)
-        s.clear();
+    ReportLines.Release();
     ReportLineCount = 0;
+    StartAfterRun = 0;
+    BottomMargin = 0.0;
+    AlternateSexes = 0;
+    MalesFirst = 0;
 }

@@ -32,7 +32,10 @@ inline constexpr int kMaxEntrants = 500;
 inline constexpr int kRunsPerEvent = 10;
 inline constexpr int kScoreSlots = kMaxEvents * kRunsPerEvent;   // 150
 inline constexpr int kMaxJudges = 7;
-inline constexpr int kMaxReportLines = 2000;
+// The report buffer's bound: the longest report of a full meet (500
+// entrants at 9 lines each, every event) fits many times over, so only a
+// runaway writer ever reaches it.
+inline constexpr int kMaxReportLines = 200000;
 inline constexpr int kMeetTypes = 20;
 
 // ---------------------------------------------------------------------------
@@ -402,9 +405,40 @@ extern std::string HomeFolder;          // the program's data folder, '/' at the
 extern std::vector<std::string> KnownLocations;      // newest first, no duplicates
 extern std::vector<std::string> KnownOfficialNames;
 
-// The report buffer: lines 0 .. ReportLineCount - 1 are in use.
-extern std::array<std::string, kMaxReportLines> ReportLines;
+// The report buffer: lines 0 .. ReportLineCount - 1 are in use. It grows
+// as lines are written (up to kMaxReportLines), so that a small report
+// costs no more than its lines; an index beyond what was ever written
+// reads as an empty line.
+class CReportLineArray {
+public:
+    std::string& operator[](std::size_t i)
+    {
+        if (i >= m_lines.size())
+            m_lines.resize(i + 1);
+        return m_lines[i];
+    }
+    const std::string& operator[](std::size_t i) const
+    {
+        static const std::string empty;
+        return i < m_lines.size() ? m_lines[i] : empty;
+    }
+    std::size_t size() const { return std::size_t(kMaxReportLines); }
+    auto begin() { return m_lines.begin(); }
+    auto end() { return m_lines.end(); }
+    // Lets go of the memory of a long report.
+    void Release() { std::vector<std::string>().swap(m_lines); }
+private:
+    std::vector<std::string> m_lines;
+};
+extern CReportLineArray ReportLines;
 extern int ReportLineCount;
+
+// Kept for the meet by the run order and the printouts; every new or opened
+// meet starts them at 0.
+extern int StartAfterRun;               // the later sex's first dual round follows this run + 1
+extern double BottomMargin;             // inches left blank at the foot of printed pages
+extern int AlternateSexes;              // start lists by heat: 1 each heat's sexes in turn
+extern int MalesFirst;                  // 1 men before women
 
 // Place values of the dual-moguls bracket, filled at start-up.
 extern std::array<double, kMaxEvents> PlacePointsTable;

@@ -3,20 +3,127 @@
 #include "meet/Quorvia.h"
 #include "platform/Operator.h"
 
+#include <cstdlib>
+
 int ReportLinesDropped = 0;
+int ReportBodyEnd = 0;
+std::array<int, kMaxColumnStops> ColumnStops{};
+int ColumnStopCount = 0;
+std::array<int, kMaxSeparatorLines> SeparatorLines{};
+int SeparatorLineCount = 0;
+
+namespace {
+
+std::string g_noBuffer;
+std::string* g_lineBuffer = nullptr;
+
+} // namespace
 
 bool AddReportLine(const std::string& text)
 {
     if (ReportLineCount < kMaxReportLines) {
         // A buffer with room again belongs to a new report.
         ReportLinesDropped = 0;
-        ReportLines[ReportLineCount++] = text;
+        ReportLines[std::size_t(ReportLineCount++)] = text;
         return true;
     }
     if (ReportLinesDropped++ == 0)
         AskText(UiLanguage == 1
-                    ? "Le rapport d\xE9passe 2000 lignes : les lignes au-del\xE0 de la ligne 2000 sont omises."
-                    : "The report is longer than 2000 lines: the lines past line 2000 are left out.",
+                    ? "Le rapport d\xE9passe 200000 lignes : les lignes suivantes sont omises."
+                    : "The report is longer than 200000 lines: the lines past that are left out.",
                 Buttons::Ok, PromptIcon::Warning);
     return false;
+}
+
+void AddReportText(std::string_view text)
+{
+    std::size_t from = 0;
+    for (;;) {
+        std::size_t nl = text.find('\n', from);
+        if (nl == std::string_view::npos)
+            break;
+        AddReportLine(std::string(text.substr(from, nl - from)));
+        from = nl + 1;
+    }
+    if (from < text.size())
+        AddReportLine(std::string(text.substr(from)));
+}
+
+void ClearReportLines()
+{
+    ReportLineCount = 0;
+    ReportLinesDropped = 0;
+    ReportBodyEnd = 0;
+}
+
+int FindReportLine(char first, int start)
+{
+    for (int i = start < 0 ? 0 : start; i < ReportLineCount; ++i) {
+        const std::string& line = ReportLines[std::size_t(i)];
+        if (!line.empty() && line[0] == first)
+            return i;
+    }
+    return -1;
+}
+
+void ClearColumnStops() { ColumnStopCount = 0; }
+
+void AddColumnStop(int layout, int format, int stop)
+{
+    if (layout == KindDuals && format != 0 && format != 6 && format != 8)
+        return;
+    if (ColumnStopCount < kMaxColumnStops)
+        ColumnStops[std::size_t(ColumnStopCount++)] = stop;
+}
+
+int ColumnStopAt(int i)
+{
+    return i >= 0 && i < ColumnStopCount ? ColumnStops[std::size_t(i)] : 0;
+}
+
+void ClearSeparatorLines() { SeparatorLineCount = 0; }
+
+void AddSeparatorLine(int y)
+{
+    if (SeparatorLineCount < kMaxSeparatorLines)
+        SeparatorLines[std::size_t(SeparatorLineCount++)] = y;
+}
+
+int SeparatorLineAt(int i)
+{
+    return i >= 0 && i < SeparatorLineCount ? SeparatorLines[std::size_t(i)] : 0;
+}
+
+std::string* SetLineBuffer(std::string* buffer)
+{
+    std::string* previous = g_lineBuffer;
+    g_lineBuffer = buffer;
+    return previous;
+}
+
+std::string& CurrentLine() { return g_lineBuffer ? *g_lineBuffer : g_noBuffer; }
+
+void AppendToLine(std::string_view text) { CurrentLine().append(text); }
+
+void ClearLine() { CurrentLine().clear(); }
+
+int LineLength() { return int(CurrentLine().size()); }
+
+void EndLine()
+{
+    std::string& line = CurrentLine();
+    line += '\n';
+    AddReportText(line);
+    line.clear();
+}
+
+std::string FitText(std::string_view text, int width, char fill)
+{
+    int w = std::abs(width);
+    if (w > kMaxFitWidth)
+        w = kMaxFitWidth;
+    if (int(text.size()) >= w)
+        return std::string(text.substr(0, std::size_t(w)));
+    std::string pad(std::size_t(w) - text.size(), fill);
+    return width > 0 ? std::string(text) + pad : pad + std::string(text);
 }

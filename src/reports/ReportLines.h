@@ -1,15 +1,97 @@
 #pragma once
-// The report buffer (ReportLines, ReportLineCount in meet/Quorvia.h) that
-// the report formatter fills and print, preview and the text and HTML
-// results read.
+// The report line store: every report is written as plain text lines into
+// the report buffer (ReportLines, ReportLineCount in meet/Quorvia.h) and only
+// then printed, previewed or exported. Beside the lines it keeps the column
+// stops of the last column header (where the page grid draws its vertical
+// rules) and the separator lines of the page being drawn, the current line
+// buffer that report writers build their lines in, and the fixed-width text
+// routine of every report row.
 
+#include <array>
 #include <string>
+#include <string_view>
 
-// Lines dropped since the buffer was last below its 2000 lines.
+// Lines dropped since the buffer was last below its bound.
 extern int ReportLinesDropped;
 
-// Appends a line when fewer than 2000 are held and returns true. A line
-// past the limit is dropped; the first one dropped in a report tells the
-// operator that the report is cut short, so that a long list never ends
-// without notice.
+// ReportLineCount when the formatter finished the rows of its last report
+// (before legend, totals and footer); 0 while a report is being formatted
+// and after a dual ladder.
+extern int ReportBodyEnd;
+
+// Appends a line (stored as it is, no splitting) while fewer than
+// kMaxReportLines are held and returns true. A line past the bound is
+// dropped; the first one dropped in a report tells the operator that the
+// report is cut short, so that a list never ends without notice.
 bool AddReportLine(const std::string& text);
+
+// Adds each piece of the text between newlines as a line. A piece before or
+// between newlines is added even when empty; the rest after the last newline
+// only when it is not empty: "a\n\nb" adds a, "", b; "a\n" adds a; "\n" adds
+// one empty line; "" adds nothing.
+void AddReportText(std::string_view text);
+
+// Empties the buffer for a new job.
+void ClearReportLines();
+
+// The first line at or after start that begins with the character; -1 when
+// none does.
+int FindReportLine(char first, int start = 0);
+
+// ---------------------------------------------------------------------------
+// Column stops: character positions of the last column header written.
+
+inline constexpr int kMaxColumnStops = 91;
+extern std::array<int, kMaxColumnStops> ColumnStops;
+extern int ColumnStopCount;
+
+void ClearColumnStops();
+// Appends the stop while fewer than 91 are held. A duals report (layout 3)
+// records stops only for formats 0, 6 and 8: its other lists have no grid.
+void AddColumnStop(int layout, int format, int stop);
+int ColumnStopAt(int i);
+
+// ---------------------------------------------------------------------------
+// Separator lines: page positions of horizontal rules on the page drawn.
+
+inline constexpr int kMaxSeparatorLines = 991;
+extern std::array<int, kMaxSeparatorLines> SeparatorLines;
+extern int SeparatorLineCount;
+
+void ClearSeparatorLines();
+void AddSeparatorLine(int y);
+int SeparatorLineAt(int i);
+
+// ---------------------------------------------------------------------------
+// The current line buffer. Each writer that builds lines installs its own
+// buffer and puts the previous one back when it is done.
+
+// Makes the buffer current and returns the previous one (null: none).
+std::string* SetLineBuffer(std::string* buffer);
+std::string& CurrentLine();
+void AppendToLine(std::string_view text);
+void ClearLine();
+int LineLength();
+// Appends a newline, adds the buffer with AddReportText and empties it: an
+// empty buffer adds one empty line, a buffer "x\ny" two lines.
+void EndLine();
+
+// Installs a line buffer for a scope and puts the previous one back.
+class CLineBufferScope {
+public:
+    explicit CLineBufferScope(std::string& buffer) : m_previous(SetLineBuffer(&buffer)) {}
+    ~CLineBufferScope() { SetLineBuffer(m_previous); }
+    CLineBufferScope(const CLineBufferScope&) = delete;
+    CLineBufferScope& operator=(const CLineBufferScope&) = delete;
+private:
+    std::string* m_previous;
+};
+
+// ---------------------------------------------------------------------------
+
+inline constexpr int kMaxFitWidth = 131;
+
+// The text fitted to |width| characters (at most 131): cut when longer,
+// padded with fill when shorter: after the text for a positive width (left
+// aligned), before it for a negative one (right aligned).
+std::string FitText(std::string_view text, int width, char fill = ' ');

@@ -5,11 +5,12 @@
 #include <charconv>
 #include <string>
 
-namespace {
-
 // Group sizes of split judging by the stored judge count; a stored 8 is the
 // four-judge panel judged as two groups of two.
-constexpr int kSplitGroup1[9] = {0, 1, 1, 2, 3, 3, 4, 5, 2};
+const int JudgeGroup1Sizes[9] = {0, 1, 1, 2, 3, 3, 4, 5, 2};
+
+namespace {
+
 constexpr int kSplitGroup2[9] = {0, 0, 1, 1, 1, 2, 2, 2, 2};
 
 // One component of a judge's formula as a number, with its sign; what is
@@ -63,7 +64,7 @@ void SetJudgePanel()
     JudgeCount = stored == 8 ? 4 : stored;
     SplitJudging = event.SplitEvent;
     if (SplitJudging) {
-        JudgeGroup1 = kSplitGroup1[stored];
+        JudgeGroup1 = JudgeGroup1Sizes[stored];
         JudgeGroup2 = kSplitGroup2[stored];
     } else {
         JudgeGroup1 = JudgeCount;

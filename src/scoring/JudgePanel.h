@@ -4,6 +4,9 @@
 
 struct RunScore;
 
+// First-group sizes of a split panel by MeetEvent::Judges 0 to 8.
+extern const int JudgeGroup1Sizes[9];
+
 // Copies the selected event's judge count and split judging into JudgeCount,
 // SplitJudging, JudgeGroup1 and JudgeGroup2. Call it after SetCurrentEvent
 // and before any panel total or run score of that event.

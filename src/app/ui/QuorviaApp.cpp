@@ -27,6 +27,7 @@
 #include "scoring/DualBracket.h"
 #include "scoring/ui/ScoreDlg.h"
 #include "setup/MemberList.h"
+#include "reports/ui/PrintDlg.h"
 #include "setup/ui/Autoreg.h"
 #include "setup/ui/EntrantDlg.h"
 #include "setup/ui/OptEvSheet.h"
@@ -202,6 +203,7 @@ bool CQuorviaApp::StartUp(const StartOptions& options)
     RegisterEventOptionsSheet();
     RegisterPickEventDialog();   // with the meet options sheet
     InstallRunOrderDialog();
+    InstallPrintCommands();
 
     const wxSize screen = wxGetDisplaySize();
     ScreenWidth = screen.GetWidth();

@@ -10,6 +10,7 @@
 #include "platform/Launch.h"
 #include "platform/ui/ColorRef.h"
 #include "platform/ui/TextWx.h"
+#include "reports/ui/PrintDlg.h"
 #include "resources/UiTexts.h"
 
 #include <wx/button.h>
@@ -124,6 +125,8 @@ bool CQuorviaView::OnCreate(wxDocument* doc, long flags)
         return false;
     m_hub = std::make_unique<CHub>(*controller, *this);
     s_current = this;
+    // Every new or opened meet prints from the defaults.
+    ResetHubPrintSettings();
 
     CMainFrame* frame = CMainFrame::Instance();
     if (frame) {

@@ -1,0 +1,52 @@
+#pragma once
+// The print job: the one step between a request for a report (print,
+// preview, text/CSV/HTML export, the Scores dialog's fast print and view)
+// and its output. It runs the print dialog, checks that the meet is ready for
+// the report, recalculates and ranks what it needs, sorts the entrants and
+// fills the report buffer with a title block and the formatted report.
+
+#include "reports/PrintSettings.h"
+
+#include <vector>
+
+class CPrintDialogModel;
+class CCombinedModel;
+
+// The windows a print job opens. The program installs dialog-backed ones;
+// tests script them.
+struct IPrintJobDialogs {
+    virtual ~IPrintJobDialogs() = default;
+    // The print dialog over its model; true for "&Go".
+    virtual bool RunPrintDialog(CPrintDialogModel& model) = 0;
+    // Select Combined over its model; true for OK.
+    virtual bool RunCombinedDialog(CCombinedModel& model) = 0;
+    // The meet options at their title page / the current event's options at
+    // their info page; true when confirmed.
+    virtual bool OpenMeetTitlePage() = 0;
+    virtual bool OpenEventInfoPage() = 0;
+    // A bottom logo image is loaded for the meet.
+    virtual bool BottomLogoLoaded() const { return false; }
+    // The dual bracket page layout (before the ladder is written); true for
+    // OK. changed: the sex, event or language differ from the last job.
+    virtual bool RunDualPrintDialog(PrintSettings&, bool /*changed*/) { return true; }
+    // Splits the dual ladder just written over its pages.
+    virtual void SplitDualPages(PrintSettings&, bool /*singleSex*/, int /*sex*/) {}
+};
+
+// Run scores listed by a "Changes only" print. They are marked printed only
+// when the output has really been made (CommitPrintedMarks), so a print
+// cancelled in the system dialog, a preview or an export marks nothing.
+extern std::vector<struct RunScore*> PendingPrintedMarks;
+void CommitPrintedMarks();
+void DropPrintedMarks();
+
+// Runs the whole job. True: the report buffer holds the report and the
+// settings describe it. False: a dialog was cancelled or a check stopped the
+// job after its message; nothing is to be printed.
+bool PreparePrintJob(PrintSettings& settings, bool preview, bool forExport,
+                     IPrintJobDialogs& dialogs);
+
+// The group-order sort key of start lists by heat and sex (AlternateSexes,
+// MalesFirst): writes every entrant's order key and returns 11, or base when
+// no entrant has a heat (the event's HasHeats is then cleared).
+int GroupOrderKey(int base, bool withHeats);
