@@ -53,7 +53,7 @@ static bool ReadsTheSame(const std::string& fr, const std::string& en)
     static const std::vector<std::string> kSameInFrench = {"Date",    "Quorvia",  "OK",    "Auto",
                                                            "Options", "Optio&ns", "Canada", "&Options",
                                                            "C&orrect", "Ord",     "Gp",    "Seed",
-                                                           "Grp"};
+                                                           "Grp",      "Simple",  "Standard"};
     if (fr != en || en.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos)
         return false;
     return std::find(kSameInFrench.begin(), kSameInFrench.end(), en) == kSameInFrench.end();

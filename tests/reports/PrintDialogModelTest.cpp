@@ -3,6 +3,7 @@
 #include "meet/MeetChanged.h"
 #include "platform/ProgramSettings.h"
 #include "reports/PrintDialogModel.h"
+#include "scoring/Combined.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +176,10 @@ TEST_F(PrintDialogModelTest, OptionsByFormat)
     EXPECT_TRUE(again.Option2);
     // "Changes only?" starts unticked in every normal dialog.
     Option1ByFormat[FormatRunResults] = 1;
-    CPrintDialogModel fresh = Opened(ev);
+    CPrintDialogModel fresh;
+    fresh.Event = ev;
+    fresh.Format = FormatRunResults;
+    fresh.Open();
     EXPECT_EQ(Option1ByFormat[FormatRunResults], 0);
 }
 

@@ -42,6 +42,9 @@ protected:
     ReportGoldenTest()
     {
         SimplePrinting = false;
+        // The long code breaks a rule of the DD tables; its message is not
+        // what these reports are about.
+        m_prompter.AnswerOthers(Answer::Ok);
         BuildMeet();
     }
     ~ReportGoldenTest() override { SimplePrinting = true; }
@@ -59,7 +62,7 @@ protected:
 
     static void BuildMeet()
     {
-        AddTestEvent(KindAerials, 5);
+        AddTestEvent(KindAerials, 3);
         AddTestEvent(KindMoguls, 5);
         AddTestEvent(KindDuals, 5);
         AddTestEvent(KindBigAir, 3);
@@ -74,7 +77,15 @@ protected:
         MeetEvents[EvMoguls].DeductionsSeen = true;
         MeetEvents[EvHalfpipe].SplitEvent = true;
         MeetEvents[EvFeatures].Features = 2;
+        for (int ev = 0; ev < EventCount; ++ev) {
+            MeetEvents[std::size_t(ev)].DateMonth = 2;
+            MeetEvents[std::size_t(ev)].DateDay = 14;
+            MeetEvents[std::size_t(ev)].DateYear = 26;
+        }
         MeetEvents[EvAcro].FormulasEntered = true;
+        // Combined results count the events every entrant finished.
+        MeetEvents[EvDuals].InCombined = false;
+        MeetEvents[EvTraining].InCombined = false;
 
         struct Who { const char* name; int bib; char sex; const char* club; int year; };
         const Who who[] = {
@@ -103,7 +114,7 @@ protected:
         for (int i = 0; i < 5; ++i)
             for (int run = 0; run < 2; ++run) {
                 const double* v = air[i];
-                Judges(*t[std::size_t(i)], EvAerials, run, {v[0], v[1], v[2], v[3] + run, v[4]},
+                Judges(*t[std::size_t(i)], EvAerials, run, {v[0], v[2], v[3] + run},
                        i == 3 && run == 0 ? StatusDisqualified : i == 4 && run == 1 ? StatusDidNotStart : 0);
                 t[std::size_t(i)]->ScoreAt(EvAerials, run)->TimeOrJump = i == 2 ? lay : flip;
             }

@@ -136,13 +136,24 @@ TEST_F(CPrintDlgTest, EnterMovesOnAndEscapeCancels)
         Pump();
         wxUIActionSimulator sim;
         sim.Text("Final");
-        sim.Char(WXK_RETURN);
-        Pump();
+        // The keys arrive through the display server: wait for them.
+        for (int i = 0; i < 200 && title->GetValue() != "Final"; ++i) {
+            Pump();
+            wxMilliSleep(10);
+        }
         EXPECT_EQ(title->GetValue(), "Final");
+        sim.Char(WXK_RETURN);
+        for (int i = 0; i < 20; ++i) {
+            Pump();
+            wxMilliSleep(10);
+        }
         EXPECT_TRUE(d.IsModal()) << "Enter does not close the dialog";
         EXPECT_NE(wxWindow::FindFocus(), title) << "the focus moved on";
         sim.Char(WXK_ESCAPE);
-        Pump();
+        for (int i = 0; i < 100 && d.IsModal(); ++i) {
+            Pump();
+            wxMilliSleep(10);
+        }
         if (d.IsModal())
             d.EndModal(-2);
     });
