@@ -81,10 +81,8 @@ std::vector<std::string> KnownOfficialNames;
 CReportLineArray ReportLines;
 int ReportLineCount = 0;
 
-int StartAfterRun = 0;
 double BottomMargin = 0.0;
 int AlternateSexes = 0;
-int MalesFirst = 0;
 
 std::array<double, kMaxEvents> PlacePointsTable{};
 

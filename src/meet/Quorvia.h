@@ -8,6 +8,7 @@
 // std::unique_ptr; nothing else holds an owning pointer to them, and records
 // refer to each other by index only.
 
+#include "meet/DualOrder.h"
 #include "platform/ProgramSettings.h"
 
 #include <array>
@@ -435,10 +436,9 @@ extern int ReportLineCount;
 
 // Kept for the meet by the run order and the printouts; every new or opened
 // meet starts them at 0.
-extern int StartAfterRun;               // the later sex's first dual round follows this run + 1
 extern double BottomMargin;             // inches left blank at the foot of printed pages
 extern int AlternateSexes;              // start lists by heat: 1 each heat's sexes in turn
-extern int MalesFirst;                  // 1 men before women
+// MalesFirst and StartAfterRun: meet/DualOrder.h.
 
 // Place values of the dual-moguls bracket, filled at start-up.
 extern std::array<double, kMaxEvents> PlacePointsTable;
