@@ -9,6 +9,7 @@
 #include "reports/PrintDialogModel.h"
 #include "reports/PrintJob.h"
 #include "reports/ReportLines.h"
+#include "scoring/DualBracket.h"
 #include "scoring/ManeuverCodes.h"
 #include "scoring/Recalc.h"
 
@@ -150,6 +151,12 @@ protected:
         for (int j = 0; j < 3; ++j)
             formula.JudgeTexts[std::size_t(j)] = formula.JudgeTexts2[std::size_t(j)] = texts[j];
         RecalcAllEvents();
+        // The brackets as the score list leaves them, so that printing them
+        // again finds nothing more to advance.
+        SetCurrentEvent(EvDuals, "test", __LINE__);
+        DualAdvanceAll();
+        EventPlacePoints(EvDuals, false);
+        RecalcEvent(EvDuals);
         formula.DroppedHigh[0] = 0;
         formula.DroppedLow[0] = 1;
         formula.ComponentScores = {2.5, 2.67, 2.33, 0, 0, 0, 0, 0, 0};

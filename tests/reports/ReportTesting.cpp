@@ -3,6 +3,8 @@
 #include "reports/PrintSettings.h"
 #include "reports/ReportFormat.h"
 #include "reports/ReportLines.h"
+#include "scoring/DualBracket.h"
+#include "scoring/ManeuverCodes.h"
 
 std::vector<std::string> ReportBufferLines()
 {
@@ -22,6 +24,11 @@ std::string ReportBufferText()
 
 ReportFixture::ReportFixture()
 {
+    // The tables the program fills once at start-up and then only adds to:
+    // a report test starts from a program that has just started, whatever
+    // earlier tests interned (a long maneuver code prints its pool index).
+    JumpCodePool = CJumpCodePool();
+    FillPlacePointsTable();
     ClearReportLines();
     ResetPrintDialogMemory();
     ReportNotePending = true;
