@@ -242,7 +242,7 @@ bool ReadEventKey(const KeyValueLine& line)
         return true;
     }
     if (k == "ordertype=") {
-        for (std::size_t run = 0; run < 2 && run < v.size(); ++run)
+        for (std::size_t run = 0; run < e.RunOrderMethods.size() && run < v.size(); ++run)
             SetRunOrderMethod(e, int(run), v[run] - '0');
         return true;
     }
@@ -303,9 +303,11 @@ void WriteEventSection(int event)
     }
     for (int n = 0; n < 15; ++n)
         WriteKeyValue("JName" + std::to_string(n), FormatStringValue(e.Officials[size_t(n)], ""));
+    // One character per run, so that the method chosen for a later run
+    // survives a save; readers that know only runs 1 and 2 take the first two.
     std::string order;
-    order += char('0' + (e.RunOrderMethods[0] & 0xFF));
-    order += char('0' + (e.RunOrderMethods[1] & 0xFF));
+    for (int method : e.RunOrderMethods)
+        order += char('0' + (method & 0xFF));
     while (!order.empty() && order.back() == '0')
         order.pop_back();
     WriteKeyValue("OrderType", order);

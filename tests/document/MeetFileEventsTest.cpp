@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 
 using ::testing::ElementsAre;
@@ -152,6 +153,37 @@ TEST_F(MeetFileEventsTest, Runoffs)
         WriteAndReadBack();
         EXPECT_EQ(MeetEvents[0].RunoffF, c.readF);
         EXPECT_EQ(MeetEvents[0].RunoffM, c.readM);
+    }
+}
+
+// The method chosen for a later run is kept by a save: one character per
+// run, trailing "0" cut, so a meet with methods for runs 1 and 2 only is
+// written as before.
+TEST_F(MeetFileEventsTest, RunOrderMethodsOfEveryRunSurviveASave)
+{
+    using Methods = std::array<int, kRunsPerEvent>;
+    struct Case { Methods methods; const char* written; };
+    const Case cases[] = {
+        {{1}, "OrderType=1"},
+        {{0, 2}, "OrderType=02"},
+        {{1, 7, 4}, "OrderType=174"},
+        {{6, 0, 0, 0, 0, 0, 0, 0, 0, 8}, "OrderType=6000000008"},
+        {{11, 12, 13}, "OrderType=;<="},      // the dual seedings after '9'
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        ClearMeet();
+        SetFileTestMeetValues();
+        AddEventOfKind(KindMoguls);
+        MeetEvents[0].RunOrderMethods = c.methods;
+        const std::string section = Section();
+        if (*c.written)
+            EXPECT_NE(section.find(std::string(c.written) + "\r\n"), std::string::npos) << section;
+        else
+            EXPECT_EQ(section.find("OrderType"), std::string::npos) << section;
+        WriteAndReadBack();
+        EXPECT_EQ(MeetEvents[0].RunOrderMethods, c.methods);
     }
 }
 
