@@ -590,6 +590,7 @@ const UiTextEntry kEnglish[] = {
     {136, 9002, "&Next >"},
     {136, 9003, "&Finish"},
     {136, 9004, "Cancel"},
+    {136, 9005, "&Help"},
     {177, 0, "Runorder"},
     {177, 1, "&Close"},
     {177, 2, "Cancel"},

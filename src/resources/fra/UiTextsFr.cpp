@@ -564,6 +564,7 @@ const UiTextEntry kFrench[] = {
     {136, 9002, "&Suivant >"},
     {136, 9003, "&Terminer"},
     {136, 9004, "Annuler"},
+    {136, 9005, "&Aide"},
     {177, 0, "Ordre de d\351part"},
     {177, 1, "&Fermer"},
     {177, 2, "Annuler"},

@@ -1,6 +1,7 @@
 #include "runorder/ui/RunSheet.h"
 
 #include "meet/Quorvia.h"
+#include "platform/Launch.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ui/TextWx.h"
 #include "resources/Strings.h"
@@ -11,7 +12,10 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -56,6 +60,47 @@ void Choose(const std::vector<wxRadioButton*>& radios, int index)
 {
     if (index >= 0 && index < int(radios.size()))
         radios[size_t(index)]->SetValue(true);
+}
+
+// The wizard's picture (bitmap 174 of the program): drawn here rather than
+// loaded, a slope with the bibs of a start order going down it.
+const wxSize kPictureSize(96, 240);
+
+wxBitmap WizardPicture()
+{
+    wxBitmap bitmap(kPictureSize);
+    wxMemoryDC dc(bitmap);
+    const wxRect all(kPictureSize);
+    dc.GradientFillLinear(all, wxColour(40, 90, 160), wxColour(190, 225, 250), wxSOUTH);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(wxColour(250, 250, 255)));
+    const wxPoint slope[] = {{0, 240}, {0, 70}, {96, 150}, {96, 240}};
+    dc.DrawPolygon(4, slope);
+    dc.SetFont(wxFontInfo(11).Bold().Family(wxFONTFAMILY_SWISS));
+    const wxColour bib[] = {wxColour(200, 40, 40), wxColour(30, 120, 60), wxColour(230, 150, 20)};
+    for (int n = 0; n < 3; ++n) {
+        const wxPoint centre(18 + 30 * n, 96 + 26 * n);
+        dc.SetBrush(wxBrush(bib[n]));
+        dc.DrawCircle(centre, 12);
+        const wxString number = wxString::Format("%d", n + 1);
+        const wxSize extent = dc.GetTextExtent(number);
+        dc.SetTextForeground(*wxWHITE);
+        dc.DrawText(number, centre.x - extent.x / 2, centre.y - extent.y / 2);
+    }
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
+}
+
+// The heats page shows no picture: an empty one of the same size keeps the
+// page where the others are.
+wxBitmap EmptyPicture()
+{
+    wxBitmap bitmap(kPictureSize);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+    dc.Clear();
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
 }
 
 // ---------------------------------------------------------------------------
@@ -648,6 +693,13 @@ wxWizardPage* CRunPage::GetNext() const
     return nullptr;
 }
 
+wxBitmap CRunPage::GetBitmap() const
+{
+    static const wxBitmap picture = WizardPicture();
+    static const wxBitmap empty = EmptyPicture();
+    return Flag == PageHeats ? empty : picture;
+}
+
 wxWizardPage* CRunPage::GetPrev() const
 {
     const auto& pages = m_sheet->Pages();
@@ -657,8 +709,12 @@ wxWizardPage* CRunPage::GetPrev() const
     return nullptr;
 }
 
-CRunSheet::CRunSheet(wxWindow* parent) : wxWizard(parent, wxID_ANY, ToWx(LoadResString(136)))
+std::function<bool(const std::string&)> CRunSheet::HelpOpener = OpenWithDesktop;
+
+CRunSheet::CRunSheet(wxWindow* parent)
 {
+    SetExtraStyle(wxWIZARD_EX_HELPBUTTON);
+    Create(parent, wxID_ANY, ToWx(LoadResString(136)), WizardPicture());
     for (int f : {PageIntro, PageEvent, PageType, PageFinish})
         WizardPageFlags[size_t(f)] = true;
     m_pages = {new CIntroPage(this),   new CEventPage(this),      new CTypePage(this),
@@ -685,7 +741,20 @@ CRunSheet::CRunSheet(wxWindow* parent) : wxWizard(parent, wxID_ANY, ToWx(LoadRes
         label(wxID_BACKWARD, 9001);
         label(wxID_FORWARD, page && page->GetNext() ? 9002 : 9003);
         label(wxID_CANCEL, 9004);
+        // Help explains the order types: the type page alone offers it.
+        if (wxWindow* help = FindWindow(wxID_HELP)) {
+            help->SetLabel(ToWx(UiText(136, 9005)));
+            help->Show(page && page->Flag == PageType);
+        }
         Layout();
+    });
+    Bind(wxEVT_WIZARD_HELP, [this](wxWizardEvent&) { ShowTypeHelp(); });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        auto* page = static_cast<CRunPage*>(GetCurrentPage());
+        if (e.GetKeyCode() == WXK_F1 && page && page->Flag == PageType)
+            ShowTypeHelp();
+        else
+            e.Skip();
     });
     m_model.Begin();
 }
@@ -699,6 +768,16 @@ CRunPage* CRunSheet::Page(int flag) const
 }
 
 bool CRunSheet::Run() { return RunWizard(FirstPage()); }
+
+void CRunSheet::ShowTypeHelp()
+{
+    if (HelpFilePath.empty() || !HelpOpener)
+        return;
+    const wxFileName file(wxString::FromUTF8(HelpFilePath));
+    wxFileName full(file);
+    full.MakeAbsolute();
+    HelpOpener(std::string(wxFileName::FileNameToURL(full).ToUTF8()) + "#runorder");
+}
 
 void CRunSheet::ShowAt(int flag)
 {

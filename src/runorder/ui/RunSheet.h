@@ -7,6 +7,8 @@
 
 #include <wx/wizard.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class CRunSheet;
@@ -19,6 +21,8 @@ public:
     CRunPage(CRunSheet* sheet, int flag, int idd);
     wxWizardPage* GetPrev() const override;
     wxWizardPage* GetNext() const override;
+    // The wizard's picture beside every page but the heats page.
+    wxBitmap GetBitmap() const override;
     virtual void Activate() {}
     // False keeps the operator on the page.
     virtual bool Next() { return true; }
@@ -44,6 +48,11 @@ public:
     bool Run();
     // Shows the sheet at a page without a modal loop, for pictures of it.
     void ShowAt(int flag);
+    // Help on the order types (the Help button and F1 on the type page):
+    // the guide's run-order section through the opener.
+    void ShowTypeHelp();
+    // Opens an address with the desktop; tests put their own in.
+    static std::function<bool(const std::string&)> HelpOpener;
 
 private:
     CRunWizardModel m_model;

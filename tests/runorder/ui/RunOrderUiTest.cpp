@@ -16,6 +16,7 @@
 #include "runorder/RunOrderSettings.h"
 #include "runorder/RunOrderTesting.h"
 #include "setup/ui/RegisterUiTesting.h"
+#include "support/ui/ScreenPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,6 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/image.h>
 #include <wx/uiaction.h>
 
 #include <cstdlib>
@@ -344,6 +342,58 @@ TEST_F(RunOrderUi, WizardKeyboardPathAndCancel)
     Settle(3);
 }
 
+// Help explains the order types: its button is on the type page alone, and
+// it and F1 there open the guide at its run-order section.
+TEST_F(RunOrderUi, TypePageOffersHelpOnTheOrderTypes)
+{
+    SmallMeet();
+    std::vector<std::string> opened;
+    auto keep = CRunSheet::HelpOpener;
+    CRunSheet::HelpOpener = [&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    };
+    const std::string helpFile = HelpFilePath;
+    HelpFilePath = "/opt/quorvia data/help/quorvia.html";
+    std::vector<std::pair<int, bool>> shown;
+    WhenOpen<CRunSheet>([&](CRunSheet& sheet) {
+        ToCorner(sheet);
+        wxWindow* help = sheet.FindWindow(wxID_HELP);
+        ASSERT_NE(help, nullptr);
+        for (int step = 0; step < 3; ++step) {
+            auto* page = dynamic_cast<CRunPage*>(sheet.GetCurrentPage());
+            shown.emplace_back(page->Flag, help->IsShown());
+            if (page->Flag == PageType) {
+                Click(*help);
+                EXPECT_TRUE(WaitFor([&] { return opened.size() == 1u; }));
+                PointAt(*page);
+                Key(WXK_F1);
+                EXPECT_TRUE(WaitFor([&] { return opened.size() == 2u; })) << "F1 on the type page";
+                break;
+            }
+            Click(*sheet.FindWindow(wxID_FORWARD));
+            WaitFor([&] { return sheet.GetCurrentPage() != page; });
+        }
+        Key(WXK_ESCAPE);
+        WaitFor([&] { return !sheet.IsModal(); });
+        CloseIfOpen(sheet);
+    });
+    auto* dlg = new CRunOrder(nullptr);
+    dlg->Show();
+    ToCorner(*dlg);
+    Settle();
+    Click(*Button(*dlg, CRunOrder::IDC_WIZARD));
+    dlg->Destroy();
+    Settle(3);
+    CRunSheet::HelpOpener = keep;
+    HelpFilePath = helpFile;
+    EXPECT_EQ(shown, (std::vector<std::pair<int, bool>>{{PageIntro, false}, {PageEvent, false}, {PageType, true}}));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], "file:///opt/quorvia%20data/help/quorvia.html#runorder");
+    EXPECT_EQ(opened[1], opened[0]);
+    EXPECT_EQ(Pos("ALDER,Anna"), 0) << "help changes nothing";
+}
+
 TEST_F(RunOrderUi, SeedingDialogTakesBibsAndNames)
 {
     AddTestEvent(KindDuals);
@@ -402,20 +452,12 @@ TEST_F(RunOrderUi, Screenshots)
     ASSERT_EQ(ComputeRunOrder(2), RunOrderOutcome::Done);
     MeetRand = 5;
     MeetEvents[0].Stamp = {5, 1765987200};
-    // The window as the screen shows it, copied with wx itself.
+    // The window as the screen shows it, read from the display itself.
     auto shoot = [&](wxWindow& window, const std::string& file) {
         window.Raise();
         Settle(20);
         const wxRect r = window.GetScreenRect();
-        wxBitmap bitmap(r.width, r.height);
-        {
-            wxScreenDC screen;
-            wxMemoryDC memory(bitmap);
-            memory.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
-        }
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        EXPECT_TRUE(bitmap.SaveFile(wxString(folder) + "/" + file, wxBITMAP_TYPE_PNG)) << file;
+        EXPECT_TRUE(SaveScreenArea(r.x, r.y, r.width, r.height, std::string(folder) + "/" + file)) << file;
     };
     for (int language : {0, 1}) {
         if (language == 1) {
