@@ -321,9 +321,25 @@ bool CImpExpModel::Start(CDocumentController& doc)
             }
         }
         break;
+    case FormatReport:
+        if (Results && m_host) {
+            const int kind = ReportKind < 0 || ReportKind > 2 ? 0 : ReportKind;
+            std::string extension = kReportExtensions[kind] + 1;
+            for (char& c : extension)
+                c = char(c - 'a' + 'A');
+            if (ExportResults(ExchangePath(), extension, "Report", *m_host)) {
+                m_lastMessage = ImpExpText(9) + ExchangePath() + "." + extension + ImpExpText(10);
+                AskText(m_lastMessage);
+            }
+        }
+        break;
+    case FormatTdReport:
+        if (m_host && ExportResults(ExchangePath(), "RTF", "TDReport", *m_host)) {
+            m_lastMessage = ImpExpText(9) + ExchangePath() + ".RTF'" + ImpExpText(10);
+            AskText(m_lastMessage);
+        }
+        break;
     default:
-        // Reports and the delegate's report come with the report road.
-        AskText(NotAvailableText(), Buttons::Ok, PromptIcon::Information);
         break;
     }
     RememberedExchangeFormat[m_direction] = Format;

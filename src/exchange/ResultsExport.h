@@ -5,15 +5,30 @@
 
 #include "exchange/FisExport.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class CDocumentController;
+struct IPrintJobDialogs;
+struct PrintSettings;
 
 // What the results export needs besides the federation export's needs.
 struct IResultsExportHost : IFisExportHost {
     // The meet options sheet at its title page; false when cancelled.
     virtual bool OpenMeetTitlePage() = 0;
+    // The print dialog's report made ready for a file (the print job with
+    // export on): the report buffer then holds it. False when cancelled or
+    // when no report can be made.
+    virtual bool PrepareReport() { return false; }
+    // Another file when the proposed one cannot be created: the file dialog
+    // with that filter and default extension; empty for Cancel.
+    virtual std::string ChooseExportFile(const std::string& /*filter*/, const std::string& /*ext*/) { return {}; }
 };
+
+// The print job's windows and the settings a report export starts from (the
+// hub's own print settings), installed by the windows.
+void InstallExportPrintJob(IPrintJobDialogs* dialogs, PrintSettings* settings);
 
 // The event and sex picker of the federation export, installed by the
 // windows; with none installed the export cannot start.
@@ -33,6 +48,10 @@ public:
     bool OpenEventDatePage() override;
     bool OpenMeetTitlePage() override;
     std::string SaveMeet() override;
+    bool PrepareReport() override;
+    std::string ChooseExportFile(const std::string& filter, const std::string& ext) override;
+    // The file dialog the windows put in.
+    std::function<std::string(const std::string& filter, const std::string& ext)> FileChooser;
 private:
     CDocumentController& m_doc;
 };
@@ -64,3 +83,26 @@ std::string DefaultExportFileName(IResultsExportHost& host);
 // itself failed, when nothing was written.
 bool ExportResultsZip(const std::string& pathNoExt, const std::string& description,
                       IResultsExportHost& host, std::string* zipPath = nullptr);
+
+// The one door for writing results to a file: the kind is the extension in
+// capitals. "ZIP" the federation's zip, "RTF" the delegate's report, "TXT",
+// "CSV" and "HTM" the print dialog's report as text, CSV or a web page. An
+// existing file is replaced only once the report is made and written whole.
+// True when the file was written.
+bool ExportResults(const std::string& pathNoExt, const std::string& kind, const std::string& description,
+                   IResultsExportHost& host);
+
+// The report buffer as CSV: the columns of the table under its heading,
+// names split in last and first, one cell per event of an event list; the
+// lines after the table are dropped. A report without a heading above its
+// separator line stays as it is.
+void ReportLinesToCsv();
+// One fixed-column line as CSV cells between the column stops, each cell
+// trimmed and followed by ",".
+std::string ColumnsToCsv(const std::string& line, const std::vector<int>& stops);
+// The report buffer as a web page: title block, headings, the table in
+// <pre>; report text is escaped. Lines beginning with "~~" are left out
+// when written.
+void WriteResultsHtml();
+// &, <, > and " as HTML entities.
+std::string EscapeHtml(const std::string& text);

@@ -1,10 +1,17 @@
+#include "document/Document.h"
 #include "exchange/ImpExpModel.h"
 #include "exchange/ResultsExport.h"
+#include "exchange/TdReport.h"
+#include "platform/AtomicFile.h"
+#include "reports/ReportLines.h"
 #include "platform/ProgramSettings.h"
 #include "scoring/RunScore.h"
 #include "support/MeetFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 using ::testing::ElementsAre;
 
@@ -129,6 +136,79 @@ TEST_F(ImpExpModelTest, QuestionFifteenNamesTheEventAndSex)
     m.ApplyNationalIdFromName();
     EXPECT_THAT(m_prompter.Texts(),
                 ElementsAre("Use filename to change Event and Gender to 'Aerials Final' and 'Female'?"));
+}
+
+} // namespace
+
+namespace {
+
+// A report made by the print dialog, and a document without windows.
+struct ReportOnlyHost : NoHost {
+    bool PrepareReport() override
+    {
+        ClearReportLines();
+        AddReportLine("Spring Open");
+        ReportBodyEnd = ReportLineCount;
+        return true;
+    }
+};
+
+struct QuietDocumentHost final : IDocumentHost {
+    std::string AskSavePath(const std::string& proposed) override { return proposed; }
+    bool RunAutoSaveDialog(AutoSaveValues&) override { return false; }
+};
+
+TEST_F(ImpExpModelTest, ReportAndDelegatesReportWriteTheirFilesAndSaySo)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("qv-impexp-report-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string home = HomeFolder;
+    HomeFolder = folder.string() + "/";
+    WriteFileAtomically(TdReportTemplatePath(), "{\\rtf1 <Meet-Name>}");
+    QuietDocumentHost docHost;
+    CDocumentController doc(docHost);
+    MeetTitle = "Spring Open";
+    MeetEvents[size_t(AddTestEvent(KindMoguls))].EventIdF = "A1234";
+    ReportOnlyHost host;
+    struct Case {
+        int format;
+        int kind;
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {FormatReport, 0, "SF.TXT", "File '%s.TXT written."},
+        {FormatReport, 1, "SF.HTM", "File '%s.HTM written."},
+        {FormatReport, 2, "SF.CSV", "File '%s.CSV written."},
+        {FormatTdReport, 0, "SF.RTF", "File '%s.RTF' written."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        CImpExpModel model(0, "cup.qvm", &host);
+        model.Init();
+        if (c.format == FormatReport)
+            model.SelectReportKind(c.kind);
+        else
+            model.SelectFormat(c.format);
+        model.Folder = folder.string();
+        model.MeetName = "SF";
+        model.Results = true;
+        m_prompter.Clear();
+        m_prompter.AnswerOthers(Answer::Ok);
+        model.Start(doc);
+        std::string expected = c.message;
+        expected.replace(expected.find("%s"), 2, (folder / "SF").string());
+        EXPECT_EQ(model.LastMessage(), expected);
+        EXPECT_TRUE(fs::exists(folder / c.file));
+        EXPECT_EQ(RememberedExchangeFormat[0], c.format);
+    }
+    std::string rtf;
+    ReadFileBytes((folder / "SF.RTF").string(), rtf);
+    EXPECT_EQ(rtf, "{\\rtf1 Spring Open}");
+    HomeFolder = home;
+    fs::remove_all(folder);
 }
 
 } // namespace

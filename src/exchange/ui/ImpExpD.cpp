@@ -8,6 +8,7 @@
 #include "exchange/ui/XmlPickDlg.h"
 #include "meet/Quorvia.h"
 #include "platform/ui/TextWx.h"
+#include "reports/ui/PrintDlg.h"
 #include "resources/Strings.h"
 #include "resources/UiTexts.h"
 
@@ -57,6 +58,10 @@ CImpExpD::CImpExpD(wxWindow* parent, CDocumentController& doc, int direction)
 {
     AskFile = [this](const std::string& filter, const std::string& ext, const std::string& proposed, bool open) {
         return AskFileWithDialog(this, filter, ext, proposed, open);
+    };
+    // A report file that cannot be created: another one from the file dialog.
+    m_host.FileChooser = [this](const std::string& filter, const std::string& ext) {
+        return AskFile(filter, ext, m_model.ExchangePath(), false);
     };
     const bool import = m_model.Direction() == 1;
     auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -297,6 +302,8 @@ void InstallExchangeDialogs(std::function<CDocumentController*()> currentDoc)
     InstallMergeMapper(&mapper);
     static CWxFisEventPicker picker;
     InstallFisEventPicker(&picker);
+    static CWxPrintJobDialogs printDialogs(nullptr);
+    InstallExportPrintJob(&printDialogs, &HubPrintSettings());
     SetLiveScoresWriter([] { WriteLiveScoresFile(); });
     // The upload thread only wakes the user-interface thread; a change that
     // waited for it is written and sent from there.
