@@ -52,6 +52,7 @@ struct IDocumentHost {
 enum class DocDialog {
     Register, AutoReg, RunOrder, Scores, Status, PickEvent, EventOptions, MeetOptions,
     Merge, ImportExport, Print, Preview,
+    FastPrint, FastView,        // the score list's; page: the sex (0, 1, 2)
     Count
 };
 enum class DialogResult { NotAvailable, Ok, Cancel };

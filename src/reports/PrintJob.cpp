@@ -1,8 +1,10 @@
 #include "reports/PrintJob.h"
 
 #include "meet/Quorvia.h"
+#include "meet/DualOrder.h"
 #include "meet/SubDates.h"
 #include "platform/Operator.h"
+#include "reports/DualLadder.h"
 #include "reports/EventHeaderLines.h"
 #include "reports/PrintDialogModel.h"
 #include "reports/ReportFormat.h"
@@ -358,8 +360,23 @@ bool PreparePrintJob(PrintSettings& s, bool preview, bool forExport, IPrintJobDi
         }
         if (forExport)
             AddEventHeaderLines();
-        if (s.DualLayout && !dialogs.RunDualPrintDialog(s, changed))
-            return false;
+        if (s.DualLayout) {
+            const DualBracketShape shape{s.Sex,
+                                         std::max(0, DualBracketSize('F')),
+                                         std::max(0, DualBracketSize('M')),
+                                         CurrentMeetEvent->RunoffF,
+                                         CurrentMeetEvent->RunoffM,
+                                         ReportLanguage == 1 ? 1 : 0};
+            s.DualEntries[0].FontSize = 9.5;
+            CDualLayoutModel layout(s.DualEntries, shape, SavedDualLayout.EntryCount, changed);
+            const int pages = dialogs.RunDualPrintDialog(layout);
+            if (pages < 1)
+                return false;
+            s.DualPageTotal = pages;
+            s.DualFontScaling = layout.FontScaling() ? 1 : 0;
+            s.DualPagesFemale = layout.PageChoice(0);
+            s.DualPagesMale = layout.PageChoice(1);
+        }
 
         ReportFormat report;
         report.Format = s.Format;
@@ -379,9 +396,21 @@ bool PreparePrintJob(PrintSettings& s, bool preview, bool forExport, IPrintJobDi
                             s.AllEventsRegistered != 0, s.AllEventsEveryone != 0, s.DualBracket);
         s.HasColumnStops = ColumnStopCount > 0 ? 1 : 0;
         s.HeaderCaptionLine = report.ExtraHeaderLine;
+        s.DualBouts = report.DualBouts;
+        s.DualRounds[0] = report.DualRounds[0];
+        s.DualRounds[1] = report.DualRounds[1];
         if (s.DualLayout) {
             s.ColumnHeaderLine = FindReportLine('=');
-            dialogs.SplitDualPages(s, s.Sex != 2, s.Sex);
+            std::vector<std::string> lines;
+            for (int i = 0; i < ReportLineCount; ++i)
+                lines.push_back(ReportLines[std::size_t(i)]);
+            DualSplitShape split;
+            split.rounds[0] = s.DualRounds[0];
+            split.rounds[1] = s.DualRounds[1];
+            split.pageChoice[0] = s.DualPagesFemale;
+            split.pageChoice[1] = s.DualPagesMale;
+            split.draft = s.Draft != 0;
+            SplitDualPages(s.DualEntries, lines, s.ColumnHeaderLine, s.Sex, split);
         }
     }
     if (chain)

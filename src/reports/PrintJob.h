@@ -5,12 +5,14 @@
 // the report, recalculates and ranks what it needs, sorts the entrants and
 // fills the report buffer with a title block and the formatted report.
 
+#include "reports/DualLayout.h"
 #include "reports/PrintSettings.h"
 
 #include <vector>
 
 class CPrintDialogModel;
 class CCombinedModel;
+class CDualLayoutModel;
 
 // The windows a print job opens. The program installs dialog-backed ones;
 // tests script them.
@@ -26,11 +28,10 @@ struct IPrintJobDialogs {
     virtual bool OpenEventInfoPage() = 0;
     // A bottom logo image is loaded for the meet.
     virtual bool BottomLogoLoaded() const { return false; }
-    // The dual bracket page layout (before the ladder is written); true for
-    // OK. changed: the sex, event or language differ from the last job.
-    virtual bool RunDualPrintDialog(PrintSettings&, bool /*changed*/) { return true; }
-    // Splits the dual ladder just written over its pages.
-    virtual void SplitDualPages(PrintSettings&, bool /*singleSex*/, int /*sex*/) {}
+    // The dual bracket page layout over its model (before the ladder is
+    // written): the highest page on OK (the model applied), 0 on Cancel.
+    // Without a window the layout is taken as the model offers it.
+    virtual int RunDualPrintDialog(CDualLayoutModel& model) { return model.Apply(); }
 };
 
 // Run scores listed by a "Changes only" print. They are marked printed only

@@ -3,6 +3,9 @@
 // (never saved: every new or opened meet starts from these defaults), and
 // what the print job leaves in them for print, preview and the exports.
 
+#include "reports/DualLadder.h"
+#include "reports/DualLayout.h"
+
 #include <array>
 #include <string>
 
@@ -64,6 +67,16 @@ struct PrintSettings {
     int ColumnHeaderLine = -1;      // dual layout: the line of the column header's underline
     int PageSets = 1;
     int SavedOrientation = 0;
+
+    // A dual bracket drawn on pages: the layout dialog's parts and pages,
+    // and what the ladder left for the drawing.
+    DualPageEntries DualEntries{};
+    int DualPageTotal = 0;
+    int DualFontScaling = 1;
+    int DualPagesFemale = DualThreePages;
+    int DualPagesMale = DualThreePages;
+    DualBoutTable DualBouts{};
+    int DualRounds[2] = {0, 0};
 };
 
 // Per-format values of the two optional check boxes, for the program run.

@@ -1,5 +1,6 @@
 #include "reports/ReportFormat.h"
 
+#include "meet/DualOrder.h"
 #include "meet/SubDates.h"
 #include "meet/SubNumbers.h"
 #include "platform/Operator.h"
@@ -37,8 +38,6 @@ bool ReportNotePending = true;
 
 namespace {
 
-DualLadderWriterFn g_dualLadder;
-
 const char* LongRulesMark(char letter)
 {
     switch (letter) {
@@ -68,8 +67,6 @@ const char* ShortRulesMark(char letter)
 bool IsAirOrMoguls(int kind) { return kind == KindAerials || kind == KindMoguls; }
 
 } // namespace
-
-void SetDualLadderWriter(DualLadderWriterFn writer) { g_dualLadder = std::move(writer); }
 
 void ReportFormat::AddColumnStop(int stop) { ::AddColumnStop(Layout, Format, stop); }
 
@@ -185,17 +182,28 @@ bool ReportFormat::FormatReport(int event, int run, int orderRun, int order, int
                 ReportNotePending = false;
                 AskId(203, Buttons::Ok, PromptIcon::Information);
             }
+            // The brackets are sized (and advanced) before the bout numbers
+            // are counted over both sexes.
+            SetCurrentEvent(event, "S:\\Printfmt", 2572);
+            DualAdvanceRounds('F');
+            DualAdvanceRounds('M');
+            DualBouts = ComputeDualBoutTable({ev.DualPairsF, ev.DualPairsM}, MalesFirst, StartAfterRun);
+            auto writeLadder = [&](char letter, int runoff) {
+                std::vector<std::string> ladder;
+                DualRounds[DualSexIndex(letter)] =
+                    std::max(0, WriteDualLadder(ladder, event, letter, Option2, DualRunOrder, runoff, DualBouts));
+                for (const std::string& line : ladder)
+                    AddReportLine(line);
+            };
             if (sex == 0 || sex == 2) {
                 if (sex == 2)
                     AddReportLine("Female:");
-                if (g_dualLadder)
-                    g_dualLadder(event, 'F', Option2, DualRunOrder, ev.RunoffF);
+                writeLadder('F', ev.RunoffF);
             }
             if (sex == 1 || sex == 2) {
                 if (sex == 2)
                     AddReportText("\n\nMale:");
-                if (g_dualLadder)
-                    g_dualLadder(event, 'M', Option2, DualRunOrder, ev.RunoffM);
+                writeLadder('M', ev.RunoffM);
             }
             ReportBodyEnd = 0;
             return true;

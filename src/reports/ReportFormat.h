@@ -11,6 +11,7 @@
 // column layout is a copy of the pristine tables, and the places, counts and
 // cross-out state live in it, so nothing one report does reaches the next.
 
+#include "reports/DualLadder.h"
 #include "reports/ReportTexts.h"
 
 #include <array>
@@ -38,11 +39,6 @@ extern const int AirColumnWidth[3];
 
 // Message 203 may still be shown in this program run.
 extern bool ReportNotePending;
-
-// Writes the dual ladder of one sex of the current event (installed by the
-// dual ladder text): event, sex letter, text only, draw only, runoff depth.
-using DualLadderWriterFn = std::function<void(int, char, bool, bool, int)>;
-void SetDualLadderWriter(DualLadderWriterFn writer);
 
 // "1:05 pm" of the clock's time: the time line of the header block.
 std::string ReportTimeText(const std::tm& now);
@@ -77,6 +73,10 @@ public:
 
     // Set during the call; ExtraHeaderLine is read back by the print job.
     bool ExtraHeaderLine = false;
+    // A dual ladder: the bout numbers it carries and the rounds of each
+    // sex's bracket (0 female, 1 male; 0 when that sex was not written).
+    DualBoutTable DualBouts{};
+    int DualRounds[2] = {0, 0};
     std::vector<bool> CodeSeen;     // by maneuver-code index, the whole pool
     int JudgeColumns = 0;
     int SingleEvent = 1;

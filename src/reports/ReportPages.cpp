@@ -1,10 +1,14 @@
 #include "reports/ReportPages.h"
 
+#include "meet/DualOrder.h"
 #include "meet/Quorvia.h"
 #include "platform/Operator.h"
 #include "reports/FontFitting.h"
 #include "reports/PageBody.h"
+#include "reports/EventHeaderLines.h"
 #include "reports/PageFurniture.h"
+#include "reports/PrintSettings.h"
+#include "reports/ReportLines.h"
 
 #include <algorithm>
 
@@ -152,4 +156,87 @@ void DrawReportPage(PageJob& job, ICanvas& canvas, int page)
     const int G = DrawReportGrid(job, canvas, job.CursorX, job.GridRight, job.GridTop, job.CursorY, cw, limit);
     DrawSeparatorLines(job, canvas, job.CursorX, job.GridRight, G);
     DrawPageFooter(job, canvas);
+}
+
+bool WantsLandscape(const PrintSettings& settings)
+{
+    return settings.DualLayout &&
+           (settings.DualPagesFemale == DualFivePagesLarge || settings.DualPagesMale == DualFivePagesLarge);
+}
+
+void BuildPageJob(PageJob& job, const PrintSettings& s, const std::string& fileTitle)
+{
+    job.lines.clear();
+    job.lines.reserve(static_cast<size_t>(ReportLineCount));
+    for (int i = 0; i < ReportLineCount; ++i)
+        job.lines.push_back(ReportLines[static_cast<size_t>(i)]);
+
+    PageSettings& ps = job.settings;
+    ps.Format = s.Format;
+    ps.Draft = s.Draft != 0;
+    ps.Pitch = s.Pitch > 0 ? s.Pitch : 9.5;
+    ps.FontMode = s.FontMode;
+    ps.Title = s.Title;
+    ps.SinglePage = s.SinglePage != 0;
+    ps.SinglePageGrid = s.SinglePageGrid != 0;
+    ps.HasColumnStops = s.HasColumnStops != 0;
+    ps.HorizontalDots = s.HorizontalDots != 0;
+    ps.Option1 = s.Option1;
+    ps.HeaderCaptionLine = s.HeaderCaptionLine;
+    // A ladder printed as text boxes its rounds; one drawn is a bracket.
+    ps.DualBracket = s.DualBracket != 0;
+    ps.FastPrint = s.FastPrint != 0;
+    ps.BottomMargin = BottomMargin;
+    ps.ColumnStops.assign(ColumnStops.begin(), ColumnStops.begin() + std::clamp(ColumnStopCount, 0, kMaxColumnStops));
+    ps.MogulsEvent = CurrentKind == KindMoguls;
+    ps.Language = ReportLanguage == 1 ? 1 : 0;
+    ps.FileTitle = fileTitle;
+    ps.ShowLogos = ShowLogos;
+    ps.MeetRand = MeetRand;
+    ps.MeetTitle = MeetTitle;
+
+    // The officials block of the event printed (formats 0, 3 and 5 draw it).
+    job.header = HeaderBlock{};
+    const bool event = EventCount > 0 && CurrentMeetEvent != nullptr;
+    if (event && !ps.Draft) {
+        for (int p : {7, 8, 9, 10, 0, 1, 2, 3, 4, 5, 6}) {
+            std::string line = OfficialLine(p);
+            if (!line.empty())
+                job.header.left.push_back(std::move(line));
+        }
+        for (int k = 0; k < 8; ++k) {
+            std::string line = SiteValueLine(k);
+            if (!line.empty())
+                job.header.site.push_back(std::move(line));
+        }
+        const MeetEvent& ev = *CurrentMeetEvent;
+        if (ev.Kind == KindMoguls && (ev.PaceMale != 5.0 || ev.PaceFemale != 5.0))
+            job.header.pace = PaceLine();
+        for (int i = 0; i < 8; ++i) {
+            std::string text = DiyStatText(i);
+            if (text.empty())
+                break;
+            (ev.DiyStats[static_cast<size_t>(i)].Left ? job.header.left : job.header.right).push_back(std::move(text));
+        }
+    }
+
+    job.DualLayout = s.DualLayout != 0;
+    if (job.DualLayout) {
+        job.dualEntries = s.DualEntries;
+        DualDrawing& d = job.dual;
+        d = DualDrawing{};
+        d.sexes[0] = {s.DualRounds[0], event ? CurrentMeetEvent->DualEntrantsF : 0, event ? CurrentMeetEvent->RunoffF : 0};
+        d.sexes[1] = {s.DualRounds[1], event ? CurrentMeetEvent->DualEntrantsM : 0, event ? CurrentMeetEvent->RunoffM : 0};
+        d.bouts = s.DualBouts;
+        d.knockout = event && CurrentMeetEvent->SubKind == SubKnockout;
+        d.language = ps.Language;
+        d.fontScaling = s.DualFontScaling != 0;
+        d.malesFirst = MalesFirst;
+    }
+
+    PreparePageJob(job, event ? HeaderLineCountOf(*CurrentMeetEvent) : 0);
+    if (job.DualLayout) {
+        job.PageCount = std::max(1, s.DualPageTotal);
+        job.ColumnHeaderLine = s.ColumnHeaderLine;
+    }
 }

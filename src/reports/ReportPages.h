@@ -7,6 +7,7 @@
 #include "reports/PageJob.h"
 
 struct MeetEvent;
+struct PrintSettings;
 
 // Body lines per page of the last page drawn, kept for the next job's first
 // estimate.
@@ -36,3 +37,14 @@ struct PageLines {
     int end = 0;
 };
 PageLines PageLineRange(int page, int linesPerPage, int headerLineCount, int firstBodyLine);
+
+// The pages of the report the print job has just written to the report
+// buffer: its lines, what the pages read of the print settings and of the
+// meet, the first page's officials block of the current event and, for a
+// dual bracket drawn on pages, its parts and bout numbers. fileTitle is the
+// meet file's name for the footer. The job is then prepared (page count
+// estimate, header room, column headings).
+void BuildPageJob(PageJob& job, const PrintSettings& settings, const std::string& fileTitle);
+
+// The print of a dual bracket asks for landscape paper ("5 pgs large").
+bool WantsLandscape(const PrintSettings& settings);

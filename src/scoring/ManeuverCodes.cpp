@@ -868,6 +868,12 @@ std::uint64_t PoolDDKey(int index, bool male)
 
 } // namespace
 
+void ResetJumpCodePool()
+{
+    JumpCodePool = CJumpCodePool();
+    g_poolDDs.clear();
+}
+
 int JumpDDByIndex(int index, bool male)
 {
     // A stored index comes from a file or an old run; one that was never

@@ -128,6 +128,9 @@ private:
 };
 
 extern CJumpCodePool JumpCodePool;
+// The pool as the program starts it, and the DDs kept by index with it
+// (tests that print pool indexes start from here).
+void ResetJumpCodePool();
 
 int InternJumpCode(std::string_view code);
 

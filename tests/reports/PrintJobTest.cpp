@@ -5,9 +5,12 @@
 #include "reports/PrintDialogModel.h"
 #include "reports/PrintJob.h"
 #include "reports/ReportLines.h"
+#include "reports/ReportPages.h"
+#include "scoring/DualBracket.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -35,6 +38,15 @@ public:
     {
         ++InfoPages;
         return InfoPageOk;
+    }
+    // The bracket layout: OK with the layout the model offers, unless told
+    // to cancel.
+    bool DualLayoutOk = true;
+    int DualLayouts = 0;
+    int RunDualPrintDialog(CDualLayoutModel& m) override
+    {
+        ++DualLayouts;
+        return DualLayoutOk ? m.Apply() : 0;
     }
 };
 
@@ -280,6 +292,158 @@ TEST_F(PrintJobTest, AFinalPrintsItsRunsAndItsQualifiersRuns)
     EXPECT_EQ(headers, 4);
     EXPECT_EQ(m_settings.Format, FormatDetailed);
     EXPECT_EQ(m_settings.Event, final);
+}
+
+TEST_F(PrintJobTest, ADualBracketIsLaidOutForItsPages)
+{
+    ClearDualFinalists();
+    const int duals = AddTestEvent(KindDuals, 5);
+    MeetEvents[std::size_t(duals)].RunoffF = MeetEvents[std::size_t(duals)].RunoffM = 0;
+    for (char sex : {'F', 'M'})
+        for (int k = 0; k < 8; ++k) {
+            Entrant& e = Skier(duals, std::string(1, sex) + std::to_string(k + 1), k + 1 + (sex == 'M') * 100, sex);
+            e.HeatOrSeed[std::size_t(duals)] = k + 1;
+            e.ScoreAt(duals, 0)->Order = k + 1;
+        }
+    m_settings.Event = duals;
+    m_settings.Format = FormatDetailed;
+    m_settings.Order = OrderRunorder;
+    m_prompter.AnswerOthers(Answer::Ok);
+
+    // Drawn: the layout dialog runs before the ladders are written, and the
+    // ladder lines are handed out to its page parts.
+    ASSERT_TRUE(PreparePrintJob(m_settings, false, false, m_dialogs));
+    EXPECT_EQ(m_dialogs.DualLayouts, 1);
+    EXPECT_EQ(m_settings.DualLayout, 1);
+    EXPECT_EQ(m_settings.DualRounds[0], 3);
+    EXPECT_EQ(m_settings.DualRounds[1], 3);
+    EXPECT_EQ(m_settings.DualPageTotal, 1) << "two small brackets share a page";
+    const std::vector<std::string> lines = ReportBufferLines();
+    const auto at = [&](const std::string& text) {
+        return int(std::find(lines.begin(), lines.end(), text) - lines.begin());
+    };
+    const int female = at("Female:"), male = at("Male:");
+    ASSERT_LT(female, int(lines.size())) << ReportBufferText();
+    ASSERT_LT(male, int(lines.size()));
+    int nodes = 0;
+    for (const std::string& line : lines)
+        nodes += line.find("r1.") != std::string::npos;
+    EXPECT_EQ(nodes, 16) << "every skier of both first rounds";
+    const DualPageEntries& entries = m_settings.DualEntries;
+    EXPECT_EQ(entries[1].Sex, 0);
+    EXPECT_EQ(entries[2].Sex, 1);
+    EXPECT_LT(entries[1].FirstLine, female + 1);
+    EXPECT_EQ(entries[2].FirstLine, male);
+    // Bouts count over both sexes: the women's first round, then the men's.
+    EXPECT_EQ(m_settings.DualBouts[0][0], 0);
+    EXPECT_EQ(m_settings.DualBouts[1][0], 4);
+
+    // The pages take the parts, the bouts and the page count of the layout.
+    PageJob job;
+    BuildPageJob(job, m_settings, "duals.qvm");
+    EXPECT_TRUE(job.DualLayout);
+    EXPECT_EQ(job.PageCount, 1);
+    EXPECT_EQ(job.dual.sexes[1].rounds, 3);
+    EXPECT_EQ(job.dual.bouts[1][0], 4);
+    EXPECT_EQ(job.dualEntries[2].FirstLine, male);
+    EXPECT_EQ(job.LineCount(), ReportLineCount);
+    // "5 pgs large" (of a bracket big enough for quarters) prints across
+    // the paper.
+    EXPECT_FALSE(WantsLandscape(m_settings));
+    PrintSettings large = m_settings;
+    large.DualPagesMale = DualFivePagesLarge;
+    EXPECT_TRUE(WantsLandscape(large));
+    large.DualLayout = 0;
+    EXPECT_FALSE(WantsLandscape(large));
+
+    // Cancelling the layout ends the job.
+    m_dialogs.DualLayoutOk = false;
+    EXPECT_FALSE(PreparePrintJob(m_settings, false, false, m_dialogs));
+
+    // Text only: no layout, the ladder printed as it is.
+    m_dialogs.DualLayoutOk = true;
+    const int layouts = m_dialogs.DualLayouts;
+    m_dialogs.Choose = [](CPrintDialogModel& m) {
+        m.UpdateForFormat(false);
+        m.Option2 = true;
+        return true;
+    };
+    ASSERT_TRUE(PreparePrintJob(m_settings, false, false, m_dialogs));
+    EXPECT_EQ(m_dialogs.DualLayouts, layouts);
+    EXPECT_EQ(m_settings.DualLayout, 0);
+    EXPECT_EQ(m_settings.DualBracket, 1);
+    BuildPageJob(job, m_settings, "duals.qvm");
+    EXPECT_FALSE(job.DualLayout);
+    EXPECT_TRUE(job.settings.DualBracket) << "the text ladder gets its boxes";
+    SavedDualLayout = DualLayoutMemory{};
+}
+
+TEST_F(PrintJobTest, ThePagesTakeTheReportAndTheEventsBlock)
+{
+    const int moguls = AddTestEvent(KindMoguls, 3);
+    MeetEvent& ev = MeetEvents[std::size_t(moguls)];
+    ev.PaceMale = 28.5;
+    ev.PaceFemale = 31.0;
+    ev.DeductionsSeen = true;
+    ev.Officials[0] = "Ann Bo";
+    ev.Officials[7] = "Lea Roy{12345}";
+    ev.SiteValues[0] = "235";
+    ev.DiyStats[0] = {"Snow", "Hard", true, 0};
+    ev.DiyStats[1] = {"Wind", "Calm", false, 0};
+    Entrant& a = Skier(moguls, "Alpine, Ann", 7, 'F');
+    RunScore& rs = *a.ScoreAt(moguls, 0);
+    rs.JudgeValues = {3.1, 3.2, 3.3, -1, -1, -1, -1};
+    rs.Total = 20;
+    m_settings.Event = moguls;
+    m_settings.Format = FormatRunResults;
+    m_settings.Order = OrderScores;
+    m_settings.Title = "Official";
+    m_settings.DialogFontMode = 2;
+    m_settings.Pitch = 8.5;
+    BottomMargin = 0.5;
+    ShowLogos = true;
+    m_prompter.AnswerOthers(Answer::Ok);
+    ASSERT_TRUE(PreparePrintJob(m_settings, false, false, m_dialogs));
+
+    PageJob job;
+    BuildPageJob(job, m_settings, "cup.qvm");
+    EXPECT_EQ(job.lines, ReportBufferLines());
+    EXPECT_EQ(job.settings.Format, FormatRunResults);
+    EXPECT_FALSE(job.settings.Draft);
+    EXPECT_EQ(job.settings.Title, "Official");
+    EXPECT_EQ(job.settings.FontMode, 2);
+    EXPECT_DOUBLE_EQ(job.settings.Pitch, 8.5);
+    EXPECT_DOUBLE_EQ(job.settings.BottomMargin, 0.5);
+    EXPECT_TRUE(job.settings.MogulsEvent);
+    EXPECT_TRUE(job.settings.ShowLogos);
+    EXPECT_EQ(job.settings.FileTitle, "cup.qvm");
+    EXPECT_EQ(job.settings.MeetTitle, "Winter Cup");
+    EXPECT_EQ(job.settings.ColumnStops, std::vector<int>(ColumnStops.begin(), ColumnStops.begin() + ColumnStopCount));
+    EXPECT_TRUE(job.settings.HasColumnStops);
+    // Officials first (head judge before the judges), the member number cut
+    // out; the statistics on their own side.
+    ASSERT_EQ(job.header.left.size(), 3u);
+    EXPECT_EQ(job.header.left[0], "Head Judge: Lea Roy");
+    EXPECT_EQ(job.header.left[1].rfind("Judge 1(", 0), 0u) << job.header.left[1];
+    EXPECT_EQ(job.header.left[2], "Snow: Hard");
+    EXPECT_EQ(job.header.site.size(), 1u);
+    EXPECT_EQ(job.header.pace.rfind("Pace: Male =", 0), 0u) << job.header.pace;
+    EXPECT_EQ(job.header.right, std::vector<std::string>{"Wind: Calm"});
+    EXPECT_EQ(job.HeaderLineCount, HeaderLineCountOf(ev));
+    EXPECT_EQ(job.ColumnHeaderLine, job.FindReportLine('='));
+
+    // A draft has no title block and no officials block.
+    m_dialogs.Choose = [](CPrintDialogModel& m) {
+        m.Draft = 1;
+        return true;
+    };
+    ASSERT_TRUE(PreparePrintJob(m_settings, false, false, m_dialogs));
+    BuildPageJob(job, m_settings, "cup.qvm");
+    EXPECT_TRUE(job.settings.Draft);
+    EXPECT_TRUE(job.header.left.empty());
+    EXPECT_EQ(job.HeaderLineCount, 0);
+    BottomMargin = 0;
+    ShowLogos = false;
 }
 
 } // namespace

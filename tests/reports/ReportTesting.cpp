@@ -27,7 +27,7 @@ ReportFixture::ReportFixture()
     // The tables the program fills once at start-up and then only adds to:
     // a report test starts from a program that has just started, whatever
     // earlier tests interned (a long maneuver code prints its pool index).
-    JumpCodePool = CJumpCodePool();
+    ResetJumpCodePool();
     FillPlacePointsTable();
     ClearReportLines();
     ResetPrintDialogMemory();

@@ -535,6 +535,21 @@ TEST_F(ManeuverCodes, DDByIndexFollowsTheEventRules)
     EXPECT_EQ(LastDDExplanation, "");
 }
 
+TEST_F(ManeuverCodes, APoolStartedAgainKeepsNoDDOfItsOldEntries)
+{
+    ResetJumpCodePool();
+    const int first = InternJumpCode("bFtF");
+    EXPECT_EQ(JumpDDByIndex(first, true), 4000);
+    // The same index now names another code: its own DD, not the kept one.
+    ResetJumpCodePool();
+    EXPECT_EQ(JumpCodePool.Count(), 1);
+    const int again = InternJumpCode("bF");
+    ASSERT_EQ(again, first);
+    std::string code = "bF";
+    EXPECT_EQ(JumpDDByIndex(again, true), ComputeJumpDD(code, true));
+    EXPECT_NE(JumpDDByIndex(again, true), 4000);
+}
+
 TEST_F(ManeuverCodes, PoolGrowsPastItsClassicSize)
 {
     std::vector<int> indexes;

@@ -27,7 +27,7 @@
 #include "scoring/DualBracket.h"
 #include "scoring/ui/ScoreDlg.h"
 #include "setup/MemberList.h"
-#include "reports/ui/PrintDlg.h"
+#include "reports/ui/PrintCommands.h"
 #include "setup/ui/Autoreg.h"
 #include "setup/ui/EntrantDlg.h"
 #include "setup/ui/OptEvSheet.h"
@@ -203,7 +203,10 @@ bool CQuorviaApp::StartUp(const StartOptions& options)
     RegisterEventOptionsSheet();
     RegisterPickEventDialog();   // with the meet options sheet
     InstallRunOrderDialog();
-    InstallPrintCommands();
+    InstallPrintCommands([]() -> std::string {
+        CQuorviaDoc* doc = CQuorviaDoc::Current();
+        return doc ? doc->Controller().Title() : std::string();
+    });
 
     const wxSize screen = wxGetDisplaySize();
     ScreenWidth = screen.GetWidth();

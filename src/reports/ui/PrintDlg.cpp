@@ -7,10 +7,14 @@
 #include "platform/ui/TextWx.h"
 #include "resources/Strings.h"
 #include "resources/UiTexts.h"
+#include "reports/ui/DualPrintDlg.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/choice.h>
 #include <wx/cmndata.h>
 #include <wx/listbox.h>
@@ -617,30 +621,18 @@ bool CWxPrintJobDialogs::OpenEventInfoPage()
     return RunDocumentDialog(DocDialog::EventOptions, 0) == DialogResult::Ok;
 }
 
+bool CWxPrintJobDialogs::BottomLogoLoaded() const
+{
+    const wxString file = ToWx(LogoBottomFile);
+    wxLogNull quiet;
+    return !LogoBottomFile.empty() && wxFileName::FileExists(file) && wxImage::CanRead(file);
+}
+
+int CWxPrintJobDialogs::RunDualPrintDialog(CDualLayoutModel& model)
+{
+    return ::RunDualPrintDialog(m_parent, model);
+}
+
 PrintSettings& HubPrintSettings() { return g_hubSettings; }
 
 void ResetHubPrintSettings() { g_hubSettings = PrintSettings{}; }
-
-void InstallPrintCommands()
-{
-    for (DocDialog which : {DocDialog::Print, DocDialog::Preview}) {
-        const bool preview = which == DocDialog::Preview;
-        RegisterDocumentDialog(which, [preview](int) {
-            wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-            CWxPrintJobDialogs dialogs(parent);
-            bool ready = false;
-            try {
-                ready = PreparePrintJob(HubPrintSettings(), preview, false, dialogs);
-            } catch (const CheckAbandoned&) {
-                return false;
-            }
-            if (!ready)
-                return false;
-            // The pages come with printing; until then the report stays in
-            // the report buffer and nothing is marked printed.
-            DropPrintedMarks();
-            AskText(NotAvailableText(), Buttons::Ok, PromptIcon::Information);
-            return true;
-        });
-    }
-}

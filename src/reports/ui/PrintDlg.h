@@ -2,8 +2,8 @@
 // "Print Information": the print dialog over CPrintDialogModel, with its
 // Simple face (the guide of what to print when) and its Advanced face
 // (format, order and options), the advanced panel docked at its right edge,
-// and Select Combined. The dialogs the print job opens, and the hub's Print
-// and Print Preview commands, are installed from here.
+// and Select Combined, and the desktop's answers to the dialogs the print
+// job opens.
 
 #include "reports/PrintDialogModel.h"
 #include "reports/PrintJob.h"
@@ -131,6 +131,8 @@ public:
     bool RunCombinedDialog(CCombinedModel& model) override;
     bool OpenMeetTitlePage() override;
     bool OpenEventInfoPage() override;
+    bool BottomLogoLoaded() const override;
+    int RunDualPrintDialog(CDualLayoutModel& model) override;
 private:
     wxWindow* m_parent;
 };
@@ -140,6 +142,3 @@ private:
 PrintSettings& HubPrintSettings();
 void ResetHubPrintSettings();
 
-// Print and Print Preview of the hub and the menus: the print job, then the
-// pages (not in this version: a message says so).
-void InstallPrintCommands();

@@ -474,11 +474,9 @@ bool CScoreDlg::EditEntrant(int index, int focusField)
     return EditEntrantInForm(index, focusField);
 }
 
-void CScoreDlg::FastPrint(int, bool)
+void CScoreDlg::FastPrint(int sex, bool preview)
 {
-    // The unofficial printout comes with the print job; until then the
-    // shell's own answer.
-    AskText(NotAvailableText(), Buttons::Ok, PromptIcon::Information);
+    RunDocumentDialog(preview ? DocDialog::FastView : DocDialog::FastPrint, sex);
 }
 
 void CScoreDlg::OpenCalculator() { ::OpenCalculator(); }

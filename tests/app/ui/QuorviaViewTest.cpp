@@ -173,8 +173,8 @@ TEST_F(QuorviaViewTest, ButtonsWhoseDialogComesLaterSaySo)
     CQuorviaView& view = OpenNewMeet();
     AddTestEvent(KindMoguls);
     m_prompter.AnswerOthers(Answer::Ok);
-    // Printing and preview come with later work; the other buttons'
-    // dialogs exist.
+    // Printing and preview belong to the reports, which this test does not
+    // install; the other buttons' dialogs exist.
     for (int id : {int(HubPreview), int(HubPrint)}) {
         SCOPED_TRACE(id);
         const size_t before = m_prompter.Prompts().size();

@@ -463,19 +463,43 @@ TEST_F(ScoreDlgUiTest, LeaderBoardButtonsAndWatch)
     dlg->Destroy();
 }
 
-TEST_F(ScoreDlgUiTest, FastPrintSaysItIsNotAvailableAndKeepsTheList)
+TEST_F(ScoreDlgUiTest, FastPrintAndViewGoToTheReportsAndKeepTheList)
 {
     const int e = TodayEvent(KindAerials);
+    const int other = TodayEvent(KindMoguls);
     Skier("A", 1, 'F', e);
-    Skier("B", 2, 'F', e);
+    Skier("B", 2, 'M', e);
     auto* dlg = new CScoreDlg(nullptr, m_doc);
     TypeBib(*dlg, "2");
-    m_prompter.Expect(0, Answer::Ok);
+    // The print commands of the reports, as the program installs them; a
+    // print selects another event, as a job may.
+    std::vector<std::pair<DocDialog, int>> calls;
+    for (DocDialog which : {DocDialog::FastPrint, DocDialog::FastView})
+        RegisterDocumentDialog(which, [&calls, which, other](int sex) {
+            calls.emplace_back(which, sex);
+            SetCurrentEvent(other, "test", __LINE__);
+            return true;
+        });
     PressButton(*dlg, IDC_SL_FAST_PRINT);
-    EXPECT_THAT(m_prompter.Texts(), ElementsAre("This function is not available in this version."));
+    PressButton(*dlg, IDC_SL_FAST_VIEW);
+    RegisterDocumentDialog(DocDialog::FastPrint, {});
+    RegisterDocumentDialog(DocDialog::FastView, {});
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].first, DocDialog::FastPrint);
+    EXPECT_EQ(calls[1].first, DocDialog::FastView);
+    // The sex handed over is the sex of the entrant last looked up.
+    EXPECT_EQ(calls[0].second, calls[1].second);
+    EXPECT_TRUE(m_prompter.Texts().empty());
     EXPECT_EQ(CurrentEvent, e);
     EXPECT_EQ(dlg->List().GetFocusedRow(), 1);
     dlg->Destroy();
+
+    // Without the reports, the shell's own answer.
+    auto* again = new CScoreDlg(nullptr, m_doc);
+    m_prompter.Expect(0, Answer::Ok);
+    PressButton(*again, IDC_SL_FAST_PRINT);
+    EXPECT_THAT(m_prompter.Texts(), ElementsAre("This function is not available in this version."));
+    again->Destroy();
 }
 
 TEST_F(ScoreDlgUiTest, SayTurnsTheAssistantOnAndSpeaksTheRow)

@@ -1,0 +1,348 @@
+// Print and Print Preview from the print dialog to the pages: a small meet's
+// run results and a dual bracket through the print job, the layout dialog
+// and the printout, read back from a PDF, and the preview window the
+// commands open.
+
+#include "reports/ui/PrintCommands.h"
+
+#include "document/Document.h"
+#include "meet/DualOrder.h"
+#include "meet/Quorvia.h"
+#include "platform/ProgramSettings.h"
+#include "reports/PrintJob.h"
+#include "reports/ReportLines.h"
+#include "reports/ReportPages.h"
+#include "reports/ui/DualPrintDlg.h"
+#include "reports/ui/PrintDlg.h"
+#include "reports/ui/ReportPrintout.h"
+#include "scoring/DualBracket.h"
+#include "scoring/ManeuverCodes.h"
+#include "scoring/Recalc.h"
+#include "support/MeetFixture.h"
+#include "support/ui/PdfPrint.h"
+#include "support/ui/UiTesting.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/print.h>
+#include <wx/timer.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+class PrintCommandsTest : public MeetFixture {
+protected:
+    PrintCommandsTest()
+    {
+        EnsureWxApp();
+        FillPlacePointsTable();
+        ClearDualFinalists();
+        ResetPrintDialogMemory();
+        ResetHubPrintSettings();
+        SavedDualLayout = DualLayoutMemory{};
+        SimplePrinting = false;
+        MeetTitle = "Winter Cup";
+        MeetLocation = "Lake Placid";
+        RulesLetter = 'A';
+        MeetRand = 417;
+        InstallPrintCommands([] { return std::string("cup.qvm"); });
+    }
+    ~PrintCommandsTest() override
+    {
+        for (DocDialog which : {DocDialog::Print, DocDialog::Preview, DocDialog::FastPrint, DocDialog::FastView})
+            RegisterDocumentDialog(which, {});
+        SimplePrinting = true;
+        ReportLanguage = 0;
+        ResetPrintDialogMemory();
+        ResetHubPrintSettings();
+        SavedDualLayout = DualLayoutMemory{};
+        ClearReportLines();
+        MalesFirst = StartAfterRun = 0;
+    }
+
+    // Aerials run 1: three women and two men, Cal's code too long for its
+    // column.
+    int RunResultsMeet()
+    {
+        const int ev = AddTestEvent(KindAerials, 3);
+        MeetEvents[size_t(ev)].Title = "Aerials";
+        struct Who { const char* name; int bib; char sex; double mark; };
+        const Who who[] = {{"Alpine, Ann", 1, 'F', 5.0}, {"Brook, Bea", 2, 'F', 6.5}, {"Edge, Eve", 5, 'F', 4.0},
+                           {"Crest, Cal", 3, 'M', 7.0}, {"Drift, Dan", 4, 'M', 6.0}};
+        const int flip = InternJumpCode("bF");
+        for (const Who& w : who) {
+            Entrant& e = AddTestEntrant(w.name, w.bib, w.sex);
+            e.Location = "Aspen";
+            RegisterTestEntrant(e, ev);
+            RunScore& rs = *e.ScoreAt(ev, 0);
+            rs.Order = w.bib;
+            rs.JudgeValues = {w.mark, w.mark, w.mark, -1, -1, -1, -1};
+            rs.TimeOrJump = flip;
+            e.HighestRunInEvent[size_t(ev)] = 0;
+        }
+        MeetEvents[size_t(ev)].HighestRun = 0;
+        RecalcAllEvents();
+        PrintSettings& s = HubPrintSettings();
+        s.Event = ev;
+        s.Format = FormatRunResults;
+        s.Order = OrderScores;
+        s.Title = "Official";
+        return ev;
+    }
+
+    // A dual moguls day of 16 women, drawn on pages.
+    int DualsMeet()
+    {
+        const int ev = AddTestEvent(KindDuals, 5);
+        MeetEvents[size_t(ev)].Title = "Dual Moguls";
+        MeetEvents[size_t(ev)].RunoffF = 0;
+        const char* names[] = {"ROY,Lea", "BO,Ann", "LEE,Kim", "DION,Eve"};
+        for (int k = 0; k < 16; ++k) {
+            Entrant& e = AddTestEntrant(std::string(names[k % 4]) + std::to_string(k / 4 + 1), k + 1, 'F');
+            RegisterTestEntrant(e, ev);
+            e.HeatOrSeed[size_t(ev)] = k + 1;
+            e.ScoreAt(ev, 0)->Order = k + 1;
+        }
+        PrintSettings& s = HubPrintSettings();
+        s.Event = ev;
+        s.Format = FormatDetailed;
+        s.Order = OrderRunorder;
+        s.Sex = 0;
+        s.Title = "Bracket";
+        return ev;
+    }
+
+    // Answers the bracket layout once it is up. A timer, not a chain of
+    // pending calls: those would all run down while the print dialog's loop
+    // ends, before the layout dialog opens.
+    struct CLayoutAnswer : wxTimer {
+        void Notify() override
+        {
+            CDualPrintDlg* l = RunningModal<CDualPrintDlg>();
+            if (!l)
+                return;
+            Stop();
+            PressButton(*l, wxID_OK);
+            if (l->IsModal()) {
+                ADD_FAILURE() << "the bracket layout refused its OK";
+                l->EndModal(wxID_CANCEL);
+            }
+        }
+    };
+    std::unique_ptr<CLayoutAnswer> m_layoutAnswer;
+
+    // Go in the print dialog (and OK in the bracket layout when it comes).
+    void AnswerGo(bool dualLayout)
+    {
+        if (dualLayout) {
+            m_layoutAnswer = std::make_unique<CLayoutAnswer>();
+            m_layoutAnswer->Start(20);
+        }
+        WhenModal<CPrintDlg>([](CPrintDlg& d) { PressButton(d, wxID_OK); });
+    }
+
+    // The job through the program's own dialogs, then its pages in a PDF.
+    std::shared_ptr<SharedPageJob> PrintedToPdf(bool dualLayout, const std::string& pdf)
+    {
+        AnswerGo(dualLayout);
+        CWxPrintJobDialogs dialogs(nullptr);
+        auto shared = std::make_shared<SharedPageJob>();
+        if (!PreparePrintJob(HubPrintSettings(), false, false, dialogs))
+            return nullptr;
+        BuildPageJob(shared->job, HubPrintSettings(), "cup.qvm");
+        CReportPrintout printout(shared);
+        if (!PrintToPdf(printout, pdf))
+            return nullptr;
+        return shared;
+    }
+
+    static wxPreviewFrame* OpenPreview()
+    {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* f = dynamic_cast<wxPreviewFrame*>(w); f && f->IsShown())
+                return f;
+        return nullptr;
+    }
+
+    static void ClosePreview(wxPreviewFrame* frame)
+    {
+        frame->Close(true);
+        for (int i = 0; i < 50 && OpenPreview(); ++i) {
+            wxYield();
+            wxTheApp->ProcessIdle();
+        }
+    }
+
+    // Page 1 of the report in the buffer, drawn as the preview draws it.
+    static void PagePicture(const std::string& name)
+    {
+        auto shared = std::make_shared<SharedPageJob>();
+        BuildPageJob(shared->job, HubPrintSettings(), "cup.qvm");
+        wxBitmap page(850, 1100, 24);
+        {
+            wxMemoryDC dc(page);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            CReportPrintout printout(shared);
+            printout.SetDC(&dc);
+            printout.SetPPIScreen(dc.GetPPI().x, dc.GetPPI().y);
+            printout.SetPPIPrinter(100, 100);
+            printout.SetPageSizePixels(850, 1100);
+            printout.SetPaperRectPixels(wxRect(0, 0, 850, 1100));
+            printout.OnPreparePrinting();
+            EXPECT_TRUE(printout.OnPrintPage(1));
+        }
+        page.SaveFile(Screenshots() + name, wxBITMAP_TYPE_PNG);
+    }
+
+    static std::string Screenshots()
+    {
+        std::filesystem::create_directories("screenshots");
+        return "screenshots/";
+    }
+};
+
+TEST_F(PrintCommandsTest, RunResultsPrintedShowThePlacesOfEachSex)
+{
+    RunResultsMeet();
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        ReportLanguage = language;
+        HubPrintSettings().Language = language;
+        const std::string pdf = (std::filesystem::temp_directory_path() /
+                                 (language ? "quorvia-run-fr.pdf" : "quorvia-run-en.pdf")).string();
+        auto shared = PrintedToPdf(false, pdf);
+        ASSERT_NE(shared, nullptr) << ReportLineCount;
+        EXPECT_EQ(PdfPageCount(pdf), 1);
+        const std::string text = PdfPageText(pdf, 1);
+        for (const char* t : {"Winter Cup", "Official", language ? "Nom de fichier: cup.qvm" : "Filename: cup.qvm",
+                              "Page 1"})
+            EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+        // Each sex is placed from 1, best first: Bea, Ann, Eve; Cal, Dan.
+        const auto row = [&](int place, int bib, const char* name) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%3d%4d %s", place, bib, name);
+            return text.find(buf);
+        };
+        const size_t bea = row(1, 2, "Brook, Bea"), ann = row(2, 1, "Alpine, Ann"), eve = row(3, 5, "Edge, Eve");
+        const size_t cal = row(1, 3, "Crest, Cal"), dan = row(2, 4, "Drift, Dan");
+        for (size_t at : {bea, ann, eve, cal, dan})
+            ASSERT_NE(at, std::string::npos) << text;
+        EXPECT_LT(bea, ann);
+        EXPECT_LT(ann, eve);
+        EXPECT_LT(eve, cal);
+        EXPECT_LT(cal, dan);
+        std::filesystem::copy_file(PdfPagePng(pdf, 1, 70),
+                                   Screenshots() + (language ? "print-run-results-fr.png" : "print-run-results-en.png"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+TEST_F(PrintCommandsTest, ADualBracketIsDrawnFromTheLayoutDialog)
+{
+    DualsMeet();
+    const std::string pdf = (std::filesystem::temp_directory_path() / "quorvia-job-dual.pdf").string();
+    auto shared = PrintedToPdf(true, pdf);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_TRUE(shared->job.DualLayout);
+    EXPECT_EQ(PdfPageCount(pdf), shared->job.PageCount);
+    const std::string text = PdfPageText(pdf, 1);
+    for (const char* t : {"Winter Cup", "ROY,Lea1(1)", "DION,Eve4(16)", "Qv 27.01, Rand=417", "Page 1"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    std::filesystem::copy_file(PdfPagePng(pdf, 1, 70), Screenshots() + "print-dual-job.png",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(PrintCommandsTest, PreviewOpensThePagesOfTheReportAndMarksNothing)
+{
+    const int ev = RunResultsMeet();
+    // "Changes only": a preview lists the runs but marks none printed.
+    HubPrintSettings().Option1 = true;
+    Option1ByFormat[FormatRunResults] = 1;
+    AnswerGo(false);
+    EXPECT_EQ(RunDocumentDialog(DocDialog::Preview), DialogResult::Ok);
+    wxPreviewFrame* frame = OpenPreview();
+    ASSERT_NE(frame, nullptr);
+    wxYield();
+    EXPECT_GT(ReportLineCount, 10);
+    for (int i = 0; i < EntrantCount; ++i)
+        EXPECT_EQ(EntrantTable[size_t(i)]->ScoreAt(ev, 0)->Reported, 0);
+    ClosePreview(frame);
+    EXPECT_EQ(OpenPreview(), nullptr);
+
+    // Cancel in the print dialog: no preview.
+    WhenModal<CPrintDlg>([](CPrintDlg& d) { PressButton(d, wxID_CANCEL); });
+    EXPECT_EQ(RunDocumentDialog(DocDialog::Preview), DialogResult::Cancel);
+    EXPECT_EQ(OpenPreview(), nullptr);
+    EXPECT_TRUE(m_prompter.Texts().empty());
+}
+
+TEST_F(PrintCommandsTest, FastViewPreviewsTheRunOfOneSex)
+{
+    RunResultsMeet();
+    CurrentRun = 0;
+    AnswerGo(false);
+    EXPECT_EQ(RunDocumentDialog(DocDialog::FastView, 1), DialogResult::Ok);
+    wxPreviewFrame* frame = OpenPreview();
+    ASSERT_NE(frame, nullptr);
+    const std::string text = [] {
+        std::string all;
+        for (int i = 0; i < ReportLineCount; ++i)
+            all += ReportLines[size_t(i)] + "\n";
+        return all;
+    }();
+    EXPECT_NE(text.find("Crest, Cal"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Brook, Bea"), std::string::npos) << "the men only";
+    EXPECT_EQ(HubPrintSettings().FastPrint, 0) << "the flag lasts one command";
+    EXPECT_EQ(HubPrintSettings().Format, FormatRunResults);
+    EXPECT_EQ(HubPrintSettings().Title, "Unofficial");
+    ClosePreview(frame);
+}
+
+TEST_F(PrintCommandsTest, ScreenshotsOfPreviewPages)
+{
+    // The preview's own drawing of page 1: results, a start list and a drawn
+    // bracket, in English and French.
+    RunResultsMeet();
+    for (int language : {0, 1}) {
+        ReportLanguage = language;
+        HubPrintSettings().Language = language;
+        for (int format : {FormatRunResults, FormatRegistration}) {
+            HubPrintSettings().Format = format;
+            HubPrintSettings().Order = format == FormatRunResults ? OrderScores : OrderRunorder;
+            AnswerGo(false);
+            ASSERT_EQ(RunDocumentDialog(DocDialog::Preview), DialogResult::Ok);
+            wxPreviewFrame* frame = OpenPreview();
+            ASSERT_NE(frame, nullptr);
+            const std::string name = std::string("preview-job-") +
+                                     (format == FormatRunResults ? "results" : "start-list") +
+                                     (language ? "-fr" : "-en") + ".png";
+            PagePicture(name);
+            ClosePreview(frame);
+        }
+    }
+}
+
+TEST_F(PrintCommandsTest, PreviewOfADrawnBracket)
+{
+    DualsMeet();
+    for (int language : {0, 1}) {
+        ReportLanguage = language;
+        HubPrintSettings().Language = language;
+        AnswerGo(true);
+        ASSERT_EQ(RunDocumentDialog(DocDialog::Preview), DialogResult::Ok);
+        wxPreviewFrame* frame = OpenPreview();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_GE(HubPrintSettings().DualPageTotal, 1);
+        PagePicture(language ? "preview-job-dual-fr.png" : "preview-job-dual-en.png");
+        ClosePreview(frame);
+    }
+}
+
+} // namespace
