@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 
@@ -201,6 +202,13 @@ protected:
         page.SaveFile(Screenshots() + name, wxBITMAP_TYPE_PNG);
     }
 
+    // A PDF of this process's own, so that two test runs never share one.
+    static std::string PdfPath(const std::string& name)
+    {
+        return (std::filesystem::temp_directory_path() /
+                ("quorvia-" + std::to_string(::getpid()) + "-" + name + ".pdf")).string();
+    }
+
     static std::string Screenshots()
     {
         std::filesystem::create_directories("screenshots");
@@ -215,8 +223,7 @@ TEST_F(PrintCommandsTest, RunResultsPrintedShowThePlacesOfEachSex)
         SCOPED_TRACE(language);
         ReportLanguage = language;
         HubPrintSettings().Language = language;
-        const std::string pdf = (std::filesystem::temp_directory_path() /
-                                 (language ? "quorvia-run-fr.pdf" : "quorvia-run-en.pdf")).string();
+        const std::string pdf = PdfPath(language ? "run-fr" : "run-en");
         auto shared = PrintedToPdf(false, pdf);
         ASSERT_NE(shared, nullptr) << ReportLineCount;
         EXPECT_EQ(PdfPageCount(pdf), 1);
@@ -238,16 +245,18 @@ TEST_F(PrintCommandsTest, RunResultsPrintedShowThePlacesOfEachSex)
         EXPECT_LT(ann, eve);
         EXPECT_LT(eve, cal);
         EXPECT_LT(cal, dan);
-        std::filesystem::copy_file(PdfPagePng(pdf, 1, 70),
-                                   Screenshots() + (language ? "print-run-results-fr.png" : "print-run-results-en.png"),
+        const std::string png = PdfPagePng(pdf, 1, 70);
+        std::filesystem::copy_file(png, Screenshots() + (language ? "print-run-results-fr.png" : "print-run-results-en.png"),
                                    std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(png);
+        std::filesystem::remove(pdf);
     }
 }
 
 TEST_F(PrintCommandsTest, ADualBracketIsDrawnFromTheLayoutDialog)
 {
     DualsMeet();
-    const std::string pdf = (std::filesystem::temp_directory_path() / "quorvia-job-dual.pdf").string();
+    const std::string pdf = PdfPath("job-dual");
     auto shared = PrintedToPdf(true, pdf);
     ASSERT_NE(shared, nullptr);
     EXPECT_TRUE(shared->job.DualLayout);
@@ -255,8 +264,11 @@ TEST_F(PrintCommandsTest, ADualBracketIsDrawnFromTheLayoutDialog)
     const std::string text = PdfPageText(pdf, 1);
     for (const char* t : {"Winter Cup", "ROY,Lea1(1)", "DION,Eve4(16)", "Qv 27.01, Rand=417", "Page 1"})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
-    std::filesystem::copy_file(PdfPagePng(pdf, 1, 70), Screenshots() + "print-dual-job.png",
+    const std::string png = PdfPagePng(pdf, 1, 70);
+    std::filesystem::copy_file(png, Screenshots() + "print-dual-job.png",
                                std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(png);
+    std::filesystem::remove(pdf);
 }
 
 TEST_F(PrintCommandsTest, PreviewOpensThePagesOfTheReportAndMarksNothing)
