@@ -48,7 +48,9 @@ bool RunReportCommand(bool preview, bool fast, int fastSex)
     CWxPrintJobDialogs dialogs(parent);
     std::shared_ptr<SharedPageJob> pages;
     {
-        FastPrintScope scope(fast, fastSex);
+        // A fast print opens the print dialog with its presets; a fast view
+        // is an ordinary preview whose pages are fitted without a question.
+        FastPrintScope scope(fast && !preview, fastSex);
         try {
             if (!PreparePrintJob(s, preview, false, dialogs))
                 return false;
@@ -58,6 +60,7 @@ bool RunReportCommand(bool preview, bool fast, int fastSex)
         }
         wxBusyCursor wait;
         pages = PagesOfReport(s);
+        pages->job.settings.FastPrint = fast;
     }
     if (preview) {
         // A preview marks nothing printed, even when printed from its window.

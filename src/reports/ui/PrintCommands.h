@@ -10,7 +10,9 @@
 // file's name for the page footers.
 void InstallPrintCommands(std::function<std::string()> fileTitle);
 
-// One command: the print job (fast: the unofficial run results of the
-// current event and run for sex 0, 1 or 2), then the pages. True when the
-// pages were printed or the preview opened.
+// One command: the print job, then the pages. A fast print's job opens with
+// the unofficial run results of the current event and run for sex 0, 1 or
+// 2; a fast view is the ordinary job, previewed as a fast print (the
+// FontWizard asks nothing). True when the pages were printed or the preview
+// opened.
 bool RunReportCommand(bool preview, bool fast, int fastSex);

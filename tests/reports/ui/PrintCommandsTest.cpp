@@ -295,26 +295,38 @@ TEST_F(PrintCommandsTest, PreviewOpensThePagesOfTheReportAndMarksNothing)
     EXPECT_TRUE(m_prompter.Texts().empty());
 }
 
-TEST_F(PrintCommandsTest, FastViewPreviewsTheRunOfOneSex)
+TEST_F(PrintCommandsTest, FastPrintOpensWithItsPresetsAndFastViewWithout)
 {
     RunResultsMeet();
     CurrentRun = 0;
-    AnswerGo(false);
+    // Fast View: the ordinary print dialog, then the preview.
+    int fastDialogs = 0;
+    WhenModal<CPrintDlg>([&fastDialogs](CPrintDlg& d) {
+        fastDialogs += d.Model().FastPrint;
+        PressButton(d, wxID_OK);
+    });
     EXPECT_EQ(RunDocumentDialog(DocDialog::FastView, 1), DialogResult::Ok);
     wxPreviewFrame* frame = OpenPreview();
     ASSERT_NE(frame, nullptr);
-    const std::string text = [] {
-        std::string all;
-        for (int i = 0; i < ReportLineCount; ++i)
-            all += ReportLines[size_t(i)] + "\n";
-        return all;
-    }();
-    EXPECT_NE(text.find("Crest, Cal"), std::string::npos) << text;
-    EXPECT_EQ(text.find("Brook, Bea"), std::string::npos) << "the men only";
-    EXPECT_EQ(HubPrintSettings().FastPrint, 0) << "the flag lasts one command";
-    EXPECT_EQ(HubPrintSettings().Format, FormatRunResults);
-    EXPECT_EQ(HubPrintSettings().Title, "Unofficial");
+    EXPECT_EQ(fastDialogs, 0);
+    EXPECT_EQ(HubPrintSettings().Title, "Official");
     ClosePreview(frame);
+
+    // Fast Print: the presets of the unofficial run results of the men. The
+    // system's print dialog is not ours to answer here: the job is stopped
+    // in ours, after the presets are seen.
+    CPrintDialogModel seen;
+    WhenModal<CPrintDlg>([&seen](CPrintDlg& d) {
+        seen = d.Model();
+        PressButton(d, wxID_CANCEL);
+    });
+    EXPECT_EQ(RunDocumentDialog(DocDialog::FastPrint, 1), DialogResult::Cancel);
+    EXPECT_EQ(seen.FastPrint, 1);
+    EXPECT_EQ(seen.Sex, 1);
+    EXPECT_EQ(seen.Format, FormatRunResults);
+    EXPECT_EQ(seen.Title, "Unofficial");
+    EXPECT_EQ(HubPrintSettings().FastPrint, 0) << "the flag lasts one command";
+    EXPECT_EQ(HubPrintSettings().Title, "Official") << "a cancelled print keeps the settings";
 }
 
 TEST_F(PrintCommandsTest, ScreenshotsOfPreviewPages)
