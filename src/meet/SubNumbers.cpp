@@ -68,14 +68,35 @@ std::string CompactNumberText(double value)
     return text;
 }
 
+namespace {
+
+// "%*.*f" of a positive value in the C locale. Reports write thousands of
+// these: to_chars rounds the same way without printf's cost.
+std::string FixedText(double value, int width, int decimals)
+{
+    char digits[128];
+    const auto r = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc())
+        return FormatC("%*.*f", width, decimals, value);
+    const std::size_t n = std::size_t(r.ptr - digits);
+    std::string out;
+    out.reserve(std::max(n, std::size_t(width)));
+    if (n < std::size_t(width))
+        out.append(std::size_t(width) - n, ' ');
+    out.append(digits, n);
+    return out;
+}
+
+} // namespace
+
 std::string FixedWidthNumber(double value, int width, int decimals)
 {
     width = std::max(width, 0);
     decimals = std::max(decimals, 0);
     if (value > 0) {
         if (width >= 10 && width <= 14)
-            return "     " + FormatC("%*.*f", width - 5, decimals, value);
-        return FormatC("%*.*f", width, decimals, value);
+            return "     " + FixedText(value, width - 5, decimals);
+        return FixedText(value, width, decimals);
     }
     if (value == 0)
         return std::string(std::size_t(width), ' ');

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -51,6 +52,27 @@ TEST(FixedWidthNumber, NumbersBlanksAndStatusCodes)
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(FixedWidthNumber(c.value, c.width, c.decimals), c.text);
+    }
+}
+
+TEST(FixedWidthNumber, RoundsAsPrintfDoes)
+{
+    // Halves that binary holds exactly round to even; the others round as
+    // their stored value lies. Scores of every size and precision.
+    const double kValues[] = {0.125, 0.375, 2.5, 3.5, 2.675, 1.005, 0.045, 29.995, 99.995, 1e-7, 0.5,
+                              1234567.891, 1e15, 4.35, 8.125, 12.345};
+    for (double v : kValues)
+        for (int decimals = 0; decimals <= 3; ++decimals) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%*.*f", 7, decimals, v);
+            EXPECT_EQ(FixedWidthNumber(v, 7, decimals), expected) << v << " " << decimals;
+        }
+    // And a sweep of hundredths-style values as scores give them.
+    for (int i = 1; i < 20000; ++i) {
+        const double v = i * 0.0137 + i / 7.0;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%6.2f", v);
+        ASSERT_EQ(FixedWidthNumber(v, 6, 2), expected) << v;
     }
 }
 
