@@ -27,6 +27,36 @@ namespace {
 // them counts as one, a missing word (or "null") gives the default.
 constexpr std::string_view kWordSeparators = " \r\n";
 
+bool IsWordSeparator(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+// The words of a line read in place, one pass and no copies, by the rule
+// above. The line ends at its first NUL byte.
+class CWordCursor {
+public:
+    explicit CWordCursor(std::string_view text) : m_text(text.substr(0, text.find('\0'))) {}
+
+    std::string_view Next(std::string_view defaultWord)
+    {
+        std::size_t begin = m_pos;
+        while (begin < m_text.size() && IsWordSeparator(m_text[begin]))
+            ++begin;
+        if (begin >= m_text.size()) {
+            m_pos = m_text.size();
+            return defaultWord;
+        }
+        std::size_t end = begin;
+        while (end < m_text.size() && !IsWordSeparator(m_text[end]))
+            ++end;
+        m_pos = end < m_text.size() ? end + 1 : end;
+        std::string_view word = m_text.substr(begin, end - begin);
+        return word == "null" ? defaultWord : word;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
 // (int)value for values read from a file, which may be anything: out of
 // range saturates instead of being undefined, and NaN gives 0.
 int TruncToInt(double value)
@@ -237,7 +267,7 @@ void WriteEntrantEventKeys(Entrant& entrant, int event)
     std::string orders;
     std::string text;
     for (int r = 0; r < runs; ++r) {
-        int order = entrant.ScoreAt(event, r)->Order;
+        int order = entrant.ScoreOrFresh(event, r).Order;
         text += EncodeFieldValue(std::to_string(order), false);
         if (order > 0)
             orders = text;
@@ -248,7 +278,7 @@ void WriteEntrantEventKeys(Entrant& entrant, int event)
         std::string courses;
         text.clear();
         for (int r = 0; r < runs; ++r) {
-            int course = entrant.ScoreAt(event, r)->Course;
+            int course = entrant.ScoreOrFresh(event, r).Course;
             text += course == 0 ? " R" : course == 1 ? " L" : " ?";
             if (course == 0 || course == 1)
                 courses = text;
@@ -511,24 +541,27 @@ bool ReadEntrantEventKeys(Entrant* entrant, int event, std::string_view word,
 {
     if (!entrant || event < 0 || event >= kMaxEvents)
         return false;
-    std::string text(value.substr(0, 99));
-    CCsvScanner words(text);
-    auto next = [&](std::string_view def) { return words.NextCsvToken(def, kWordSeparators, true); };
+    CWordCursor words(value.substr(0, 99));
+    auto next = [&](std::string_view def) { return words.Next(def); };
     const int runs = std::min(EventRunLimit(event), kRunsPerEvent);
     const size_t e = size_t(event);
+    // A run record is made only for a run the line gives a value: the runs
+    // an entrant has not skied stay without one.
+    auto hasRun = [&](int r) { return entrant->Scores[size_t(event * kRunsPerEvent + r)] != nullptr; };
 
-    entrant->ScoreAt(event, 0);
     if (word == "order/") {
-        for (int r = 0; r < runs; ++r)
-            entrant->ScoreAt(event, r)->Order = LeadingInt(next("0"));
+        for (int r = 0; r < runs; ++r) {
+            const int order = LeadingInt(next("0"));
+            if (order != 0 || hasRun(r))
+                entrant->ScoreAt(event, r)->Order = order;
+        }
     } else if (word == "course/") {
         for (int r = 0; r < runs; ++r) {
-            std::string w = next("");
-            RunScore* run = entrant->ScoreAt(event, r);
+            std::string_view w = next("");
             if (!w.empty() && w[0] == 'R')
-                run->Course = 0;
+                entrant->ScoreAt(event, r)->Course = 0;
             else if (!w.empty() && w[0] == 'L')
-                run->Course = 1;
+                entrant->ScoreAt(event, r)->Course = 1;
         }
     } else if (word == "alt/") {
         entrant->Alternate[e] = LeadingInt(next("0"));
@@ -736,7 +769,7 @@ std::string FormatScoreLine(int entrantIndex)
         return {};
     Entrant& e = *EntrantTable[size_t(entrantIndex)];
     const MeetEvent& slot = MeetEvents[size_t(CurrentEvent)];
-    const RunScore& score = *e.ScoreAt(CurrentEvent, CurrentRun);
+    const RunScore& score = e.ScoreOrFresh(CurrentEvent, CurrentRun);
     const int kind = LineKind(slot);
 
     std::string runValue;
@@ -810,40 +843,50 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
 {
     if (text.size() < 2)
         return 1;
-    std::string line(text.substr(0, 255));
+    std::string_view line = text.substr(0, 255);
 
-    std::string section;
+    std::string_view section;
     bool airSection = false;
-    if (size_t semi = line.find(';'); semi != std::string::npos) {
+    if (size_t semi = line.find(';'); semi != std::string_view::npos) {
         section = line.substr(semi + 1);
         airSection = !section.empty() && section[0] == 'm';
-        line.resize(semi);
+        line = line.substr(0, semi);
     }
 
-    std::string oldStatus;
-    {
-        CCsvScanner probe(line);
-        probe.NextCsvToken("", kWordSeparators, true);
-        probe.NextCsvToken("", kWordSeparators, true);
-        std::string third = probe.NextCsvToken("", kWordSeparators, true);
-        if (!third.empty() && third[0] == '-')
-            oldStatus = third;
-    }
-
-    std::string statusCode;
-    if (size_t open = line.find('['); open != std::string::npos && open + 4 < line.size() &&
+    // A status code "[DNS]" is taken out of the line with the byte after it;
+    // the words are read from what is left. The rest of the line is read in
+    // place.
+    std::string_view statusCode;
+    std::string_view oldStatus;
+    char cut[256];
+    std::string_view wordsText = line;
+    bool cutOut = false;
+    if (size_t open = line.find('['); open != std::string_view::npos && open + 4 < line.size() &&
                                       line[open + 4] == ']') {
         statusCode = line.substr(open + 1, 3);
-        line.erase(open, std::min<size_t>(6, line.size() - open));
+        cutOut = true;
+        const size_t after = open + std::min<size_t>(6, line.size() - open);
+        line.copy(cut, open);
+        const size_t rest = line.copy(cut + open, line.size() - after, after);
+        wordsText = std::string_view(cut, open + rest);
+        // A run status of old files: a third word that starts with '-',
+        // read before the code came out.
+        CWordCursor probe(line);
+        probe.Next("");
+        probe.Next("");
+        oldStatus = probe.Next("");
     }
 
-    CCsvScanner words(line);
-    auto next = [&](std::string_view def) { return words.NextCsvToken(def, kWordSeparators, true); };
-    next("");                                   // the bib: the entrant line has it
-    std::string runValue = next("");
-    std::string judgeWords[kMaxJudges];
-    for (std::string& w : judgeWords)
-        w = next("0.0");
+    CWordCursor words(wordsText);
+    words.Next("");                             // the bib: the entrant line has it
+    const std::string_view runValue = words.Next("");
+    std::string_view judgeWords[kMaxJudges];
+    for (std::string_view& w : judgeWords)
+        w = words.Next("0.0");
+    if (!cutOut)
+        oldStatus = judgeWords[0];
+    if (oldStatus.empty() || oldStatus[0] != '-')
+        oldStatus = {};
 
     if (!entrant)
         return 0;
@@ -858,7 +901,7 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
     const int kind = LineKind(slot);
     if (!runValue.empty() && runValue[0] != '?') {
         if (kind == KindAerials) {
-            std::string code = runValue.substr(0, 51);
+            std::string code(runValue.substr(0, 51));
             if (FileVersion < 10451)
                 NormalizeManeuverName(code);
             if (FileVersion < 10800)
@@ -889,9 +932,9 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
                           (slot.Kind == KindHalfpipe && !slot.SplitEvent);
 
     for (int j = 0; j < kMaxJudges; ++j) {
-        const std::string& w = judgeWords[j];
+        const std::string_view w = judgeWords[j];
         if (!w.empty() && w[0] == '=') {
-            std::string formula = w.substr(1);
+            std::string formula(w.substr(1));
             // Decision, kept on purpose: every '_' is a blank the writer encoded;
             // a formula has no '_' of its own to lose.
             ReplaceChars(formula, '_', ' ');
@@ -913,13 +956,13 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
         score.JumpCodes.clear();
 
     if (airSection) {
-        CCsvScanner air(section);
-        air.NextCsvToken("", kWordSeparators, true);        // "ma="
+        CWordCursor air(section);
+        air.Next("");                                       // "ma="
         score.Air[0] = MogulAirRecord{};
         score.Air[1] = MogulAirRecord{};
-        score.Air[0].Parse(air.NextCsvToken("", kWordSeparators, true));
-        score.Air[1].Parse(air.NextCsvToken("", kWordSeparators, true));
-        score.JumpCodes = air.NextCsvToken("", kWordSeparators, true);
+        score.Air[0].Parse(air.Next(""));
+        score.Air[1].Parse(air.Next(""));
+        score.JumpCodes = air.Next("");
         ConvertOldAir(score, slot, male);
     } else if (slot.Kind == KindMoguls && RulesLetter == 'B' && FileVersion < 10309) {
         score.JumpCodes = "#";
@@ -933,11 +976,11 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
 
     if (slot.Kind == KindFeatures) {
         if (!section.empty() && !airSection) {
-            CCsvScanner features(section);
-            features.NextCsvToken("", kWordSeparators, true);   // "ba="
+            CWordCursor features(section);
+            features.Next("");                                  // "ba="
             for (int j = 0; j < kMaxJudges; ++j) {
                 score.Features[size_t(j)] = FeatureScores{};
-                score.Features[size_t(j)].Parse(features.NextCsvToken("0", kWordSeparators, true));
+                score.Features[size_t(j)].Parse(features.Next("0"));
             }
         } else {
             for (int j = 0; j < kMaxJudges; ++j)

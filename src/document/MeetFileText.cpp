@@ -1,9 +1,11 @@
 #include "document/MeetFileText.h"
 #include "meet/SubText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -103,31 +105,69 @@ std::string ReadMeetFileLine(CArchive& archive)
     return std::string(stored, n);
 }
 
+namespace {
+
+// The next raw line when it is a plain one, ended by LF, shorter than the
+// limit, with no NUL or Ctrl-Z and no continuation: a view into the archive's
+// bytes, passed over as ReadMeetFileLine would. Nothing, and nothing read,
+// for any other line: ReadMeetFileLine takes those.
+std::optional<std::string_view> TakePlainLine(CArchive& archive)
+{
+    if (!archive.IsLoading())
+        return std::nullopt;
+    const std::string& bytes = archive.Bytes();
+    const std::size_t start = archive.Position();
+    const std::size_t limit = std::min(bytes.size(), start + kRawLineMax);
+    std::size_t end = start;
+    while (end < limit && bytes[end] != '\n' && bytes[end] != '\0' && bytes[end] != kMeetFileEnd)
+        ++end;
+    if (end >= limit || bytes[end] != '\n')
+        return std::nullopt;
+    std::string_view text(bytes.data() + start, end - start);
+    while (!text.empty() && text.back() == '\r')
+        text.remove_suffix(1);
+    if (!text.empty() && text.back() == '\\')
+        return std::nullopt;
+    archive.Skip(end + 1 - start);
+    MeetFileBytesRead += int(end + 1 - start);
+    return text;
+}
+
+} // namespace
+
 bool ParseKeyValueLine(KeyValueLine& line, bool twoDigitIndex)
 {
-    std::string text;
+    std::string joined;
+    std::string_view text;
     if (CurrentArchive) {
-        text = ReadMeetFileLine(*CurrentArchive);
-        // A piece ending in "\" continues on the next line. Only the piece
-        // just read decides, so the empty line the writer puts after a value
-        // that itself ends in "\" stops the joining there.
-        bool more = !text.empty() && text.back() == '\\';
-        while (more) {
-            std::string next = ReadMeetFileLine(*CurrentArchive);
-            text.pop_back();
-            text += next;
-            more = !next.empty() && next.back() == '\\';
+        if (auto plain = TakePlainLine(*CurrentArchive)) {
+            text = *plain;
+        } else {
+            joined = ReadMeetFileLine(*CurrentArchive);
+            // A piece ending in "\" continues on the next line. Only the piece
+            // just read decides, so the empty line the writer puts after a value
+            // that itself ends in "\" stops the joining there.
+            bool more = !joined.empty() && joined.back() == '\\';
+            while (more) {
+                std::string next = ReadMeetFileLine(*CurrentArchive);
+                joined.pop_back();
+                joined += next;
+                more = !next.empty() && next.back() == '\\';
+            }
+            text = joined;
         }
     }
 
-    std::string::size_type eq = text.find('=');
-    if (eq != std::string::npos) {
-        line.Value.assign(text, eq + 1, std::string::npos);
-        text.resize(eq + 1);
+    std::string_view::size_type eq = text.find('=');
+    if (eq != std::string_view::npos) {
+        line.Value.assign(text.substr(eq + 1));
+        text = text.substr(0, eq + 1);
     } else {
         line.Value.clear();
     }
-    line.Key = MeetKeyLower(text);
+    line.Key.assign(text);
+    for (char& c : line.Key)
+        c = char(LowerCp1252(static_cast<unsigned char>(c)));
     line.Index = -1;
 
     // A key of "=" alone has no index to take off; the section readers

@@ -144,6 +144,16 @@ RunScore* Entrant::ScoreAt(int event, int run)
     return score.get();
 }
 
+const RunScore& Entrant::ScoreOrFresh(int event, int run) const
+{
+    static const RunScore kFresh;
+    const int slot = event * kRunsPerEvent + run;
+    if (slot < 0 || slot >= kScoreSlots || run < 0)
+        CheckFailed("Score access", "S:\\quorvia", 415);
+    const auto& score = Scores[size_t(slot)];
+    return score ? *score : kFresh;
+}
+
 void Entrant::CopyFrom(const Entrant& source)
 {
     if (&source == this)

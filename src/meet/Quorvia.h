@@ -140,6 +140,7 @@ struct MogulAirRecord {
         Score1 = score1; Dd1 = dd1; Score2 = score2; Dd2 = dd2;
     }
     bool IsEmpty() const { return Dd1 == 0 && Score1 == 0 && Dd2 == 0 && Score2 == 0; }
+    bool operator==(const MogulAirRecord&) const = default;
 };
 
 // One judge's marks (0..100) for up to five features of a run. Format and
@@ -168,6 +169,7 @@ struct FeatureScores {
     }
     std::string Format(int flags) const;
     bool Parse(std::string_view text);
+    bool operator==(const FeatureScores&) const = default;
 };
 
 // One entrant's score for one run of one event; created by Entrant::ScoreAt
@@ -197,6 +199,7 @@ struct RunScore {
 
     // Every field, numbers, texts and records alike.
     void CopyFrom(const RunScore& source) { *this = source; }
+    bool operator==(const RunScore&) const = default;
 };
 
 // One competitor. Owned by EntrantTable; not copyable: use CopyFrom, which
@@ -256,6 +259,12 @@ struct Entrant {
     // run score is created and CheckAbandoned is thrown unless the operator
     // ends the program. Never returns null.
     RunScore* ScoreAt(int event, int run);
+
+    // The run score of an event and run for reading: one that was never
+    // created reads as a fresh one, and none is created, so that reading a
+    // meet does not fill it with empty records. The slot is checked as by
+    // ScoreAt.
+    const RunScore& ScoreOrFresh(int event, int run) const;
 
     // Makes this entrant a copy of the source for editing: names, numbers,
     // per-event values and run scores (run scores the source lacks are

@@ -31,6 +31,12 @@ public:
         return static_cast<unsigned char>(m_bytes[m_pos++]);
     }
     bool AtEnd() const { return !m_loading || m_pos >= m_bytes.size(); }
+    // Loading: passes over bytes already read through Bytes().
+    void Skip(std::size_t bytes)
+    {
+        if (m_loading)
+            m_pos = m_pos + bytes < m_bytes.size() ? m_pos + bytes : m_bytes.size();
+    }
     std::size_t Position() const { return m_pos; }
 
     // Storing: appends the bytes. Refused (and remembered as a failure) on a

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -47,6 +48,23 @@ int QualifierOf(const MeetEvent& ev)
 
 double PlacePoints(int place) { return 30 * std::pow(0.98, place - 1); }
 
+// A run never scored, computed: it reads the same as no run record at all
+// (its panel parts and time points, which are read only when above 0, are
+// at most 0), so none is kept for it. Most entrants have only a few of the
+// runs of a meet, and a record for each of the others would triple the
+// memory of a full meet.
+bool IsUnscoredRun(const RunScore& computed)
+{
+    static const RunScore kFresh;
+    if (computed.Group1Part > 0 || computed.Group2Part > 0 || computed.TimePointsOrDD > 0)
+        return false;
+    RunScore probe = computed;
+    probe.Group1Part = kFresh.Group1Part;
+    probe.Group2Part = kFresh.Group2Part;
+    probe.TimePointsOrDD = kFresh.TimePointsOrDD;
+    return probe == kFresh;
+}
+
 } // namespace
 
 void RecalcRun(int event, int run)
@@ -64,9 +82,16 @@ void RecalcRun(int event, int run)
     }
     for (int i = 0; i < EntrantCount; ++i) {
         Entrant& e = *EntrantTable[size_t(i)];
-        RunScore* score = e.ScoreAt(event, run);
         JumpCheckSkierName = e.Name;
-        ComputeRunScore(e, *score);
+        auto& stored = e.Scores[size_t(event * kRunsPerEvent + run)];
+        if (stored) {
+            ComputeRunScore(e, *stored);
+            continue;
+        }
+        RunScore scratch;
+        ComputeRunScore(e, scratch);
+        if (!IsUnscoredRun(scratch))
+            stored = std::make_unique<RunScore>(std::move(scratch));
     }
     JumpCheckSkierName.clear();
     if (duals) {

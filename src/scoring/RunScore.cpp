@@ -263,10 +263,19 @@ void ComputeRunScore(Entrant& entrant, RunScore& score)
     if (DeferBestRunResult && kind != kDuals && !(qualifyingRounds && q >= 0) && (IsBestOfKind(kind) || rule == 3))
         return;
 
+    // The runs of the event as stored; the run being computed may be a
+    // scratch record that is stored only when it holds something.
+    auto runOf = [&](int run) -> const RunScore& {
+        if (run == CurrentRun && run >= 0 && run < kRunsPerEvent && !entrant.Scores[size_t(ce * kRunsPerEvent + run)])
+            return score;
+        return entrant.ScoreOrFresh(ce, run);
+    };
+
     // 7. The ranking key.
     double key;
-    RunScore* runA = &score;     // the "first" and "other" runs of step 8
-    RunScore* runB = nullptr;
+    // The other runs are only read: a run never scored is not created here.
+    const RunScore* runA = &score;     // the "first" and "other" runs of step 8
+    const RunScore* runB = nullptr;
     bool checkStarts = !IsBestOfKind(kind) && !qualifyingRounds;
     bool addQualifier = true;
     if (kind == kDuals) {
@@ -275,7 +284,7 @@ void ComputeRunScore(Entrant& entrant, RunScore& score)
             key = highest;
         } else {
             const int rounds = entrant.Sex == 'M' ? event.DualRoundsM : event.DualRoundsF;
-            double lastHeat = entrant.ScoreAt(ce, highest)->Total;
+            double lastHeat = runOf(highest).Total;
             if (lastHeat == -2)
                 lastHeat = -0.1;
             key = DualPlaceValue(7 + rounds - highest)
@@ -296,7 +305,7 @@ void ComputeRunScore(Entrant& entrant, RunScore& score)
         int bestRun = 0;
         bool didNotFinish = false;
         for (int i = 0; i < limit; ++i) {
-            const RunScore* run = entrant.ScoreAt(ce, i);
+            const RunScore* run = &runOf(i);
             if (run->Total >= best) {
                 best = run->Total;
                 bestRun = i;
@@ -313,7 +322,7 @@ void ComputeRunScore(Entrant& entrant, RunScore& score)
             for (int i = 0; i < limit; ++i) {
                 if (i == bestRun)
                     continue;
-                const RunScore* run = entrant.ScoreAt(ce, i);
+                const RunScore* run = &runOf(i);
                 if (run->Total >= next) {
                     next = run->Total;
                     secondRun = i;
@@ -328,14 +337,14 @@ void ComputeRunScore(Entrant& entrant, RunScore& score)
             entrant.BestRun[ce] = bestRun;
             entrant.SecondRun[ce] = secondRun;
         }
-        runA = entrant.ScoreAt(ce, bestRun);
-        runB = entrant.ScoreAt(ce, secondRun);
+        runA = &runOf(bestRun);
+        runB = &runOf(secondRun);
         // Ranking reads the event points under run rules 1 and 2.
         if (IsBestOfKind(kind) && (rule == 1 || rule == 2))
             entrant.EventPoints[ce] = key;
     } else {
         runA = &score;
-        runB = entrant.ScoreAt(ce, 1 - CurrentRun);
+        runB = &runOf(1 - CurrentRun);
         const double totalA = runA->Total;
         const double totalB = runB->Total;
         const double better = std::max(totalA, totalB);
@@ -351,11 +360,11 @@ void ComputeRunScore(Entrant& entrant, RunScore& score)
         } else {
             // Second run wins: whoever skied the second run ranks above every
             // entrant who did not, by that run.
-            const double secondTotal = entrant.ScoreAt(ce, 1)->Total;
+            const double secondTotal = runOf(1).Total;
             if (secondTotal > 0 || secondTotal == -2)
                 key = secondTotal + 1000;
             else
-                key = entrant.ScoreAt(ce, 0)->Total;
+                key = runOf(0).Total;
         }
         entrant.EventPoints[ce] = key;
     }

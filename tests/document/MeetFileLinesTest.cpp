@@ -591,6 +591,9 @@ TEST_F(ScoreLines, ReadingWords)
         {"12 0 350", 0, 0},
         {"12 -1 350", -1, 0},
         {"12 2000 350 [XYZ]", 20, 0},   // an unknown code changes nothing
+        {"12  2000\r350  ", 20, 0},      // runs of blanks and line ends separate once
+        {"12 null 350", -1, 0},           // "null" is the missing word
+        {"12 2000 [DNS] 350", 20, StatusDidNotStart},   // the code comes out with its blank
     };
     Select(m_moguls);
     for (const Case& c : kCases) {

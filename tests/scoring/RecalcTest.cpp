@@ -561,6 +561,72 @@ TEST_F(RecalcTest, WholeEventGivesTheResultsOfGoingRunByRun)
     }
 }
 
+// Run records are kept only for runs that hold something: a full meet would
+// otherwise carry one for every run of every event for every entrant. The
+// results must be those of a meet where every record existed.
+TEST_F(RecalcTest, RunsNeverScoredGetNoRecordAndResultsStayTheSame)
+{
+    struct Case {
+        const char* why;
+        int kind;
+        int rule;
+        bool recordsOfTheUnscored;  // whether an empty computed run still differs from none
+    };
+    const Case kCases[] = {
+        {"halfpipe, best run", KindHalfpipe, 0, false},
+        {"features, best run", KindFeatures, 1, false},
+        {"aerials, best two jumps", KindAerials, 3, false},
+        {"aerials, two runs", KindAerials, 0, false},
+        {"acro, second run wins", KindAcroSki, 1, false},
+        {"moguls, air points computed into every run", KindMoguls, 0, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        struct Outcome {
+            std::vector<double> results, points;
+            int unscoredRecords = 0;
+        };
+        auto run = [&](bool everyRecord) {
+            ClearMeet();
+            const int e = UseEvent(c.kind, 3, false, c.rule);
+            const int limit = EventRunLimit(e);
+            std::string code = "bLFT";
+            const int jump = c.kind == KindAerials ? JumpCodeIndex(code, true) : -1;
+            MeetEvents[size_t(e)].PaceMale = 30;   // moguls time points count
+            Entrant& late = Entered("Late", 'M', {e});     // only the last run
+            Entrant& first = Entered("First", 'M', {e});   // only the first run
+            Entrant& none = Entered("None", 'M', {e});
+            Entered("Elsewhere", 'F', {});
+            Marks(late, e, limit - 1, {7, 7, 7.5});
+            const double timeOrJump = c.kind == KindMoguls ? 25 : c.kind == KindAerials ? jump : -1;
+            late.ScoreAt(e, limit - 1)->TimeOrJump = timeOrJump;
+            Marks(first, e, 0, {6, 6, 6.5});
+            first.ScoreAt(e, 0)->TimeOrJump = timeOrJump;
+            if (everyRecord)
+                for (int i = 0; i < EntrantCount; ++i)
+                    for (int r = 0; r < limit; ++r)
+                        EntrantTable[size_t(i)]->ScoreAt(e, r);
+            RecalcEvent(e);
+            Outcome out;
+            for (int i = 0; i < EntrantCount; ++i) {
+                out.results.push_back(EntrantTable[size_t(i)]->EventResult[size_t(e)]);
+                out.points.push_back(EntrantTable[size_t(i)]->EventPoints[size_t(e)]);
+            }
+            for (const auto& r : none.Scores)
+                out.unscoredRecords += r ? 1 : 0;
+            return out;
+        };
+        const Outcome lean = run(false);
+        const Outcome full = run(true);
+        EXPECT_EQ(lean.results, full.results);
+        EXPECT_EQ(lean.points, full.points);
+        if (!c.recordsOfTheUnscored) {
+            EXPECT_GT(lean.results[0], 0);
+            EXPECT_EQ(lean.unscoredRecords, 0);
+        }
+    }
+}
+
 TEST_F(RecalcTest, AerialsMeetComputesAndRanksWhole)
 {
     const int e = UseEvent(KindAerials, 3);

@@ -600,14 +600,17 @@ TEST_F(RunScoreTest, OverridesOfTheKey)
     EXPECT_EQ(Run(who, 1).Total, 18);
 }
 
-TEST_F(RunScoreTest, BestOfRunsCreatesTheRunScoresItReads)
+// The other runs of a best-of event are only read: one never skied must not
+// get a record (a full meet would hold one for every run of every entrant).
+TEST_F(RunScoreTest, BestOfRunsReadsTheOtherRunsWithoutCreatingThem)
 {
     UseEvent(KindHalfpipe, 1);
     Entrant& who = AddTestEntrant("Ann", 1, 'F');
     ScoreRun(who, 0, 50);
-    for (int r = 0; r < 9; ++r)
-        EXPECT_TRUE(who.Scores[size_t(CurrentEvent * 10 + r)]) << "run " << r;
-    EXPECT_FALSE(who.Scores[size_t(CurrentEvent * 10 + 9)]);
+    EXPECT_TRUE(who.Scores[size_t(CurrentEvent * 10)]);
+    for (int r = 1; r < 10; ++r)
+        EXPECT_FALSE(who.Scores[size_t(CurrentEvent * 10 + r)]) << "run " << r;
+    EXPECT_GT(who.EventResult[size_t(CurrentEvent)], 0);
 }
 
 // ---------------------------------------------------------------------------
