@@ -48,21 +48,24 @@ int QualifierOf(const MeetEvent& ev)
 
 double PlacePoints(int place) { return 30 * std::pow(0.98, place - 1); }
 
-// A run never scored, computed: it reads the same as no run record at all
-// (its panel parts and time points, which are read only when above 0, are
-// at most 0), so none is kept for it. Most entrants have only a few of the
-// runs of a meet, and a record for each of the others would triple the
-// memory of a full meet.
-bool IsUnscoredRun(const RunScore& computed)
+// A run never scored, computed from a fresh record: it reads the same as no
+// run record at all (its panel parts and time points, which are read only
+// when above 0, are at most 0), so none is kept for it. Most entrants have
+// only a few of the runs of a meet, and a record for each of the others
+// would triple the memory of a full meet. The computation writes only the
+// judges' values (moguls air points), the air records and the computed
+// values, so only those are looked at; an unscored run is left fresh again.
+bool IsUnscoredRun(RunScore& computed)
 {
     static const RunScore kFresh;
-    if (computed.Group1Part > 0 || computed.Group2Part > 0 || computed.TimePointsOrDD > 0)
+    if (computed.Total != kFresh.Total || computed.JudgeSum != kFresh.JudgeSum || computed.Group1Part > 0
+        || computed.Group2Part > 0 || computed.TimePointsOrDD > 0 || computed.JudgeValues != kFresh.JudgeValues
+        || computed.Air != kFresh.Air)
         return false;
-    RunScore probe = computed;
-    probe.Group1Part = kFresh.Group1Part;
-    probe.Group2Part = kFresh.Group2Part;
-    probe.TimePointsOrDD = kFresh.TimePointsOrDD;
-    return probe == kFresh;
+    computed.Group1Part = kFresh.Group1Part;
+    computed.Group2Part = kFresh.Group2Part;
+    computed.TimePointsOrDD = kFresh.TimePointsOrDD;
+    return true;
 }
 
 } // namespace
@@ -88,10 +91,13 @@ void RecalcRun(int event, int run)
             ComputeRunScore(e, *stored);
             continue;
         }
-        RunScore scratch;
+        // Fresh whenever the loop comes here: an unscored run leaves it so.
+        static RunScore scratch;
         ComputeRunScore(e, scratch);
-        if (!IsUnscoredRun(scratch))
+        if (!IsUnscoredRun(scratch)) {
             stored = std::make_unique<RunScore>(std::move(scratch));
+            scratch = RunScore{};
+        }
     }
     JumpCheckSkierName.clear();
     if (duals) {
