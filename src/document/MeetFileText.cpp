@@ -108,9 +108,9 @@ std::string ReadMeetFileLine(CArchive& archive)
 namespace {
 
 // The next raw line when it is a plain one, ended by LF, shorter than the
-// limit, with no NUL or Ctrl-Z and no continuation: a view into the archive's
-// bytes, passed over as ReadMeetFileLine would. Nothing, and nothing read,
-// for any other line: ReadMeetFileLine takes those.
+// limit, with no NUL or Ctrl-Z: a view into the archive's bytes, passed over
+// as ReadMeetFileLine would. Nothing, and nothing read, for any other line:
+// ReadMeetFileLine takes those.
 std::optional<std::string_view> TakePlainLine(CArchive& archive)
 {
     if (!archive.IsLoading())
@@ -126,33 +126,42 @@ std::optional<std::string_view> TakePlainLine(CArchive& archive)
     std::string_view text(bytes.data() + start, end - start);
     while (!text.empty() && text.back() == '\r')
         text.remove_suffix(1);
-    if (!text.empty() && text.back() == '\\')
-        return std::nullopt;
     archive.Skip(end + 1 - start);
     MeetFileBytesRead += int(end + 1 - start);
     return text;
+}
+
+// The next raw line: in place when it is plain, else in the given text.
+std::string_view NextRawLine(CArchive& archive, std::string& unusual)
+{
+    if (auto plain = TakePlainLine(archive))
+        return *plain;
+    unusual = ReadMeetFileLine(archive);
+    return unusual;
 }
 
 } // namespace
 
 bool ParseKeyValueLine(KeyValueLine& line, bool twoDigitIndex)
 {
-    std::string joined;
+    // Pieces of a folded line are joined here; kept between calls so that a
+    // long meet file is read without an allocation a line.
+    static std::string joined;
+    std::string unusual;
     std::string_view text;
     if (CurrentArchive) {
-        if (auto plain = TakePlainLine(*CurrentArchive)) {
-            text = *plain;
-        } else {
-            joined = ReadMeetFileLine(*CurrentArchive);
-            // A piece ending in "\" continues on the next line. Only the piece
-            // just read decides, so the empty line the writer puts after a value
-            // that itself ends in "\" stops the joining there.
-            bool more = !joined.empty() && joined.back() == '\\';
-            while (more) {
-                std::string next = ReadMeetFileLine(*CurrentArchive);
+        text = NextRawLine(*CurrentArchive, unusual);
+        // A piece ending in "\" continues on the next line. Only the piece
+        // just read decides, so the empty line the writer puts after a value
+        // that itself ends in "\" stops the joining there.
+        if (!text.empty() && text.back() == '\\') {
+            joined.assign(text.substr(0, text.size() - 1));
+            for (;;) {
+                std::string_view next = NextRawLine(*CurrentArchive, unusual);
+                joined.append(next);
+                if (next.empty() || next.back() != '\\')
+                    break;
                 joined.pop_back();
-                joined += next;
-                more = !next.empty() && next.back() == '\\';
             }
             text = joined;
         }
