@@ -13,6 +13,7 @@
 
 #include "Floor.h"
 #include "FullMeet.h"
+#include "TypedEntry.h"
 
 #include "document/Document.h"
 #include "platform/Operator.h"
@@ -37,48 +38,10 @@ namespace {
 
 using Timer = std::chrono::steady_clock;
 
-// Revises an existing score (the full meet has them all), otherwise quiet.
-class CRevisingPrompter final : public IPrompter {
-public:
-    Answer Ask(const Prompt& p) override
-    {
-        return p.id == 240 ? Answer::Yes : m_quiet.Ask(p);
-    }
-
-private:
-    fullmeet::CQuietPrompter m_quiet;
-};
-
 class CNoDocumentHost final : public IDocumentHost {
 public:
     std::string AskSavePath(const std::string&) override { return {}; }
     bool RunAutoSaveDialog(AutoSaveValues&) override { return false; }
-};
-
-// Types every judge's mark and presses OK; gives up at a second showing.
-class CTypingView final : public IScoreEntryView {
-public:
-    std::string Mark;
-    bool Run(CScoreEntryModel& model) override
-    {
-        if (m_shown++)
-            return false;
-        model.InitDialog();
-        for (int s = 0; s < JudgeGroup1; ++s) {
-            model.SetText(ScoreEntryJudgeEdits[s], Mark);
-            model.JudgeLostFocus(s);
-        }
-        if (CurrentKind != KindMoguls)
-            for (int j = 0; j < JudgeGroup2; ++j) {
-                model.SetText(ScoreEntryJudgeEdits[5 + j], Mark);
-                model.JudgeLostFocus(5 + j);
-            }
-        return model.OkClicked();
-    }
-    void Reset() { m_shown = 0; }
-
-private:
-    int m_shown = 0;
 };
 
 class CNoDuals final : public IDualEntryView {
@@ -86,9 +49,9 @@ public:
     bool Run(CDualEntryModel&) override { return false; }
 };
 
-CRevisingPrompter g_prompter;
+fullmeet::CRevisingPrompter g_prompter;
 CNoDocumentHost g_host;
-CTypingView g_entry;
+fullmeet::CTypingView g_entry;
 CNoDuals g_duals;
 CDocumentController* g_document = nullptr;     // made before the meet: a new document empties it
 
@@ -141,22 +104,6 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-std::string MarkFor(int step)
-{
-    const bool odd = step % 2;
-    switch (CurrentKind) {
-    case KindAerials:
-        return CurrentMeetEvent->SplitEvent ? (odd ? "6.5" : "6.6") : (odd ? "2.1+2.2+2.3" : "2.1+2.2+2.4");
-    case KindMoguls:
-        return odd ? "3.5-0.5" : "3.6-0.5";
-    case KindHalfpipe:
-    case KindFeatures:
-        return odd ? "85" : "86";
-    default:
-        return odd ? "7.5" : "7.6";
-    }
-}
-
 void Report(benchmark::State& state, const std::vector<double>& seconds, int event)
 {
     std::vector<double> floors;
@@ -206,7 +153,7 @@ void BM_DialogEntry(benchmark::State& state)
     int step = 0;
     int stored = 0;
     for (auto _ : state) {
-        g_entry.Mark = MarkFor(step++);
+        g_entry.Mark = g_entry.SecondMark = fullmeet::MarkFor(step++);
         g_entry.Reset();
         const double before = who->ScoreAt(event, 0)->Total;
         find->ChangeValue("");

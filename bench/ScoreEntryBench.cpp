@@ -11,6 +11,7 @@
 
 #include "Floor.h"
 #include "FullMeet.h"
+#include "TypedEntry.h"
 
 #include "scoring/DualEntryModel.h"
 #include "scoring/ScoreEntryModel.h"
@@ -36,34 +37,6 @@ void EnsureMeet()
     SingleJumpHintPending = false;
     built = true;
 }
-
-// Types every judge's mark and presses OK; gives up at a second showing
-// (a refusal), so that a quiet "No" can never loop.
-class CTypingView final : public IScoreEntryView {
-public:
-    std::string Mark;           // first group
-    std::string SecondMark;     // second group (not the moguls air judges)
-    bool Run(CScoreEntryModel& model) override
-    {
-        if (m_shown++)
-            return false;
-        model.InitDialog();
-        for (int s = 0; s < JudgeGroup1; ++s) {
-            model.SetText(ScoreEntryJudgeEdits[s], Mark);
-            model.JudgeLostFocus(s);
-        }
-        if (CurrentKind != KindMoguls)
-            for (int j = 0; j < JudgeGroup2; ++j) {
-                model.SetText(ScoreEntryJudgeEdits[5 + j], SecondMark);
-                model.JudgeLostFocus(5 + j);
-            }
-        return model.OkClicked();
-    }
-    void Reset() { m_shown = 0; }
-
-private:
-    int m_shown = 0;
-};
 
 class CTypingDualView final : public IDualEntryView {
 public:
@@ -109,29 +82,16 @@ void BM_EnterEntrantScores(benchmark::State& state)
         state.SkipWithError("nobody entered");
         return;
     }
-    CTypingView view;
+    fullmeet::CTypingView view;
     CScopedScoreEntryView use(view);
     int step = 0;
     int stored = 0;
     fullmeet::MeasureAgainstFloor(state, fullmeet::FlatRunValues(event), [&] {
         // A mark the scale takes, a little different at each entry.
-        const bool odd = step++ % 2;
-        switch (CurrentKind) {
-        case KindAerials:
-            view.Mark = CurrentMeetEvent->SplitEvent ? (odd ? "6.5" : "6.6") : (odd ? "2.1+2.2+2.3" : "2.1+2.2+2.4");
+        const bool odd = step % 2;
+        view.Mark = fullmeet::MarkFor(step++);
+        if (CurrentKind == KindAerials)
             view.SecondMark = odd ? "2.5" : "2.6";
-            break;
-        case KindMoguls:
-            view.Mark = odd ? "3.5-0.5" : "3.6-0.5";
-            break;
-        case KindHalfpipe:
-        case KindFeatures:
-            view.Mark = odd ? "85" : "86";
-            break;
-        default:
-            view.Mark = odd ? "7.5" : "7.6";
-            break;
-        }
         view.Reset();
         stored += EnterEntrantScores(index, 0);
     });

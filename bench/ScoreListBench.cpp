@@ -12,6 +12,7 @@
 
 #include "Floor.h"
 #include "FullMeet.h"
+#include "TypedEntry.h"
 
 #include "scoring/LeaderModel.h"
 #include "scoring/ScoreEntryModel.h"
@@ -24,15 +25,6 @@
 
 namespace {
 
-// Revises an existing score (the full meet has them all) and is otherwise
-// the quiet operator of the other benchmarks.
-class CRevisingPrompter final : public IPrompter {
-public:
-    Answer Ask(const Prompt& p) override { return p.id == 240 ? Answer::Yes : m_quiet.Ask(p); }
-private:
-    fullmeet::CQuietPrompter m_quiet;
-};
-
 class CNullHost final : public IScoreListHost {
 public:
     void MarkModified() override { ++Changes; }
@@ -44,27 +36,7 @@ public:
     int Changes = 0;
 };
 
-// Types every judge's mark and presses OK; gives up at a second showing.
-class CTypingView final : public IScoreEntryView {
-public:
-    std::string Mark;
-    bool Run(CScoreEntryModel& model) override
-    {
-        if (m_shown++)
-            return false;
-        model.InitDialog();
-        for (int s = 0; s < JudgeGroup1; ++s) {
-            model.SetText(ScoreEntryJudgeEdits[s], Mark);
-            model.JudgeLostFocus(s);
-        }
-        return model.OkClicked();
-    }
-    void Reset() { m_shown = 0; }
-private:
-    int m_shown = 0;
-};
-
-CRevisingPrompter g_prompter;
+fullmeet::CRevisingPrompter g_prompter;
 
 void EnsureMeet()
 {
@@ -131,27 +103,13 @@ void BM_EntryRoundTrip(benchmark::State& state)
         return;
     }
     Entrant* who = list.RowEntrant(row);
-    CTypingView view;
+    fullmeet::CTypingView view;
+    view.TypeSecondGroup = false;
     CScopedScoreEntryView use(view);
     int step = 0;
     int stored = 0;
     fullmeet::MeasureAgainstFloor(state, fullmeet::FlatRunValues(event), [&] {
-        const bool odd = step++ % 2;
-        switch (CurrentKind) {
-        case KindAerials:
-            view.Mark = CurrentMeetEvent->SplitEvent ? (odd ? "6.5" : "6.6") : (odd ? "2.1+2.2+2.3" : "2.1+2.2+2.4");
-            break;
-        case KindMoguls:
-            view.Mark = odd ? "3.5-0.5" : "3.6-0.5";
-            break;
-        case KindHalfpipe:
-        case KindFeatures:
-            view.Mark = odd ? "85" : "86";
-            break;
-        default:
-            view.Mark = odd ? "7.5" : "7.6";
-            break;
-        }
+        view.Mark = fullmeet::MarkFor(step++);
         view.Reset();
         stored += list.EnterScoresForRow(list.RowOfEntrant(who), 0) ? 1 : 0;
     });
