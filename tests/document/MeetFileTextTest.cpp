@@ -100,6 +100,79 @@ TEST(MeetFileText, ParseKeyValueLineReportsWhetherThereIsAValueAndReadsOnLineByL
     EXPECT_EQ(line.Key, "");
 }
 
+// Logical lines read the way the raw line reader and the joining of folded
+// pieces define them, with the same bytes counted and the same note of a
+// line left out: a reader that takes plain lines in place must not read any
+// line differently.
+TEST(MeetFileText, KeyValueLinesAreTheRawLinesJoined)
+{
+    const std::string c300(300, 'q');
+    const std::string kFiles[] = {
+        "a=1\r\r\nb=2\n",
+        "a=x\r"s + '\0' + "b=2\r\n",
+        "a=" + std::string(250, 'q') + "\r\nb=2\r\n",      // 252 bytes before the CR LF
+        "a=" + std::string(251, 'q') + "\r\nb=2\r\n",      // 253
+        "a=" + std::string(252, 'q') + "\r\nb=2\r\n",      // 254: the limit
+        "a=" + c300 + "\r\nb=2\r\n",
+        "a=12345\\\r\n678\\\r\n9\r\nb=2\r\n",
+        "a=x\\\\\r\n\r\nb=2\r\n",
+        "a=ab\\\r\n" + c300 + "\r\nb=2\r\n",
+        "a=ab\\\r\nc\x1A"s + "d\r\n",
+        "a=1\r\nb=2",
+        "a=1\r\nb=\x1A",
+        "a=1\n\nb=2\r\n",
+    };
+    struct Read {
+        std::vector<std::pair<std::string, std::string>> lines;
+        int bytes = 0;
+        bool skipped = false;
+    };
+    for (const std::string& file : kFiles) {
+        SCOPED_TRACE(testing::PrintToString(file.substr(0, 40)));
+        Read expected;
+        MeetFileBytesRead = 0;
+        MeetFileSkipped = false;
+        {
+            CArchive a = CArchive::ForLoading(file);
+            while (!a.AtEnd()) {
+                std::string text = ReadMeetFileLine(a);
+                bool more = !text.empty() && text.back() == '\\';
+                while (more) {
+                    const std::string next = ReadMeetFileLine(a);
+                    text.pop_back();
+                    text += next;
+                    more = !next.empty() && next.back() == '\\';
+                }
+                const auto eq = text.find('=');
+                expected.lines.emplace_back(text.substr(0, eq == std::string::npos ? text.size() : eq + 1),
+                                            eq == std::string::npos ? "" : text.substr(eq + 1));
+            }
+        }
+        expected.bytes = MeetFileBytesRead;
+        expected.skipped = MeetFileSkipped;
+
+        Read parsed;
+        MeetFileBytesRead = 0;
+        MeetFileSkipped = false;
+        {
+            CArchive a = CArchive::ForLoading(file);
+            CArchiveScope use(a);
+            KeyValueLine line;
+            while (!a.AtEnd()) {
+                ParseKeyValueLine(line, false);
+                parsed.lines.emplace_back(line.Key, line.Value);
+            }
+        }
+        parsed.bytes = MeetFileBytesRead;
+        parsed.skipped = MeetFileSkipped;
+
+        EXPECT_EQ(parsed.lines, expected.lines);
+        EXPECT_EQ(parsed.bytes, expected.bytes);
+        EXPECT_EQ(parsed.skipped, expected.skipped);
+    }
+    MeetFileSkipped = false;
+}
+
 TEST(MeetFileText, RawLinesEndingsLengthsAndCount)
 {
     struct Case {
