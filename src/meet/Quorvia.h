@@ -168,6 +168,8 @@ struct FeatureScores {
         return true;
     }
     std::string Format(int flags) const;
+    // The same text appended to out.
+    void AppendFormatted(std::string& out, int flags) const;
     bool Parse(std::string_view text);
     bool operator==(const FeatureScores&) const = default;
 };

@@ -70,37 +70,52 @@ std::string CompactNumberText(double value)
 
 namespace {
 
-// "%*.*f" of a positive value in the C locale. Reports write thousands of
-// these: to_chars rounds the same way without printf's cost.
-std::string FixedText(double value, int width, int decimals)
+// "%*.*f" of a positive value in the C locale, appended. Reports write
+// thousands of these: to_chars rounds the same way without printf's cost.
+void AppendFixedText(std::string& out, double value, int width, int decimals)
 {
     char digits[128];
     const auto r = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    if (r.ec != std::errc())
-        return FormatC("%*.*f", width, decimals, value);
+    if (r.ec != std::errc()) {
+        out += FormatC("%*.*f", width, decimals, value);
+        return;
+    }
     const std::size_t n = std::size_t(r.ptr - digits);
-    std::string out;
-    out.reserve(std::max(n, std::size_t(width)));
     if (n < std::size_t(width))
         out.append(std::size_t(width) - n, ' ');
     out.append(digits, n);
-    return out;
 }
 
 } // namespace
 
-std::string FixedWidthNumber(double value, int width, int decimals)
+void AppendFixedWidthNumber(std::string& out, double value, int width, int decimals)
 {
     width = std::max(width, 0);
     decimals = std::max(decimals, 0);
     if (value > 0) {
-        if (width >= 10 && width <= 14)
-            return "     " + FixedText(value, width - 5, decimals);
-        return FixedText(value, width, decimals);
+        if (width >= 10 && width <= 14) {
+            out.append(5, ' ');
+            AppendFixedText(out, value, width - 5, decimals);
+        } else {
+            AppendFixedText(out, value, width, decimals);
+        }
+        return;
     }
-    if (value == 0)
-        return std::string(std::size_t(width), ' ');
-    return PadLeft(RunStatusCode(value), width);
+    if (value == 0) {
+        out.append(std::size_t(width), ' ');
+        return;
+    }
+    const std::string_view status = RunStatusCode(value);
+    if (status.size() < std::size_t(width))
+        out.append(std::size_t(width) - status.size(), ' ');
+    out.append(status);
+}
+
+std::string FixedWidthNumber(double value, int width, int decimals)
+{
+    std::string out;
+    AppendFixedWidthNumber(out, value, width, decimals);
+    return out;
 }
 
 std::string RunTimeText(double seconds, int width)

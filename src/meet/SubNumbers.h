@@ -32,6 +32,8 @@ std::string CompactNumberText(double value);
 // - below 0: a run status, right-aligned: "dns", "dnf", "dsq", "noS", or
 //   three blanks for any other negative value.
 std::string FixedWidthNumber(double value, int width, int decimals);
+// The same text appended to out, for writers of long reports.
+void AppendFixedWidthNumber(std::string& out, double value, int width, int decimals);
 
 // A run time for lists and reports; width 0 or less means the default (5
 // below a minute, 7 from a minute on). Below 60 s: seconds with two decimals

@@ -128,6 +128,8 @@ private:
     int NextPlace(double value, int tieMark, double tolerance);
     void MarkCodeSeen(int index);
 
+    // Scratch text of one score cell, kept for its storage.
+    std::string m_cell;
     int m_event = 0;
     int m_run = 0;
     int m_orderRun = 0;

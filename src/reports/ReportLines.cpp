@@ -3,6 +3,7 @@
 #include "meet/Quorvia.h"
 #include "platform/Operator.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 int ReportLinesDropped = 0;
@@ -19,12 +20,14 @@ std::string* g_lineBuffer = nullptr;
 
 } // namespace
 
-bool AddReportLine(const std::string& text)
+bool AddReportLine(std::string_view text)
 {
     if (ReportLineCount < kMaxReportLines) {
-        // A buffer with room again belongs to a new report.
+        // A buffer with room again belongs to a new report. The slot keeps
+        // its storage from report to report, so a line is a copy, not an
+        // allocation.
         ReportLinesDropped = 0;
-        ReportLines[std::size_t(ReportLineCount++)] = text;
+        ReportLines[std::size_t(ReportLineCount++)].assign(text);
         return true;
     }
     if (ReportLinesDropped++ == 0)
@@ -42,11 +45,11 @@ void AddReportText(std::string_view text)
         std::size_t nl = text.find('\n', from);
         if (nl == std::string_view::npos)
             break;
-        AddReportLine(std::string(text.substr(from, nl - from)));
+        AddReportLine(text.substr(from, nl - from));
         from = nl + 1;
     }
     if (from < text.size())
-        AddReportLine(std::string(text.substr(from)));
+        AddReportLine(text.substr(from));
 }
 
 void ClearReportLines()
@@ -119,11 +122,21 @@ void EndLine()
 
 std::string FitText(std::string_view text, int width, char fill)
 {
-    int w = std::abs(width);
-    if (w > kMaxFitWidth)
-        w = kMaxFitWidth;
-    if (int(text.size()) >= w)
-        return std::string(text.substr(0, std::size_t(w)));
-    std::string pad(std::size_t(w) - text.size(), fill);
-    return width > 0 ? std::string(text) + pad : pad + std::string(text);
+    std::string out;
+    AppendFitted(out, text, width, fill);
+    return out;
+}
+
+void AppendFitted(std::string& out, std::string_view text, int width, char fill)
+{
+    const std::size_t w = std::size_t(std::min(std::abs(width), kMaxFitWidth));
+    if (text.size() >= w) {
+        out.append(text.substr(0, w));
+        return;
+    }
+    if (width < 0)
+        out.append(w - text.size(), fill);
+    out.append(text);
+    if (width > 0)
+        out.append(w - text.size(), fill);
 }

@@ -23,7 +23,7 @@ extern int ReportBodyEnd;
 // kMaxReportLines are held and returns true. A line past the bound is
 // dropped; the first one dropped in a report tells the operator that the
 // report is cut short, so that a list never ends without notice.
-bool AddReportLine(const std::string& text);
+bool AddReportLine(std::string_view text);
 
 // Adds each piece of the text between newlines as a line. A piece before or
 // between newlines is added even when empty; the rest after the last newline
@@ -95,3 +95,5 @@ inline constexpr int kMaxFitWidth = 131;
 // padded with fill when shorter: after the text for a positive width (left
 // aligned), before it for a negative one (right aligned).
 std::string FitText(std::string_view text, int width, char fill = ' ');
+// The same text appended to out.
+void AppendFitted(std::string& out, std::string_view text, int width, char fill = ' ');

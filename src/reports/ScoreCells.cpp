@@ -109,6 +109,9 @@ std::string ManeuverCodeCell(int index, int width, bool& asNumber)
 
 bool ReportFormat::WriteScoreCells(RunScore& rs, Entrant& e, bool lastLine, int half)
 {
+    // Every cell is written straight into the line: a long report writes
+    // tens of thousands of them.
+    std::string& line = CurrentLine();
     bool listed = false;
     int w = Widths[0];
     int d = Decimals[0];
@@ -121,13 +124,14 @@ bool ReportFormat::WriteScoreCells(RunScore& rs, Entrant& e, bool lastLine, int 
     }
     for (int j = 0; j < JudgeColumns && j < kMaxJudges; ++j) {
         if (j == GroupSplit && (half == 1 || Layout == KindAerials)) {
-            AppendToLine(FixedWidthNumber(rs.Group1Part, 5, 1));
+            AppendFixedWidthNumber(line, rs.Group1Part, 5, 1);
             w = 5;
             d = 1;
         }
         if (Layout == KindFeatures) {
-            std::string marks = rs.Features[std::size_t(j)].Format(FeatureTwoDigits);
-            AppendToLine(FitText((FeatureCount == 1 ? "  " : " ") + marks, w, ' '));
+            m_cell.assign(FeatureCount == 1 ? "  " : " ");
+            rs.Features[std::size_t(j)].AppendFormatted(m_cell, FeatureTwoDigits);
+            AppendFitted(line, m_cell, w);
             continue;
         }
         double v = rs.JudgeValues[std::size_t(j)];
@@ -140,7 +144,7 @@ bool ReportFormat::WriteScoreCells(RunScore& rs, Entrant& e, bool lastLine, int 
                     air = SlashPart(air, half);
                     air = air == "100" ? std::string("10.") : InsertTenthsPoint(air, half != 0);
                 }
-                AppendToLine(FitText(air, -w, ' '));
+                AppendFitted(line, air, -w);
                 continue;
             }
         }
@@ -148,11 +152,11 @@ bool ReportFormat::WriteScoreCells(RunScore& rs, Entrant& e, bool lastLine, int 
             v = 0;
         if (FormulasMode == 2 && half != 2 && hasFormulas) {
             if (CrossOutWritten)
-                AppendToLine(std::string(std::size_t(w), ' '));
+                line.append(std::size_t(w), ' ');
             else
                 AppendToLine(RightAlignCodeText("=" + FixedWidthNumber(v, 0, d), w));
         } else {
-            AppendToLine(FixedWidthNumber(v, w, d));
+            AppendFixedWidthNumber(line, v, w, d);
         }
     }
     if (Widths[2])
@@ -161,10 +165,12 @@ bool ReportFormat::WriteScoreCells(RunScore& rs, Entrant& e, bool lastLine, int 
         AppendToLine(PadLeftTo(SlashPart(JumpDDText(rs.JumpCodes, e.Sex == 'M'), half), Widths[3]));
     if (half == 2)
         return listed;
-    if (half == 1 || Layout == KindAerials)
-        AppendToLine(FixedWidthNumber(rs.Group2Part, 6, 2) + " ");
+    if (half == 1 || Layout == KindAerials) {
+        AppendFixedWidthNumber(line, rs.Group2Part, 6, 2);
+        line += ' ';
+    }
     if (Widths[4])
-        AppendToLine(FixedWidthNumber(rs.JudgeSum, Widths[4], Decimals[4]));
+        AppendFixedWidthNumber(line, rs.JudgeSum, Widths[4], Decimals[4]);
     if (AerialsUnsplit || Layout == KindAerials) {
         if (rs.TimeOrJump >= 0) {
             bool asNumber = false;
@@ -175,7 +181,7 @@ bool ReportFormat::WriteScoreCells(RunScore& rs, Entrant& e, bool lastLine, int 
                 MarkCodeSeen(index);
             }
         } else {
-            AppendToLine(std::string(9, ' '));
+            line.append(9, ' ');
         }
     } else if (Layout == KindMoguls) {
         if (rs.TimeOrJump > 0)
@@ -183,17 +189,17 @@ bool ReportFormat::WriteScoreCells(RunScore& rs, Entrant& e, bool lastLine, int 
         else if (rs.TimeOrJump == 0)
             AppendToLine("  (none)");
         else
-            AppendToLine(std::string(8, ' '));
+            line.append(8, ' ');
     }
     if (Widths[6])
-        AppendToLine(FixedWidthNumber(rs.TimePointsOrDD, Widths[6], Decimals[6]));
-    AppendToLine(FixedWidthNumber(rs.Total, Widths[7], Decimals[7]));
+        AppendFixedWidthNumber(line, rs.TimePointsOrDD, Widths[6], Decimals[6]);
+    AppendFixedWidthNumber(line, rs.Total, Widths[7], Decimals[7]);
     if (Layout != KindDuals) {
         if (ShowEventTotal) {
-            AppendToLine(" ");
-            AppendToLine(FixedWidthNumber(e.EventResult[std::size_t(CurrentEvent)], Widths[8], Decimals[7]));
+            line += ' ';
+            AppendFixedWidthNumber(line, e.EventResult[std::size_t(CurrentEvent)], Widths[8], Decimals[7]);
         } else if (lastLine) {
-            AppendToLine(std::string(std::size_t(Widths[8] + 1), ' '));
+            line.append(std::size_t(Widths[8] + 1), ' ');
         } else {
             return listed;
         }

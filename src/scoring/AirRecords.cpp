@@ -5,6 +5,7 @@
 #include "platform/Operator.h"
 #include "scoring/ManeuverCodes.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -141,6 +142,13 @@ bool MogulAirRecord::Parse(std::string_view text)
 
 std::string FeatureScores::Format(int flags) const
 {
+    std::string text;
+    AppendFormatted(text, flags);
+    return text;
+}
+
+void FeatureScores::AppendFormatted(std::string& out, int flags) const
+{
     int count = 5;
     if (!(flags & FeatureAllFive)) {
         count = 0;
@@ -148,17 +156,21 @@ std::string FeatureScores::Format(int flags) const
             if (Values[size_t(i)] != 0)
                 count = i + 1;
     }
-    std::string text;
     for (int i = 0; i < count; ++i) {
         const int v = Values[size_t(i)];
         if (i > 0)
-            text += '/';
-        if (flags & FeatureTwoDigits)
-            text += v == 100 ? std::string("1H") : FormatC("%02i", v);
-        else
-            text += FormatC("%i", v);
+            out += '/';
+        if ((flags & FeatureTwoDigits) && v == 100) {
+            out += "1H";
+            continue;
+        }
+        // "%02i" / "%i" without printf: a sign counts in the width of two.
+        if ((flags & FeatureTwoDigits) && v >= 0 && v < 10)
+            out += '0';
+        char digits[8];
+        const auto r = std::to_chars(digits, digits + sizeof digits, v);
+        out.append(digits, r.ptr);
     }
-    return text;
 }
 
 // Five fields separated by blanks, '/', ',' or line ends (a run of them is

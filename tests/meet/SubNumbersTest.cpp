@@ -52,6 +52,9 @@ TEST(FixedWidthNumber, NumbersBlanksAndStatusCodes)
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(FixedWidthNumber(c.value, c.width, c.decimals), c.text);
+        std::string line = "row:";
+        AppendFixedWidthNumber(line, c.value, c.width, c.decimals);
+        EXPECT_EQ(line, std::string("row:") + c.text);
     }
 }
 

@@ -125,6 +125,10 @@ TEST(ReportLines, FitText)
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.width));
         EXPECT_EQ(FitText(c.text, c.width, c.fill), c.fitted);
+        // Written into a line that already holds text: the text stays.
+        std::string line = "row:";
+        AppendFitted(line, c.text, c.width, c.fill);
+        EXPECT_EQ(line, "row:" + c.fitted);
     }
 }
 

@@ -116,6 +116,9 @@ TEST_F(AirRecordsTest, FeatureScoresFormat)
         for (int i = 0; i < 5; ++i)
             f.Set(i, c.values[size_t(i)]);
         EXPECT_EQ(f.Format(c.flags), c.text) << "flags " << c.flags;
+        std::string line = "row:";
+        f.AppendFormatted(line, c.flags);
+        EXPECT_EQ(line, std::string("row:") + c.text);
         FeatureScores back;
         EXPECT_TRUE(back.Parse(f.Format(c.flags))) << c.text;
         EXPECT_EQ(Values(back), c.values) << "round trip of " << c.text;
