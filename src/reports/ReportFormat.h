@@ -18,6 +18,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct Entrant;
@@ -128,6 +129,9 @@ private:
     int NextPlace(double value, int tieMark, double tolerance);
     void MarkCodeSeen(int index);
 
+    // The DD text of the jump codes (JumpDDText) by sex, women first.
+    const std::string& JumpDDCell(const std::string& codes, bool male);
+    std::unordered_map<std::string, std::string> m_ddTexts[2];
     // Scratch text of one score cell, kept for its storage.
     std::string m_cell;
     int m_event = 0;

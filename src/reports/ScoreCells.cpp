@@ -107,6 +107,17 @@ std::string ManeuverCodeCell(int index, int width, bool& asNumber)
     return PadLeftTo(text, width);
 }
 
+const std::string& ReportFormat::JumpDDCell(const std::string& codes, bool male)
+{
+    // The same codes come back row after row, and a run on two lines asks
+    // twice: each code's DDs are worked out once per report.
+    auto& known = m_ddTexts[male ? 1 : 0];
+    auto found = known.find(codes);
+    if (found == known.end())
+        found = known.emplace(codes, JumpDDText(codes, male)).first;
+    return found->second;
+}
+
 bool ReportFormat::WriteScoreCells(RunScore& rs, Entrant& e, bool lastLine, int half)
 {
     // Every cell is written straight into the line: a long report writes
@@ -162,7 +173,7 @@ bool ReportFormat::WriteScoreCells(RunScore& rs, Entrant& e, bool lastLine, int 
     if (Widths[2])
         AppendToLine(RightAlignCodeText(SlashPart(rs.JumpCodes, half), Widths[2]));
     if (Widths[3])
-        AppendToLine(PadLeftTo(SlashPart(JumpDDText(rs.JumpCodes, e.Sex == 'M'), half), Widths[3]));
+        AppendToLine(PadLeftTo(SlashPart(JumpDDCell(rs.JumpCodes, e.Sex == 'M'), half), Widths[3]));
     if (half == 2)
         return listed;
     if (half == 1 || Layout == KindAerials) {

@@ -156,21 +156,25 @@ void FeatureScores::AppendFormatted(std::string& out, int flags) const
             if (Values[size_t(i)] != 0)
                 count = i + 1;
     }
+    // Built in place and appended once: reports write five of these per
+    // judge and run. "%02i" / "%i" without printf: a sign counts in the
+    // width of two.
+    char text[5 * 5];     // "/-128" at most per value
+    char* end = text;
     for (int i = 0; i < count; ++i) {
         const int v = Values[size_t(i)];
         if (i > 0)
-            out += '/';
+            *end++ = '/';
         if ((flags & FeatureTwoDigits) && v == 100) {
-            out += "1H";
+            *end++ = '1';
+            *end++ = 'H';
             continue;
         }
-        // "%02i" / "%i" without printf: a sign counts in the width of two.
         if ((flags & FeatureTwoDigits) && v >= 0 && v < 10)
-            out += '0';
-        char digits[8];
-        const auto r = std::to_chars(digits, digits + sizeof digits, v);
-        out.append(digits, r.ptr);
+            *end++ = '0';
+        end = std::to_chars(end, text + sizeof text, v).ptr;
     }
+    out.append(text, std::size_t(end - text));
 }
 
 // Five fields separated by blanks, '/', ',' or line ends (a run of them is
@@ -356,9 +360,14 @@ bool CheckAirScoreEntry(const int judge1[4], const int judge2[4], bool twoAirJud
 
 std::string FormatAirScores(int score1, int score2)
 {
-    if (RulesLetter == 'R')
-        return FormatC("%i", score1);
-    return FormatC("%i/%i", score1, score2);
+    // Every moguls row of a report writes these: no printf.
+    char text[32];
+    char* end = std::to_chars(text, text + 12, score1).ptr;
+    if (RulesLetter != 'R') {
+        *end++ = '/';
+        end = std::to_chars(end, text + sizeof text, score2).ptr;
+    }
+    return std::string(text, end);
 }
 
 std::string AirScoreText(bool secondJudge, const RunScore& score)
