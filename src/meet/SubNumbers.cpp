@@ -4,6 +4,8 @@
 #include "platform/Operator.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <climits>
 #include <charconv>
 #include <cmath>
@@ -70,17 +72,61 @@ std::string CompactNumberText(double value)
 
 namespace {
 
+// "%.*f" of a positive value below 2^52 with at most three decimals, the
+// common case of every score, into digits (32 characters); the length, 0
+// when the value is out of its reach. A double is an integer times a power
+// of two, so the value times 10^decimals is exact in 64 bits and is rounded
+// half to even from its exact bits, as printf rounds.
+std::size_t ScoreFixedDigits(double value, int decimals, char* digits)
+{
+    static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000};
+    if (decimals < 0 || decimals > 3)
+        return 0;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int exponent = int(bits >> 52) & 0x7ff;
+    const int shift = 1075 - exponent;     // value = mantissa / 2^shift
+    if (exponent == 0 || exponent == 0x7ff || shift <= 0)
+        return 0;
+    const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const std::uint64_t scaled = mantissa * kScale[decimals];     // below 2^63
+    std::uint64_t units = 0;
+    if (shift < 64) {
+        units = scaled >> shift;
+        const std::uint64_t rest = scaled & ((std::uint64_t(1) << shift) - 1);
+        const std::uint64_t half = std::uint64_t(1) << (shift - 1);
+        if (rest > half || (rest == half && (units & 1)))
+            ++units;
+    }
+    // The units' digits, with zeros in front up to one digit before the
+    // point, then the point put in.
+    char units10[24];
+    const std::size_t n = std::size_t(std::to_chars(units10, units10 + sizeof units10, units).ptr - units10);
+    const std::size_t d = std::size_t(decimals);
+    const std::size_t zeros = n <= d ? d + 1 - n : 0;
+    char* at = std::fill_n(digits, zeros, '0');
+    at = std::copy_n(units10, n, at);
+    if (d > 0) {
+        std::copy_backward(at - d, at, at + 1);
+        *(at - d) = '.';
+        ++at;
+    }
+    return std::size_t(at - digits);
+}
+
 // "%*.*f" of a positive value in the C locale, appended. Reports write
-// thousands of these: to_chars rounds the same way without printf's cost.
+// thousands of these: no printf, the same rounding.
 void AppendFixedText(std::string& out, double value, int width, int decimals)
 {
     char digits[128];
-    const auto r = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    if (r.ec != std::errc()) {
-        out += FormatC("%*.*f", width, decimals, value);
-        return;
+    std::size_t n = ScoreFixedDigits(value, decimals, digits);
+    if (n == 0) {
+        const auto r = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+        if (r.ec != std::errc()) {
+            out += FormatC("%*.*f", width, decimals, value);
+            return;
+        }
+        n = std::size_t(r.ptr - digits);
     }
-    const std::size_t n = std::size_t(r.ptr - digits);
     if (n < std::size_t(width))
         out.append(std::size_t(width) - n, ' ');
     out.append(digits, n);

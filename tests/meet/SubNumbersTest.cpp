@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,6 +80,33 @@ TEST(FixedWidthNumber, RoundsAsPrintfDoes)
         std::snprintf(expected, sizeof expected, "%6.2f", v);
         ASSERT_EQ(FixedWidthNumber(v, 6, 2), expected) << v;
     }
+}
+
+TEST(FixedWidthNumber, MatchesPrintfOverEveryMagnitude)
+{
+    // Exact binary halves (ties printf rounds to even), their neighbours one
+    // unit of the last place away, and values of every size from far below
+    // the last decimal to the largest scores a double holds exactly.
+    std::vector<double> values;
+    for (int k = 1; k < 4000; ++k) {
+        for (double scale : {1.0 / 2, 1.0 / 8, 1.0 / 16, 1.0 / 1024}) {
+            const double tie = k * scale;
+            values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
+        }
+    }
+    std::mt19937_64 random(20261217);
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::ldexp(1.0, int(random() % 70) - 20);
+        values.push_back(magnitude * (1.0 + double(random() % 1000000) / 1000000.0));
+    }
+    for (double v : {1e-300, 4.9e-324, 4503599627370495.5, 4503599627370496.0, 9007199254740993.0, 1e20})
+        values.push_back(v);
+    for (double v : values)
+        for (int decimals = 0; decimals <= 4; ++decimals) {
+            char expected[400];
+            std::snprintf(expected, sizeof expected, "%*.*f", 8, decimals, v);
+            ASSERT_EQ(FixedWidthNumber(v, 8, decimals), expected) << v << " " << decimals;
+        }
 }
 
 TEST(RunTimeText, SecondsAndMinutes)
