@@ -132,6 +132,10 @@ private:
     // The DD text of the jump codes (JumpDDText) by sex, women first.
     const std::string& JumpDDCell(const std::string& codes, bool male);
     std::unordered_map<std::string, std::string> m_ddTexts[2];
+    // Place, bib, name, group and club at the start of a judged row.
+    const std::string& RowIdent(int place, const Entrant& e, const std::string& group,
+                                const std::string& location);
+    std::string m_ident;
     // Scratch text of one score cell, kept for its storage.
     std::string m_cell;
     int m_event = 0;

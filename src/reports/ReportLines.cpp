@@ -4,6 +4,7 @@
 #include "platform/Operator.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 int ReportLinesDropped = 0;
@@ -125,6 +126,16 @@ std::string FitText(std::string_view text, int width, char fill)
     std::string out;
     AppendFitted(out, text, width, fill);
     return out;
+}
+
+void AppendPaddedInt(std::string& out, long long value, int width)
+{
+    char digits[24];
+    const std::size_t n = std::size_t(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    const std::size_t w = std::size_t(std::max(width, 0));
+    if (n < w)
+        out.append(w - n, ' ');
+    out.append(digits, n);
 }
 
 void AppendFitted(std::string& out, std::string_view text, int width, char fill)

@@ -184,11 +184,7 @@ bool ReportFormat::WriteRunResultRow(Entrant& e, RunScore& rs, const std::string
     int place = NextPlace(value, e.TieFlag, 1e-4);
     if (m_order == OrderSeed)
         place = e.HeatOrSeed[ev];
-    const std::string ident =
-        FisRules ? FormatC("%3d%4d %-17.17s %-7.7s %-3.3s %-3.3s", place, e.Bib, e.Name.c_str(),
-                           e.FisNumber.c_str(), group.c_str(), location.c_str())
-                 : FormatC("%3d%4d %-17.17s %-3.3s %-3.3s", place, e.Bib, e.Name.c_str(), group.c_str(),
-                           location.c_str());
+    const std::string& ident = RowIdent(place, e, group, location);
     AppendToLine(ident);
     if (!MogulTwoLines) {
         WriteFormulaParts(rs);
@@ -205,6 +201,27 @@ bool ReportFormat::WriteRunResultRow(Entrant& e, RunScore& rs, const std::string
         WriteFormulaLine(rs);
     }
     return true;
+}
+
+const std::string& ReportFormat::RowIdent(int place, const Entrant& e, const std::string& group,
+                                         const std::string& location)
+{
+    // "%3d%4d %-17.17s %-7.7s %-3.3s %-3.3s", the FIS number under FIS rules
+    // only; without printf, as every judged row starts with it.
+    m_ident.clear();
+    AppendPaddedInt(m_ident, place, 3);
+    AppendPaddedInt(m_ident, e.Bib, 4);
+    m_ident += ' ';
+    AppendFitted(m_ident, e.Name, 17);
+    m_ident += ' ';
+    if (FisRules) {
+        AppendFitted(m_ident, e.FisNumber, 7);
+        m_ident += ' ';
+    }
+    AppendFitted(m_ident, group, 3);
+    m_ident += ' ';
+    AppendFitted(m_ident, location, 3);
+    return m_ident;
 }
 
 bool ReportFormat::WriteEventResultRow(Entrant& e, const std::string& group, const std::string& location)
@@ -228,11 +245,7 @@ bool ReportFormat::WriteEventResultRow(Entrant& e, const std::string& group, con
 
     if (Format == FormatDetailed) {
         const bool oneRun = (event.RunRule == 1 && IsMissing(e.ScoreAt(m_event, 1)->Total)) || m_runsShown == 1;
-        const std::string ident =
-            FisRules ? FormatC("%3d%4d %-17.17s %-7.7s %-3.3s %-3.3s", place, e.Bib, e.Name.c_str(),
-                               e.FisNumber.c_str(), group.c_str(), location.c_str())
-                     : FormatC("%3d%4d %-17.17s %-3.3s %-3.3s", place, e.Bib, e.Name.c_str(), group.c_str(),
-                               location.c_str());
+        const std::string& ident = RowIdent(place, e, group, location);
         AppendToLine(ident);
         int n = m_runsShown;
         if (points) {

@@ -170,9 +170,13 @@ void FeatureScores::AppendFormatted(std::string& out, int flags) const
             *end++ = 'H';
             continue;
         }
-        if ((flags & FeatureTwoDigits) && v >= 0 && v < 10)
-            *end++ = '0';
-        end = std::to_chars(end, text + sizeof text, v).ptr;
+        if (v >= 0 && v < 100) {
+            if (v >= 10 || (flags & FeatureTwoDigits))
+                *end++ = char('0' + v / 10);
+            *end++ = char('0' + v % 10);
+        } else {
+            end = std::to_chars(end, text + sizeof text, v).ptr;
+        }
     }
     out.append(text, std::size_t(end - text));
 }

@@ -122,6 +122,36 @@ TEST_F(ReportFormatTest, PlacesStartAgainForEachSexAndTiesShareAPlace)
     EXPECT_EQ(found, 6) << ReportBufferText();
 }
 
+TEST_F(ReportFormatTest, RowsStartWithPlaceBibNameGroupAndClubCutToTheirColumns)
+{
+    const int ev = AddTestEvent(KindAcroSki, 3);
+    Entrant& a = Skier(ev, "Bartholomew Longname-Smith", 7, 'F', "Whistler");
+    a.FisNumber = "123456789";
+    Score(a, ev, 0, {3.0, 3.0, 3.0}, 9.0);
+    Entrant& b = Skier(ev, "Al", 12345, 'M', "");
+    Score(b, ev, 0, {2.0, 2.0, 2.0}, 6.0);
+    Select(ev);
+    struct Case { char rules; const char* first; const char* second; };
+    const Case kCases[] = {
+        {'A', "  1   7 Bartholomew Longn F   Whi", "  112345 Al                M      "},
+        {'N', "  1   7 Bartholomew Longn 1234567 F   Whi", "  112345 Al                        M      "},
+    };
+    const char rules = RulesLetter;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.rules);
+        RulesLetter = c.rules;
+        ReportFormat r;
+        r.Format = FormatRunResults;
+        const std::vector<std::string> lines = Format(r, ev, 0, OrderBib, 2);
+        int found = 0;
+        for (const std::string& line : lines)
+            for (const char* start : {c.first, c.second})
+                found += line.compare(0, std::strlen(start), start) == 0 ? 1 : 0;
+        EXPECT_EQ(found, 2) << ReportBufferText();
+    }
+    RulesLetter = rules;
+}
+
 TEST_F(ReportFormatTest, EachReportStartsFromPristineColumns)
 {
     const int pipe = AddTestEvent(KindHalfpipe, 5);

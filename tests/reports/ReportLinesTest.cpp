@@ -132,6 +132,19 @@ TEST(ReportLines, FitText)
     }
 }
 
+TEST(ReportLines, PaddedNumbersAreRightAlignedAndNeverCut)
+{
+    struct Case { long long value; int width; const char* text; };
+    const Case kCases[] = {
+        {5, 3, "  5"}, {-5, 3, " -5"}, {12345, 4, "12345"}, {0, 0, "0"}, {-120, 4, "-120"},
+    };
+    for (const Case& c : kCases) {
+        std::string line = "row:";
+        AppendPaddedInt(line, c.value, c.width);
+        EXPECT_EQ(line, std::string("row:") + c.text) << c.value << " " << c.width;
+    }
+}
+
 TEST(ReportLines, ColumnStopsAndSeparatorsKeepTheirBounds)
 {
     ClearColumnStops();
