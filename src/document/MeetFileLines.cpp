@@ -264,26 +264,27 @@ void WriteEntrantEventKeys(Entrant& entrant, int event)
     const std::string& code = slot.KindCode;
     const int runs = std::min(EventRunLimit(event), kRunsPerEvent);
 
-    std::string orders;
+    // Each list ends at its last run that has a value.
     std::string text;
+    std::size_t kept = 0;
     for (int r = 0; r < runs; ++r) {
         int order = entrant.ScoreOrFresh(event, r).Order;
         text += EncodeFieldValue(std::to_string(order), false);
         if (order > 0)
-            orders = text;
+            kept = text.size();
     }
-    WriteKeyValue("Order/" + code, orders);
+    WriteKeyValue("Order/" + code, std::string_view(text).substr(0, kept));
 
     if (slot.Kind == KindDuals || slot.SubKind == SubKnockout) {
-        std::string courses;
         text.clear();
+        kept = 0;
         for (int r = 0; r < runs; ++r) {
             int course = entrant.ScoreOrFresh(event, r).Course;
             text += course == 0 ? " R" : course == 1 ? " L" : " ?";
             if (course == 0 || course == 1)
-                courses = text;
+                kept = text.size();
         }
-        WriteKeyValue("Course/" + code, courses);
+        WriteKeyValue("Course/" + code, std::string_view(text).substr(0, kept));
     }
 
     if (entrant.Alternate[size_t(event)] > 0)

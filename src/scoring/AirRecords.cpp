@@ -107,7 +107,15 @@ void WarnAirEntry(int id)
 
 std::string MogulAirRecord::Format() const
 {
-    return FormatC("%i/%i/%i/%i", Dd1, Score1, Dd2, Score2);
+    // "%i/%i/%i/%i", without printf: a meet file writes one for every run.
+    std::string text = std::to_string(Dd1);
+    text += '/';
+    text += std::to_string(Score1);
+    text += '/';
+    text += std::to_string(Dd2);
+    text += '/';
+    text += std::to_string(Score2);
+    return text;
 }
 
 // Four numbers joined by '/', in stored order. A text longer than 27
