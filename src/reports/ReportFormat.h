@@ -136,8 +136,6 @@ private:
     const std::string& RowIdent(int place, const Entrant& e, const std::string& group,
                                 const std::string& location);
     std::string m_ident;
-    // Scratch text of one score cell, kept for its storage.
-    std::string m_cell;
     int m_event = 0;
     int m_run = 0;
     int m_orderRun = 0;

@@ -128,6 +128,18 @@ std::string FitText(std::string_view text, int width, char fill)
     return out;
 }
 
+void FitTail(std::string& out, std::size_t from, int width, char fill)
+{
+    const std::size_t w = std::size_t(std::min(std::abs(width), kMaxFitWidth));
+    const std::size_t n = out.size() - std::min(from, out.size());
+    if (n >= w)
+        out.resize(out.size() - n + w);
+    else if (width < 0)
+        out.insert(out.size() - n, w - n, fill);
+    else
+        out.append(w - n, fill);
+}
+
 void AppendPaddedInt(std::string& out, long long value, int width)
 {
     char digits[24];

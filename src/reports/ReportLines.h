@@ -95,6 +95,8 @@ inline constexpr int kMaxFitWidth = 131;
 // padded with fill when shorter: after the text for a positive width (left
 // aligned), before it for a negative one (right aligned).
 std::string FitText(std::string_view text, int width, char fill = ' ');
+// What out holds from from on, fitted in place as FitText fits a text.
+void FitTail(std::string& out, std::size_t from, int width, char fill = ' ');
 // "%*lld": the number right-aligned in width characters, never cut.
 void AppendPaddedInt(std::string& out, long long value, int width);
 // The same text appended to out.

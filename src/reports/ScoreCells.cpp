@@ -140,9 +140,10 @@ bool ReportFormat::WriteScoreCells(RunScore& rs, Entrant& e, bool lastLine, int 
             d = 1;
         }
         if (Layout == KindFeatures) {
-            m_cell.assign(FeatureCount == 1 ? "  " : " ");
-            rs.Features[std::size_t(j)].AppendFormatted(m_cell, FeatureTwoDigits);
-            AppendFitted(line, m_cell, w);
+            const std::size_t cell = line.size();
+            line += FeatureCount == 1 ? "  " : " ";
+            rs.Features[std::size_t(j)].AppendFormatted(line, FeatureTwoDigits);
+            FitTail(line, cell, w);
             continue;
         }
         double v = rs.JudgeValues[std::size_t(j)];

@@ -129,6 +129,10 @@ TEST(ReportLines, FitText)
         std::string line = "row:";
         AppendFitted(line, c.text, c.width, c.fill);
         EXPECT_EQ(line, "row:" + c.fitted);
+        // Fitted in place, after it was written.
+        line = std::string("row:") + c.text;
+        FitTail(line, 4, c.width, c.fill);
+        EXPECT_EQ(line, "row:" + c.fitted);
     }
 }
 
