@@ -19,6 +19,25 @@ std::string PadLeftTo(const std::string& text, int width)
     return int(text.size()) >= width ? text : std::string(std::size_t(width) - text.size(), ' ') + text;
 }
 
+// PadLeftTo's text appended to out.
+void AppendPadLeft(std::string& out, std::string_view text, int width)
+{
+    if (int(text.size()) < width)
+        out.append(std::size_t(width) - text.size(), ' ');
+    out.append(text);
+}
+
+// SlashPart without a copy.
+std::string_view SlashView(std::string_view text, int which)
+{
+    if (which == 0)
+        return text;
+    const std::size_t slash = text.find('/');
+    if (which == 1)
+        return slash == std::string_view::npos ? text : text.substr(0, slash);
+    return slash == std::string_view::npos ? std::string_view() : text.substr(slash + 1);
+}
+
 // Takes the next part of a judge's formula: up to the first '+' or '-' that
 // is not the first character, so the sign stays with its part.
 std::string TakeFormulaPart(std::string& text)
@@ -39,12 +58,7 @@ std::string TakeFormulaPart(std::string& text)
 
 std::string SlashPart(const std::string& text, int which)
 {
-    if (which == 0)
-        return text;
-    std::size_t slash = text.find('/');
-    if (which == 1)
-        return slash == std::string::npos ? text : text.substr(0, slash);
-    return slash == std::string::npos ? std::string() : text.substr(slash + 1);
+    return std::string(SlashView(text, which));
 }
 
 std::string InsertTenthsPoint(const std::string& text, bool apply)
@@ -151,12 +165,21 @@ bool ReportFormat::WriteScoreCells(RunScore& rs, Entrant& e, bool lastLine, int 
             w = Widths[1] + (FormulasMode == 2 ? 1 : 0);
             d = Decimals[1];
             if (Layout == KindMoguls && v >= 0) {
-                std::string air = AirScoreText(j - GroupSplit == 1, rs);
-                if (!air.empty()) {
-                    air = SlashPart(air, half);
-                    air = air == "100" ? std::string("10.") : InsertTenthsPoint(air, half != 0);
+                // The judge's part of the air scores, a full 100 as "10.",
+                // on a row of two lines with the tenths point put in.
+                const std::string air = AirScoreText(j - GroupSplit == 1, rs);
+                const std::size_t cell = line.size();
+                const std::string_view part = SlashView(air, half);
+                if (part == "100") {
+                    line += "10.";
+                } else if (half != 0 && !part.empty()) {
+                    line.append(part.substr(0, part.size() - 1));
+                    line += '.';
+                    line += part.back();
+                } else {
+                    line.append(part);
                 }
-                AppendFitted(line, air, -w);
+                FitTail(line, cell, -w);
                 continue;
             }
         }
@@ -171,10 +194,15 @@ bool ReportFormat::WriteScoreCells(RunScore& rs, Entrant& e, bool lastLine, int 
             AppendFixedWidthNumber(line, v, w, d);
         }
     }
-    if (Widths[2])
-        AppendToLine(RightAlignCodeText(SlashPart(rs.JumpCodes, half), Widths[2]));
+    if (Widths[2]) {
+        const std::string_view codes = SlashView(rs.JumpCodes, half);
+        if (codes.starts_with("lP"))
+            AppendToLine(RightAlignCodeText(std::string(codes), Widths[2]));
+        else
+            AppendPadLeft(line, codes, Widths[2]);
+    }
     if (Widths[3])
-        AppendToLine(PadLeftTo(SlashPart(JumpDDCell(rs.JumpCodes, e.Sex == 'M'), half), Widths[3]));
+        AppendPadLeft(line, SlashView(JumpDDCell(rs.JumpCodes, e.Sex == 'M'), half), Widths[3]);
     if (half == 2)
         return listed;
     if (half == 1 || Layout == KindAerials) {
