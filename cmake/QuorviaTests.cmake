@@ -4,6 +4,11 @@
 # test script runs ctest under xvfb-run), so that a test leaving state behind
 # shows in the others.
 #
+# Every window test runs on a display of its own with a window manager
+# (scripts/ui-display): real key presses go to whatever window holds the
+# keyboard, so two tests must never share a display, and only a window
+# manager raises, activates and focuses windows as a desktop does.
+#
 # tests/support/ holds what the test programs share: the scripted operator
 # (prompter, clock, exit) in quorvia_fakes, which the fuzz targets use too and
 # which needs no test framework; the meet fixtures and main() in
@@ -58,7 +63,17 @@ endforeach()
 if(_ui_tests AND NOT QV_CORE_ONLY)
   # The page tests print to PDF files through cairo, as a printer would.
   pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
-  quorvia_add_test(ui_tests LABEL ui SOURCES ${_ui_tests} LIBS quorvia_ui PkgConfig::CAIRO)
+  set(_ui_display ${CMAKE_CURRENT_SOURCE_DIR}/scripts/ui-display)
+  add_executable(ui_tests ${_ui_tests})
+  target_link_libraries(ui_tests PRIVATE quorvia_testsupport quorvia_ui PkgConfig::CAIRO)
+  set_target_properties(ui_tests PROPERTIES CROSSCOMPILING_EMULATOR ${_ui_display})
+  # Each window test that takes pictures writes them, in English and
+  # French, for a person to look at.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
+  if(NOT QV_SANITIZE)
+    gtest_discover_tests(ui_tests DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ui
+      ENVIRONMENT QV_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots)
+  endif()
 endif()
 
 # The layers of src/: a core file includes only its own folder and lower

@@ -2,6 +2,7 @@
 
 #include "meet/Quorvia.h"
 #include "platform/Operator.h"
+#include "platform/ProgramSettings.h"
 
 #include <sys/stat.h>
 
@@ -32,6 +33,12 @@ std::string TipsFilePath()
     std::string folder = HomeFolder;
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
+    // A French program shows the French tips where the folder has them.
+    if (UiLanguage == 1) {
+        struct stat st {};
+        if (::stat((folder + "tips_fr.txt").c_str(), &st) == 0)
+            return folder + "tips_fr.txt";
+    }
     return folder + "tips.txt";
 }
 

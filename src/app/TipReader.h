@@ -14,7 +14,7 @@ inline constexpr CIntSetting kTipStartUp{kTipSection, "StartUp", 0};
 inline constexpr CIntSetting kTipFilePos{kTipSection, "FilePos", 0};
 inline constexpr CTextSetting kTipTimeStamp{kTipSection, "TimeStamp", ""};
 
-// HomeFolder's "tips.txt".
+// HomeFolder's "tips.txt", or its "tips_fr.txt" for a French program.
 std::string TipsFilePath();
 
 // The modification time of a file as the calendar text of ctime() without

@@ -12,6 +12,11 @@
 
 namespace {
 
+// The logo sizes the meet options accept, in percent, and the size of a new meet.
+constexpr int kLogoScaleMin = 20;
+constexpr int kLogoScaleMax = 200;
+constexpr int kLogoScaleDefault = 100;
+
 bool MapIncomingEvents()
 {
     IMergeMapper* mapper = InstalledMergeMapper();
@@ -78,6 +83,13 @@ bool ReadParamKey(const std::string& k, const std::string& v)
     for (const IntKey& t : ints) {
         if (k == t.key) {
             *t.member = IntOf(v);
+            // A logo size the options page could never have stored (older
+            // files wrote 0) is the usual full size, so that the page can be
+            // left without typing sizes nobody chose.
+            const bool scale = t.member == &LogoScaleLeft || t.member == &LogoScaleRight ||
+                               t.member == &LogoScaleBottom;
+            if (scale && (*t.member < kLogoScaleMin || *t.member > kLogoScaleMax))
+                *t.member = kLogoScaleDefault;
             return true;
         }
     }

@@ -67,23 +67,26 @@ IProgressView* InstalledProgressView() { return g_progress; }
 const IClock* InstalledClock() { return g_clock; }
 IProgramExit* InstalledProgramExit() { return g_exit; }
 
-Answer AskText(const std::string& text, Buttons buttons, PromptIcon icon, const std::string& caption)
+Answer AskText(const std::string& text, Buttons buttons, PromptIcon icon, const std::string& caption,
+               std::optional<Answer> defaultAnswer)
 {
     Prompt p;
     p.text = text;
     p.caption = caption;
     p.buttons = buttons;
     p.icon = icon;
+    p.defaultAnswer = defaultAnswer;
     return Prompter().Ask(p);
 }
 
-Answer AskId(int id, Buttons buttons, PromptIcon icon)
+Answer AskId(int id, Buttons buttons, PromptIcon icon, std::optional<Answer> defaultAnswer)
 {
     Prompt p;
     p.id = id;
     p.text = LoadResString(id);
     p.buttons = buttons;
     p.icon = icon;
+    p.defaultAnswer = defaultAnswer;
     return Prompter().Ask(p);
 }
 

@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct Prompt {
     std::string caption;        // empty: the program's title
     Buttons buttons = Buttons::Ok;
     PromptIcon icon = PromptIcon::None;
+    // The button Enter presses; none named: the first. A question whose
+    // answer destroys data makes the safe answer the default.
+    std::optional<Answer> defaultAnswer;
 };
 
 // Thrown when the prompter has nothing installed, or a scripted prompter is
@@ -101,8 +105,10 @@ private:
 
 // Message boxes by string number, formatted printf-style with the C locale.
 Answer AskText(const std::string& text, Buttons buttons = Buttons::Ok,
-               PromptIcon icon = PromptIcon::None, const std::string& caption = {});
-Answer AskId(int id, Buttons buttons = Buttons::Ok, PromptIcon icon = PromptIcon::None);
+               PromptIcon icon = PromptIcon::None, const std::string& caption = {},
+               std::optional<Answer> defaultAnswer = {});
+Answer AskId(int id, Buttons buttons = Buttons::Ok, PromptIcon icon = PromptIcon::None,
+             std::optional<Answer> defaultAnswer = {});
 
 template <class... Args>
 Answer AskIdf(int id, Buttons buttons, const Args&... args);

@@ -62,3 +62,22 @@ void ShowStepProgress(int step, int steps, const std::string& text)
         ProgressStepShown = k;
     }
 }
+
+namespace {
+IBusyView* g_busy = nullptr;
+} // namespace
+
+void InstallBusyView(IBusyView* view) { g_busy = view; }
+IBusyView* InstalledBusyView() { return g_busy; }
+
+CBusyScope::CBusyScope() : m_view(g_busy)
+{
+    if (m_view)
+        m_view->BeginBusy();
+}
+
+CBusyScope::~CBusyScope()
+{
+    if (m_view)
+        m_view->EndBusy();
+}

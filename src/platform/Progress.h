@@ -22,3 +22,26 @@ void CloseProgress();
 
 void ShowStatusMessage(const std::string& text);
 void ShowStatusMessageById(int id);   // an unknown number shows ""
+
+// The wait cursor while a long pass over the whole meet runs (recalculating,
+// sorting). The program installs one that shows the desktop's wait cursor;
+// with none installed nothing shows.
+struct IBusyView {
+    virtual ~IBusyView() = default;
+    virtual void BeginBusy() = 0;
+    virtual void EndBusy() = 0;
+};
+
+void InstallBusyView(IBusyView* view);
+IBusyView* InstalledBusyView();
+
+// The wait cursor for the life of a scope; nested scopes show one cursor.
+class CBusyScope {
+public:
+    CBusyScope();
+    ~CBusyScope();
+    CBusyScope(const CBusyScope&) = delete;
+    CBusyScope& operator=(const CBusyScope&) = delete;
+private:
+    IBusyView* m_view;
+};

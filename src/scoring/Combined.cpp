@@ -1,6 +1,7 @@
 #include "scoring/Combined.h"
 
 #include "meet/Quorvia.h"
+#include "platform/Progress.h"
 #include "scoring/Ranking.h"
 #include "scoring/Recalc.h"
 
@@ -204,6 +205,7 @@ void FillFromLinkedEvent(char sex, int event)
 
 void ComputeCombined(bool countEveryone, bool rawValues, bool useWeights)
 {
+    CBusyScope busy;
     double best[kMaxEvents][3] = {};
 
     for (int x = 0; x < EventCount; ++x) {

@@ -73,7 +73,7 @@ bool AskCheckIneligible()
             ? "Voulez-vous v\xE9rifier les skieurs bosses en parall\xE8le qui ne sont pas "
               "\xE9ligibles dans des descente sp\xE9" "cifiques?"
             : "Do you want to check for dual skiers who are ineligible in specific runs?";
-    return AskText(text, Buttons::YesNo, PromptIcon::Warning) == Answer::Yes;
+    return AskText(text, Buttons::YesNo, PromptIcon::Warning, {}, Answer::No) == Answer::Yes;
 }
 
 bool AskDeleteScores(const Entrant& e, int round)
@@ -83,6 +83,7 @@ bool AskDeleteScores(const Entrant& e, int round)
     p.text = FormatC(LoadResString(373).c_str(), e.Bib, round + 1);
     p.buttons = Buttons::YesNo;
     p.icon = PromptIcon::Warning;
+    p.defaultAnswer = Answer::No;
     return Prompter().Ask(p) == Answer::Yes;
 }
 

@@ -235,6 +235,7 @@ void CDualEntryModel::ClearClicked()
     p.text = LoadResString(256);
     p.buttons = Buttons::OkCancel;
     p.icon = PromptIcon::Warning;
+    p.defaultAnswer = Answer::Cancel;
     if (Prompter().Ask(p) != Answer::Ok)
         return;
     for (auto& row : m_points)

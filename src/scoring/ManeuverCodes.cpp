@@ -16,6 +16,7 @@ bool MogulDD = false;
 bool FisDDTables = false;
 bool ExplainDD = false;
 bool QuietJumpCheck = false;
+bool LastJumpCodeRefused = false;
 std::string DDExplanation;
 std::string LastDDExplanation;
 
@@ -365,6 +366,7 @@ namespace {
 // character before it, as operators have always seen it.
 int RefuseJumpCode(const std::string& code, int number, size_t k)
 {
+    LastJumpCodeRefused = true;
     if (QuietJumpCheck)
         return 0;
     const size_t cut = std::min(k > 0 ? k - 1 : 0, code.size());
@@ -789,6 +791,7 @@ int EvaluateJumpCode(std::string& code, std::span<const int> uprightDD,
 
 int ComputeJumpDD(std::string& code, bool male)
 {
+    LastJumpCodeRefused = false;
     SetJumpCodeFlags();
     if (code.empty())
         return 0;

@@ -24,6 +24,7 @@ extern bool MogulDD;        // moguls
 extern bool FisDDTables;    // the FIS columns of the aerial tables
 extern bool ExplainDD;      // collect the terms of each evaluation in DDExplanation
 extern bool QuietJumpCheck; // a failed check shows no message (the DD is still 0)
+extern bool LastJumpCodeRefused; // the last ComputeJumpDD found a broken rule
 extern std::string DDExplanation;       // terms of the evaluation under way
 extern std::string LastDDExplanation;   // terms of the last non-empty ComputeJumpDD
 

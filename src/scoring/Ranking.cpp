@@ -3,6 +3,7 @@
 #include "meet/Quorvia.h"
 #include "meet/SubText.h"
 #include "platform/Operator.h"
+#include "platform/Progress.h"
 #include "scoring/Recalc.h"
 #include "scoring/RunScore.h"
 
@@ -353,6 +354,7 @@ const EntrantComparator EntrantComparators[kSortKeyCount + 1] = {
 
 void SortEntrants(int key1, int key2, int placeFlag, int depth)
 {
+    CBusyScope busy;
     if (EventCount > 0 && key2 == SortByResult) {
         const MeetEvent& event = MeetEvents[size_t(CurrentEvent)];
         const int q = QualifierOf(event);

@@ -125,6 +125,7 @@ void RecalcEvent(int event)
 
 void RecalcAllEvents()
 {
+    CBusyScope busy;
     for (int i = 0; i < EventCount; ++i) {
         ShowStepProgress(i, EventCount, "Recalculating");
         // The recalculation widens it again to the longest code it meets.

@@ -827,6 +827,7 @@ void CScoreEntryModel::TimeLostFocus()
             cleaned != typed ? std::string(Tr("Jump changed from '", "Saut chang\xE9 de '")) + typed + "'" : std::string();
         std::string copy = cleaned;
         const int index = JumpCodeIndex(copy, m_male);
+        const bool refused = LastJumpCodeRefused;
         const int dd = std::max(0, JumpDDByIndex(index, m_male));
         m_texts[IDC_SE_DD] = FormatC("dd=%.3f", dd / 1000.0);
         if (copy == "dns") {
@@ -839,6 +840,11 @@ void CScoreEntryModel::TimeLostFocus()
         m_texts[IDC_SE_EXPLAIN1] = explanation.empty()
             ? std::string()
             : FormatC("Jump: %s = %.3f = %s", copy.c_str(), dd / 1000.0, explanation.c_str());
+        // Its message has been shown: the operator mends the code first.
+        if (refused) {
+            m_focusControl = IDC_SE_TIME;
+            return;
+        }
 
         if (!copy.empty() && CurrentMeetEvent->SubKind != SubKnockout) {
             // Looks only at runs that exist: an empty run holds no jump, and
@@ -906,6 +912,7 @@ void CScoreEntryModel::ClearClicked()
     p.text = LoadResString(256);
     p.buttons = Buttons::OkCancel;
     p.icon = PromptIcon::Warning;
+    p.defaultAnswer = Answer::Cancel;
     if (Prompter().Ask(p) != Answer::Ok)
         return;
     m_values.fill(-1.0);
@@ -995,6 +1002,18 @@ bool CScoreEntryModel::OkClicked()
         if (PaceOfEntrant() < 10)
             Refuse("Warning: Course length not set", "Avertissement : Longueur de parcours non r\xE9gl\xE9" "e",
                    PromptIcon::Information);
+    }
+
+    // A code the check refuses is never stored: its message shows and the
+    // dialog stays open on it with what was typed.
+    const std::string& code = m_texts[IDC_SE_TIME];
+    if (CurrentKind == KindAerials && !code.empty() && code != "dns" && code != "-dns" && code != "-rns") {
+        std::string copy = code;
+        ComputeJumpDD(copy, m_male);
+        if (LastJumpCodeRefused && copy != "dns") {
+            m_focusControl = IDC_SE_TIME;
+            return false;
+        }
     }
 
     if (m_status != 0) {

@@ -73,6 +73,18 @@ Answer AskIdIcon(int id, Buttons buttons, PromptIcon icon)
     return Prompter().Ask(p);
 }
 
+// A question whose default button (Enter) is the safe answer.
+Answer AskIdDefault(int id, Buttons buttons, PromptIcon icon, Answer defaultAnswer)
+{
+    Prompt p;
+    p.id = id;
+    p.text = LoadResString(id);
+    p.buttons = buttons;
+    p.icon = icon;
+    p.defaultAnswer = defaultAnswer;
+    return Prompter().Ask(p);
+}
+
 // A Knockout pair is entered as an aerials run: the event is aerials for the
 // entry and dual moguls again afterwards, on every path, or the meet would
 // be saved with an aerials event.
@@ -433,6 +445,7 @@ bool CScoreListModel::TakeLongerCells()
 
 void CScoreListModel::BuildScoreList()
 {
+    CBusyScope busy;
     const Entrant* selected = RowEntrant(m_selected);
     if (CurrentKind == KindDuals)
         DualAdvanceAll();
@@ -644,7 +657,7 @@ void CScoreListModel::HeaderClicked(int column)
 
 bool CScoreListModel::ChooseEvent(int index)
 {
-    if (!IsEventToday(index) && AskIdIcon(242, Buttons::OkCancel, PromptIcon::None) != Answer::Ok)
+    if (!IsEventToday(index) && AskIdDefault(242, Buttons::OkCancel, PromptIcon::None, Answer::Cancel) != Answer::Ok)
         return false;
     SelectEvent(index);
     return true;
@@ -735,7 +748,7 @@ bool CScoreListModel::EnterScoresForRow(int row, int focusItem)
     RunScore* score = who->ScoreAt(CurrentEvent, CurrentRun);
     if (score->Total > 0) {
         m_host.Beep();
-        if (AskIdIcon(240, Buttons::YesNo, PromptIcon::Question) != Answer::Yes)
+        if (AskIdDefault(240, Buttons::YesNo, PromptIcon::Question, Answer::No) != Answer::Yes)
             return false;
     }
 

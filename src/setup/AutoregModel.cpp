@@ -92,6 +92,17 @@ void ApplyPerson(const CDrovnaPerson& p, Entrant& e)
     }
 }
 
+// The member list's birth date ("2008", "2008-5" or "2008-05") against the
+// entrant's year and month.
+bool SameBirthDate(const Entrant& e, const std::string& born)
+{
+    if (born.empty())
+        return false;
+    const size_t dash = born.find('-');
+    const int month = dash == std::string::npos ? 0 : LeadingInt(std::string_view(born).substr(dash + 1));
+    return e.BirthYear == LeadingInt(born) && e.BirthMonth == month;
+}
+
 } // namespace
 
 std::string BracketIfDifferent(const std::string& entrantValue, const std::string& nationalValue)
@@ -134,7 +145,9 @@ void CAutoregModel::BuildAutoRegList()
             row.Cells[8] = BracketIfDifferent(e->IdNumber, p.MemberNo);
             row.Cells[9] = BracketIfDifferent(e->FisNumber, p.FisNo);
             row.Cells[10] = BracketIfDifferent(std::string(1, e->Sex), p.Sex);
-            row.Cells[11] = BracketIfDifferent(EntrantYearText(*e), p.Born);
+            // Dates, not their texts: "2008-05" and "2008-5" are one date,
+            // shown as the list writes it so that no fix is found in it.
+            row.Cells[11] = SameBirthDate(*e, p.Born) ? p.Born : BracketIfDifferent(EntrantYearText(*e), p.Born);
         }
         if (PickMode && !PickName.empty() && p.Name.compare(PickName) < 0)
             m_rowToSelect = int(m_rows.size()) + 1;

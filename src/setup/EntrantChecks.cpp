@@ -14,13 +14,15 @@ namespace {
 
 int LeadingNumber(std::string_view text) { return LeadingInt(text); }
 
-Answer AskIdWithText(int id, const std::string& tail, Buttons buttons, PromptIcon icon)
+Answer AskIdWithText(int id, const std::string& tail, Buttons buttons, PromptIcon icon,
+                     std::optional<Answer> defaultAnswer)
 {
     Prompt p;
     p.id = id;
     p.text = LoadResString(id) + tail;
     p.buttons = buttons;
     p.icon = icon;
+    p.defaultAnswer = defaultAnswer;
     return Prompter().Ask(p);
 }
 
@@ -53,9 +55,9 @@ bool CheckMemberNoText(std::string_view text, int entrantIndex, std::string_view
 
     if (text.size() == 7) {
         for (char c : text)
-            if (!IsDigit(c) && AskId(224, Buttons::YesNo, PromptIcon::Question) != Answer::Yes)
+            if (!IsDigit(c) && AskId(224, Buttons::YesNo, PromptIcon::Question, Answer::No) != Answer::Yes)
                 return false;
-    } else if (AskId(223, Buttons::YesNo, PromptIcon::Question) != Answer::Yes) {
+    } else if (AskId(223, Buttons::YesNo, PromptIcon::Question, Answer::No) != Answer::Yes) {
         return false;
     }
 

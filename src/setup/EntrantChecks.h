@@ -40,4 +40,4 @@ bool CheckBirthYear(int& year);
 // Shows a message whose text is a table string followed by more text, with
 // the string's number kept for the tests and the French table.
 Answer AskIdWithText(int id, const std::string& tail, Buttons buttons = Buttons::Ok,
-                     PromptIcon icon = PromptIcon::None);
+                     PromptIcon icon = PromptIcon::None, std::optional<Answer> defaultAnswer = {});

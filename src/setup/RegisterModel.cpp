@@ -257,11 +257,11 @@ bool CRegisterModel::DeleteRow(int row)
         return false;
     }
     Entrant& entrant = *At(row);
-    if (AskIdWithText(205, entrant.Name, Buttons::OkCancel, PromptIcon::Question) != Answer::Ok)
+    if (AskIdWithText(205, entrant.Name, Buttons::OkCancel, PromptIcon::Question, Answer::Cancel) != Answer::Ok)
         return false;
-    if (EntrantHasScores(entrant) && AskId(7, Buttons::OkCancel, PromptIcon::Question) != Answer::Ok)
+    if (EntrantHasScores(entrant) && AskId(7, Buttons::OkCancel, PromptIcon::Question, Answer::Cancel) != Answer::Ok)
         return false;
-    if (EntrantHasDualOrder(entrant) && AskId(206, Buttons::OkCancel, PromptIcon::Question) != Answer::Ok)
+    if (EntrantHasDualOrder(entrant) && AskId(206, Buttons::OkCancel, PromptIcon::Question, Answer::Cancel) != Answer::Ok)
         return false;
 
     m_undoCopy->CopyFrom(entrant);

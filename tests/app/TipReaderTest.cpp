@@ -1,6 +1,7 @@
 #include "app/TipReader.h"
 
 #include "meet/Quorvia.h"
+#include "platform/ProgramSettings.h"
 #include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -188,5 +189,12 @@ TEST(TipsFile, IsInTheProgramFolder)
     EXPECT_EQ(TipsFilePath(), "/opt/quorvia/tips.txt");
     HomeFolder = "/opt/quorvia";
     EXPECT_EQ(TipsFilePath(), "/opt/quorvia/tips.txt");
+    // French tips where the folder has them, else the English ones.
+    UiLanguage = 1;
+    EXPECT_EQ(TipsFilePath(), "/opt/quorvia/tips.txt");
+    HomeFolder = QV_DATA_DIR;
+    EXPECT_EQ(TipsFilePath(), std::string(QV_DATA_DIR) + "/tips_fr.txt");
+    UiLanguage = 0;
+    EXPECT_EQ(TipsFilePath(), std::string(QV_DATA_DIR) + "/tips.txt");
     HomeFolder = was;
 }

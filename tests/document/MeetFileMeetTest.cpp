@@ -128,6 +128,25 @@ TEST_F(MeetFileMeetTest, MeetCodeAndMeetTypeSetTheRulesAndEverythingThatFollows)
     }
 }
 
+// Older files wrote logo sizes of 0, which the options page refuses: the
+// page could then not be left until sizes nobody chose were typed.
+TEST_F(MeetFileMeetTest, LogoSizesOutsideWhatThePageAcceptsReadAsFullSize)
+{
+    const struct {
+        const char* value;
+        int size;
+    } cases[] = {{"0", 100}, {"19", 100}, {"20", 20}, {"150", 150}, {"200", 200}, {"201", 100}, {"-5", 100},
+                 {"abc", 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Read(FileText({"[param]", std::string("ScaleLeft=") + c.value, std::string("ScaleRight=") + c.value,
+                       std::string("ScaleBottom=") + c.value}));
+        EXPECT_EQ(LogoScaleLeft, c.size);
+        EXPECT_EQ(LogoScaleRight, c.size);
+        EXPECT_EQ(LogoScaleBottom, c.size);
+    }
+}
+
 TEST_F(MeetFileMeetTest, ListsReadTheirPiecesInOrder)
 {
     Read(FileText({"[param]", "LastBib=12~~~~~", "Costs=25~40~"}));

@@ -26,6 +26,8 @@ TEST_F(SampleMeetTest, SampleFileIsWhatTheWriterMakes)
     ArchiveOnSave = false;
     MeetTitle = "Sample Spring Series";
     MeetLocation = "Mont Valin";
+    // As a new meet has them: full-size logos.
+    LogoScaleLeft = LogoScaleRight = LogoScaleBottom = 100;
     AddTestEvent(KindMoguls, 5);
     AddTestEvent(KindAerials, 3);
     const char* names[] = {"Ann Leroux", "Bea Tremblay", "Carl Dubois", "Dan Morin", "Eve Gagnon", "Finn Roy"};

@@ -366,6 +366,10 @@ TEST_F(IneligibleSkiersTest, OneQuestionThenOnePerSkier)
     EXPECT_EQ(prompts[1].text, "Ineligible duals skier with scores, bib 3, round 1. Permanently delete scores?");
     EXPECT_EQ(prompts[2].text, "Ineligible duals skier with scores, bib 101, round 1. Permanently delete scores?");
     EXPECT_EQ(prompts[2].buttons, Buttons::YesNo);
+    // Enter must never delete scores: No is the default of both questions.
+    EXPECT_EQ(prompts[0].defaultAnswer, Answer::No);
+    EXPECT_EQ(prompts[1].defaultAnswer, Answer::No);
+    EXPECT_EQ(prompts[2].defaultAnswer, Answer::No);
 
     ExpectDeleted(*m_ann, 0);
     EXPECT_EQ(m_ann->HighestRunInEvent[size_t(m_event)], -1);

@@ -2,6 +2,7 @@
 // qualifying rounds, place points, and a small meet per event kind computed
 // and ranked whole.
 
+#include "platform/Progress.h"
 #include "scoring/Combined.h"
 #include "scoring/DualBracket.h"
 #include "scoring/JudgePanel.h"
@@ -886,6 +887,42 @@ TEST_F(RecalcTest, FillWithoutAnAnchorStartsFromThirtyAtTheTop)
     const double expected[] = {3, 22, 14, 6};
     for (int i = 0; i < 4; ++i)
         EXPECT_DOUBLE_EQ(EntrantTable[size_t(i)]->EventResult[size_t(fin)], expected[i]) << i;
+}
+
+} // namespace
+
+namespace {
+
+// Counts the wait cursor's starts and ends.
+class CCountingBusy final : public IBusyView {
+public:
+    void BeginBusy() override { ++begun; }
+    void EndBusy() override { ++ended; }
+    int begun = 0, ended = 0;
+};
+
+// A pass over the whole meet keeps the operator waiting: the wait cursor
+// shows for it and is gone after, however deep the passes nest.
+TEST_F(RecalcTest, WholeMeetPassesShowTheWaitCursor)
+{
+    UseEvent(KindAerials);
+    AddTestEntrant("Ann", 1);
+    const struct {
+        const char* pass;
+        std::function<void()> run;
+    } passes[] = {
+        {"recalculate everything", [] { RecalcAllEvents(); }},
+        {"sort", [] { SortEntrants(SortByName, 0, 0, 0); }},
+        {"combined", [] { ComputeCombined(false, false, false); }},
+    };
+    for (const auto& p : passes) {
+        CCountingBusy busy;
+        InstallBusyView(&busy);
+        p.run();
+        InstallBusyView(nullptr);
+        EXPECT_GE(busy.begun, 1) << p.pass;
+        EXPECT_EQ(busy.begun, busy.ended) << p.pass;
+    }
 }
 
 } // namespace

@@ -676,6 +676,7 @@ TEST_F(ScoreEntryTest, ClearEmptiesEveryMark)
     m_prompter.Expect(256, Answer::Cancel);
     m->ClearClicked();
     EXPECT_DOUBLE_EQ(m->SlotValue(0), 3);
+    EXPECT_EQ(m_prompter.Prompts().back().defaultAnswer, Answer::Cancel) << "Enter keeps the marks";
     m_prompter.Expect(256, Answer::Ok);
     m->ClearClicked();
     for (int s = 0; s < 7; ++s)

@@ -705,6 +705,7 @@ TEST_F(ScoreListTest, ExistingScoreIsRevisedOnlyOnYes)
     EXPECT_EQ(m_view.Shown(), 1u);
     EXPECT_DOUBLE_EQ(Run(a, 0).Total, 65.25);
     EXPECT_THAT(m_prompter.Shown(), ElementsAre(240, 240));
+    EXPECT_EQ(m_prompter.Prompts().front().defaultAnswer, Answer::No) << "Enter keeps the existing score";
 }
 
 TEST_F(ScoreListTest, CancelledEntryChangesNothing)
@@ -982,6 +983,7 @@ TEST_F(ScoreListTest, EventNotTodayIsChosenOnlyOnOk)
     EXPECT_EQ(CurrentEvent, e);
     m_prompter.Expect(242, Answer::Ok);
     EXPECT_TRUE(m_list.ChooseEvent(later));
+    EXPECT_EQ(m_prompter.Prompts().back().defaultAnswer, Answer::Cancel);
     EXPECT_EQ(CurrentEvent, later);
     EXPECT_EQ(ScoreEvent, later);
     EXPECT_EQ(CurrentRun, 0);

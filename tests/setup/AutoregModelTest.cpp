@@ -134,10 +134,11 @@ TEST_F(AutoregModelTest, MarkFixesFlagsShownDifferencesAndApplyCopiesNationalVal
     EXPECT_EQ(AutoRegFilter, 1) << "OK keeps the filter for the next opening";
 }
 
-TEST_F(AutoregModelTest, MarkFixesKeepsTheShownMonthNoise)
+TEST_F(AutoregModelTest, MarkFixesComparesBirthDatesAsDates)
 {
-    // The entrant's month is shown with two digits, the national one as
-    // written: the cells differ although the values do not.
+    // The entrant's month was shown with two digits, the national one as
+    // written, and compared byte for byte: "Found 1 changes" came back
+    // right after the fix was applied, for ever.
     Entrant& fen = AddTestEntrant("FENWARDEN,Jory", 3, 'M');
     fen.IdNumber = "1000006";
     fen.FisNumber = "6530022";
@@ -145,12 +146,22 @@ TEST_F(AutoregModelTest, MarkFixesKeepsTheShownMonthNoise)
     fen.BirthMonth = 3;
     CAutoregModel m;
     m.BuildAutoRegList();
-    EXPECT_EQ(m.Cell(RowOf(m, "FENWARDEN,Jory"), 11), "(2007-03)");
+    EXPECT_EQ(m.Cell(RowOf(m, "FENWARDEN,Jory"), 11), m.Cell(RowOf(m, "FENWARDEN,Jory"), 6));
+    m_prompter.Expect(185, Answer::Ok);
+    EXPECT_EQ(m.MarkAutoRegFixes(), 0);
+    EXPECT_EQ(m_prompter.Texts().back(), "Found 0 changes");
+
+    // A month that really differs is a fix once; applied, it is gone.
+    fen.BirthMonth = 4;
+    m.BuildAutoRegList();
+    EXPECT_EQ(m.Cell(RowOf(m, "FENWARDEN,Jory"), 11), "(2007-04)");
     m_prompter.Expect(185, Answer::Ok);
     EXPECT_EQ(m.MarkAutoRegFixes(), 1);
     m.ApplyAutoRegFixes();
-    EXPECT_EQ(fen.BirthYear, 2007);
     EXPECT_EQ(fen.BirthMonth, 3);
+    m.BuildAutoRegList();
+    m_prompter.Expect(185, Answer::Ok);
+    EXPECT_EQ(m.MarkAutoRegFixes(), 0);
 }
 
 TEST_F(AutoregModelTest, AnUnmatchedPersonBecomesANewEntrantWithALocationFromTheMeetType)

@@ -157,6 +157,9 @@ TEST_F(RegisterList, DeleteTheMiddleThenUndoBringsItBackWithItsScores)
     EXPECT_EQ(model.UndoOperation(), 'D');
     EXPECT_EQ(Changes(), 1);
     EXPECT_EQ(m_prompter.Texts()[0], "Are you sure you want to delete CLARK,Cy");
+    // Enter deletes nobody: Cancel is the default of both questions.
+    EXPECT_EQ(m_prompter.Prompts()[0].defaultAnswer, Answer::Cancel);
+    EXPECT_EQ(m_prompter.Prompts()[1].defaultAnswer, Answer::Cancel);
 
     m_prompter.Expect(209, Answer::Ok);
     Entrant* back = model.Undo();

@@ -25,6 +25,14 @@ std::vector<int> CScriptedPrompter::Shown() const
     return ids;
 }
 
+std::vector<int> CScriptedPrompter::NotShown() const
+{
+    std::vector<int> ids;
+    for (const Step& s : m_steps)
+        ids.push_back(s.id);
+    return ids;
+}
+
 std::vector<std::string> CScriptedPrompter::Texts() const
 {
     std::vector<std::string> texts;

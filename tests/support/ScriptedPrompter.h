@@ -31,6 +31,8 @@ public:
     std::vector<int> Shown() const;              // string numbers, in order
     std::vector<std::string> Texts() const;      // texts, in order
     bool ScriptDone() const { return m_steps.empty(); }
+    // The string numbers of the scripted messages not yet shown, in order.
+    std::vector<int> NotShown() const;
     void Clear() { m_prompts.clear(); m_steps.clear(); }
 
 private:

@@ -91,6 +91,8 @@ CQuorviaApp::~CQuorviaApp()
         InstallPrompter(nullptr);
     if (m_progress && InstalledProgressView() == m_progress.get())
         InstallProgressView(nullptr);
+    if (m_busy && InstalledBusyView() == m_busy.get())
+        InstallBusyView(nullptr);
     if (m_store && InstalledSettings() == m_store)
         InstallSettings(nullptr);
 }
@@ -139,6 +141,8 @@ bool CQuorviaApp::StartUp(const StartOptions& options)
     InstallPrompter(options.Prompter ? options.Prompter : m_prompter.get());
     m_progress = std::make_unique<CWxProgressView>();
     InstallProgressView(m_progress.get());
+    m_busy = std::make_unique<CWxBusyView>();
+    InstallBusyView(m_busy.get());
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxInitAllImageHandlers();
 

@@ -19,6 +19,7 @@
 class CMainFrame;
 class CWxPrompter;
 class CWxProgressView;
+class CWxBusyView;
 class ISingleInstanceLock;
 class wxDocManager;
 
@@ -94,6 +95,7 @@ private:
     ISettingsStore* m_store = nullptr;
     std::unique_ptr<CWxPrompter> m_prompter;
     std::unique_ptr<CWxProgressView> m_progress;
+    std::unique_ptr<CWxBusyView> m_busy;
     std::unique_ptr<ISingleInstanceLock> m_lock;
     std::unique_ptr<CRecovery> m_recovery;
     std::unique_ptr<wxDocManager> m_docManager;

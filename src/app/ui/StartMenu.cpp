@@ -3,13 +3,14 @@
 #include "app/ui/StartMenu.h"
 
 #include "app/ui/StartDlg.h"
+#include "platform/ui/WxPrompter.h"
 
 #include <wx/app.h>
 
 bool RunStartMenu(const std::vector<std::string>& entries, int& choice, std::string& chosenText)
 {
     CStartMenuModel model(entries);
-    CStartDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, model);
+    CStartDlg dialog(ActiveParent(), model);
     dialog.ShowModal();
     choice = model.Choice;
     chosenText = model.ChosenText;

@@ -5,6 +5,7 @@
 #include "meet/Quorvia.h"
 #include "platform/ui/MyListCtrl.h"
 #include "platform/ui/TextWx.h"
+#include "platform/ui/WxPrompter.h"
 #include "resources/UiTexts.h"
 
 #include <wx/app.h>
@@ -65,7 +66,7 @@ wxString CStatusDlg::MeetCodeText() const { return m_code->GetLabel(); }
 void InstallStatusDialog()
 {
     RegisterDocumentDialog(DocDialog::Status, [](int) {
-        CStatusDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+        CStatusDlg dialog(ActiveParent());
         dialog.ShowModal();
         return true;
     });

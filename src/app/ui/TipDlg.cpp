@@ -1,6 +1,7 @@
 #include "app/ui/TipDlg.h"
 
 #include "platform/ui/TextWx.h"
+#include "platform/ui/WxPrompter.h"
 #include "resources/Strings.h"
 #include "resources/UiTexts.h"
 
@@ -108,13 +109,13 @@ bool CTipDlg::TransferDataFromWindow()
 
 void ShowTipAtStartup()
 {
-    CTipDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, Settings());
+    CTipDlg dialog(ActiveParent(), Settings());
     if (dialog.ShowAtStartup())
         dialog.ShowModal();
 }
 
 void ShowTipOfTheDay()
 {
-    CTipDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, Settings());
+    CTipDlg dialog(ActiveParent(), Settings());
     dialog.ShowModal();
 }

@@ -52,3 +52,11 @@ void CWxProgressView::Repaint()
         wxTheApp->SafeYieldFor(ProgressWindow, wxEVT_CATEGORY_UI);
     }
 }
+
+void CWxBusyView::BeginBusy() { wxBeginBusyCursor(); }
+
+void CWxBusyView::EndBusy()
+{
+    if (wxIsBusy())
+        wxEndBusyCursor();
+}

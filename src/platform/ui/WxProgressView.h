@@ -4,6 +4,7 @@
 // because the operations that report progress keep the event loop waiting.
 
 #include "platform/Operator.h"
+#include "platform/Progress.h"
 
 #include <functional>
 
@@ -24,4 +25,11 @@ private:
     std::function<void(const std::string&)> m_status;
     int m_steps = 101;
     int m_paints = 0;
+};
+
+// The desktop's wait cursor over every window of the program.
+class CWxBusyView final : public IBusyView {
+public:
+    void BeginBusy() override;
+    void EndBusy() override;
 };

@@ -6,6 +6,7 @@
 #include "platform/ProgramSettings.h"
 #include "platform/ui/MyListCtrl.h"
 #include "platform/ui/TextWx.h"
+#include "platform/ui/WxPrompter.h"
 #include "resources/UiTexts.h"
 #include "scoring/DualEntryModel.h"
 #include "scoring/ui/Leader.h"
@@ -324,10 +325,14 @@ void CScoreDlg::BuildLayout()
     onButton(IDC_SL_OPTIONS, [this] { m_model.Options(); });
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClose(); });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnClose(); });
-    // The Cancel of the list is disabled: Esc closes nothing.
-    Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& e) {
-        if (e.GetKeyCode() != WXK_ESCAPE)
-            e.Skip();
+    // Esc closes the list as its Close button does (its hidden Cancel stays
+    // disabled, so Esc never ends the list without what Close saves).
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        if (e.GetKeyCode() == WXK_ESCAPE && !e.HasAnyModifiers()) {
+            OnClose();
+            return;
+        }
+        e.Skip();
     });
 }
 
@@ -497,7 +502,7 @@ void InstallScoreListDialog(std::function<CDocumentController*()> openDocument)
         CDocumentController* document = openDocument ? openDocument() : nullptr;
         if (!document)
             return false;
-        RunScoreDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, *document);
+        RunScoreDialog(ActiveParent(), *document);
         return true;
     });
 }

@@ -6,6 +6,7 @@
 #include "platform/ExitSteps.h"
 #include "platform/ui/MyListCtrl.h"
 #include "platform/ui/TextWx.h"
+#include "platform/ui/WxPrompter.h"
 #include "resources/Strings.h"
 #include "resources/UiTexts.h"
 #include "setup/MemberList.h"
@@ -279,7 +280,7 @@ bool RunAutoregDialog(wxWindow* parent)
 void InstallAutoregDialog()
 {
     RegisterDocumentDialog(DocDialog::AutoReg, [](int) {
-        return RunAutoregDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+        return RunAutoregDialog(ActiveParent());
     });
     InstallMemberOfficialDirectory();
     AtConfirmedExit(FreeMemberLists);

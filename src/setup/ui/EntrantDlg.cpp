@@ -8,6 +8,7 @@
 #include "platform/Progress.h"
 #include "platform/ui/MyListCtrl.h"
 #include "platform/ui/TextWx.h"
+#include "platform/ui/WxPrompter.h"
 #include "resources/UiTexts.h"
 #include "setup/EntrantModel.h"
 #include "setup/ui/EntAll.h"
@@ -337,7 +338,11 @@ void CEntrantDlg::NewEntrant()
 void CEntrantDlg::DeleteEntrant()
 {
     m_listClicked = false;
-    const int row = m_list->GetFocusedRow();
+    // Only a row the operator chose: after a click below the last row the
+    // list keeps its focus mark on a row that is no longer selected.
+    int row = m_list->GetFocusedRow();
+    if (row >= 0 && !(m_list->GetItemState(row, wxLIST_STATE_SELECTED) & wxLIST_STATE_SELECTED))
+        row = -1;
     if (row < 0 || row >= EntrantCount) {
         AskId(5);
         return;
@@ -523,7 +528,7 @@ void CEntrantDlg::ShowEntryMode(bool editing)
 void InstallRegisterDialog()
 {
     RegisterDocumentDialog(DocDialog::Register, [](int) {
-        CEntrantDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+        CEntrantDlg dialog(ActiveParent());
         dialog.ShowModal();
         return true;
     });

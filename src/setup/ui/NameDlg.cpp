@@ -1,5 +1,6 @@
 #include "setup/ui/NameDlg.h"
 
+#include "platform/ui/ComboKeys.h"
 #include "platform/ui/TextWx.h"
 #include "resources/UiTexts.h"
 #include "setup/EntrantChecks.h"
@@ -111,6 +112,11 @@ CNameDlg::CNameDlg(wxWindow* parent, CEntrantModel& model)
                                 wxSize(ConvertDialogToPixels(wxSize(100, -1)).x, -1), ToWxArray(KnownLocations),
                                 wxCB_DROPDOWN);
     fields->Add(m_location);
+    // The member list's names are offered as a name is typed.
+    OfferAsTyped(m_name, ToWxArray(names));
+    OfferAsTyped(m_location, ToWxArray(KnownLocations));
+    for (wxComboBox* box : {m_name, m_sex, m_location})
+        OneTabStop(box);
 
     auto* nationLabel = label(IDC_NATION_LABEL, Text(IDC_NATION_LABEL));
     m_nation = new wxTextCtrl(this, IDC_NATION, wxString(), wxDefaultPosition, numberSize);
@@ -227,12 +233,6 @@ CNameDlg::CNameDlg(wxWindow* parent, CEntrantModel& model)
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& ev) {
         ev.Skip();
         FocusAtOpening();
-        // An empty name opens the list of names.
-        if (m_model.Values.Name.empty() && m_model.FocusField == FocusName)
-            CallAfter([this] {
-                if (IsShown() && FindFocus() == m_name)
-                    m_name->Popup();
-            });
     });
 
     TransferDataToWindow();

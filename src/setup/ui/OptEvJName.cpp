@@ -2,6 +2,7 @@
 
 #include "meet/Quorvia.h"
 #include "meet/SubText.h"
+#include "platform/ui/ComboKeys.h"
 #include "platform/ui/TextWx.h"
 #include "setup/EventSheetModel.h"
 
@@ -45,20 +46,14 @@ COptEvJName::COptEvJName(wxWindow* parent) : COptEvPage(parent, IDD)
     const wxSize boxSize = ConvertDialogToPixels(wxSize(110, -1));
     for (int i = 0; i < kOfficialBoxes; ++i) {
         wxFlexGridSizer* grid = grids[i < kMaxJudges ? 0 : 1];
-        grid->Add(new wxStaticText(this, wxID_ANY, Text(TextFirstBoxLabel + i)), wxSizerFlags().CentreVertical());
+        m_labels[size_t(i)] = new wxStaticText(this, wxID_ANY, Text(TextFirstBoxLabel + i));
+        grid->Add(m_labels[size_t(i)], wxSizerFlags().CentreVertical());
         m_boxes[size_t(i)] = new wxComboBox(this, BoxIds[i], ToWx(m_model.Names[size_t(i)]), wxDefaultPosition,
                                             boxSize, 0, nullptr, wxCB_DROPDOWN | wxCB_SORT);
         grid->Add(m_boxes[size_t(i)]);
+        OneTabStop(m_boxes[size_t(i)]);
         m_boxes[size_t(i)]->Bind(wxEVT_KILL_FOCUS, [this, i](wxFocusEvent& e) {
             LeaveBox(i);
-            e.Skip();
-        });
-        m_boxes[size_t(i)]->Bind(wxEVT_SET_FOCUS, [this, i](wxFocusEvent& e) {
-            // The list drops down as the box is entered.
-            CallAfter([this, i] {
-                if (m_boxes[size_t(i)]->HasFocus() && m_boxes[size_t(i)]->IsShownOnScreen())
-                    m_boxes[size_t(i)]->Popup();
-            });
             e.Skip();
         });
     }
@@ -95,6 +90,10 @@ void COptEvJName::OpenPage()
         const wxString typed = box->GetValue();
         box->Append(entries);
         box->ChangeValue(typed);
+        // The names are offered as the operator types. A list dropped down
+        // on entering the box would hold the keyboard and every click on the
+        // desktop until closed; it opens only from its button or Alt+Down.
+        OfferAsTyped(box, entries);
     }
     const bool fisTd = CEventOfficialsModel::Layout().FisTd;
     for (int id : {IDC_TDNUMBERLABEL, IDC_TDNUMBER, IDC_TDNATIONLABEL, IDC_TDNATION, IDC_HINTFORM, IDC_HINTEXAMPLE})
@@ -105,8 +104,10 @@ void COptEvJName::OpenPage()
 void COptEvJName::ActivatePage()
 {
     const EventOfficialsLayout l = CEventOfficialsModel::Layout();
-    for (int i = 0; i < kOfficialBoxes; ++i)
+    for (int i = 0; i < kOfficialBoxes; ++i) {
         m_boxes[size_t(i)]->Show(l.Box[size_t(i)]);
+        m_labels[size_t(i)]->Show(l.Box[size_t(i)]);
+    }
     Relayout();
 }
 

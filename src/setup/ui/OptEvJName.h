@@ -11,6 +11,7 @@
 
 class wxCheckBox;
 class wxComboBox;
+class wxStaticText;
 class wxTextCtrl;
 
 class COptEvJName final : public COptEvPage {
@@ -47,6 +48,7 @@ private:
 
     CEventOfficialsModel m_model;
     std::array<wxComboBox*, kOfficialBoxes> m_boxes{};
+    std::array<wxStaticText*, kOfficialBoxes> m_labels{};
     wxTextCtrl* m_tdNumber = nullptr;
     wxTextCtrl* m_tdNation = nullptr;
     wxCheckBox* m_copy = nullptr;

@@ -4,6 +4,7 @@
 #include "meet/Quorvia.h"
 #include "platform/Operator.h"
 #include "platform/ui/TextWx.h"
+#include "platform/ui/WxPrompter.h"
 #include "resources/UiTexts.h"
 #include "setup/ui/OEStats.h"
 #include "setup/ui/OptEvAdv.h"
@@ -211,9 +212,6 @@ bool RunEventOptionsSheet(wxWindow* parent, int event, int startPage)
 void RegisterEventOptionsSheet()
 {
     RegisterDocumentDialog(DocDialog::EventOptions, [](int page) {
-        wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-        if (main && (main->IsBeingDeleted() || !main->IsShown()))
-            main = nullptr;
-        return RunEventOptionsSheet(main, CurrentEvent, page);
+        return RunEventOptionsSheet(ActiveParent(), CurrentEvent, page);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "platform/ui/TextWx.h"
+#include "platform/ui/WxPrompter.h"
 #include "resources/UiTexts.h"
 #include "setup/MeetLogos.h"
 #include "setup/ui/LogoBitmaps.h"
@@ -149,7 +150,7 @@ bool RunMeetOptionsSheet(wxWindow* parent, int startPage)
 void RegisterMeetOptionsSheet()
 {
     RegisterDocumentDialog(DocDialog::MeetOptions, [](int page) {
-        return RunMeetOptionsSheet(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, page);
+        return RunMeetOptionsSheet(ActiveParent(), page);
     });
     InstallLogoImages(&WxLogoImages());
     SetMeetLogoLoader([] { LoadMeetLogos(); });

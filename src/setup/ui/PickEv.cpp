@@ -3,6 +3,7 @@
 #include "document/Document.h"
 #include "meet/Quorvia.h"
 #include "platform/ui/TextWx.h"
+#include "platform/ui/WxPrompter.h"
 #include "resources/UiTexts.h"
 #include "setup/ui/AddEvent.h"
 #include "setup/ui/OptEvSheet.h"
@@ -168,6 +169,6 @@ void RegisterPickEventDialog()
 {
     RegisterMeetOptionsSheet();
     RegisterDocumentDialog(DocDialog::PickEvent, [](int) {
-        return RunPickEventDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+        return RunPickEventDialog(ActiveParent());
     });
 }

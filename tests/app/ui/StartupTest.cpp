@@ -22,6 +22,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -483,3 +484,35 @@ TEST_F(ProgramTest, MissingFrenchLibraryShowsItsMessageAndTheProgramGoesOn)
 }
 
 } // namespace
+
+// At every start the start menu opened behind the maximised main window:
+// the operator saw an empty window while keys went to the hidden menu. It
+// opens over the main window and the window manager gives it the keyboard.
+// Not yet mended: the menu still opens under the main window.
+TEST_F(ProgramTest, DISABLED_TheStartMenuOpensOnTopOfTheMainWindowWithTheKeyboard)
+{
+    ASSERT_TRUE(WindowManagerRunning()) << "the window tests run with a window manager";
+    CProgramRun run(Program(), {}, m_env);
+    ASSERT_TRUE(run.Started());
+    const std::string title = UiText(CStartDlg::IDD, 0);
+    unsigned long menu = 0, frame = 0;
+    for (int i = 0; i < 600 && !(menu && frame); ++i) {
+        for (const TopWindow& w : ShownWindowsOf(run.Pid())) {
+            if (w.Dialog && w.Title == title)
+                menu = w.Id;
+            else if (!w.Dialog && w.Title.find("Quorvia") != std::string::npos)
+                frame = w.Id;
+        }
+        usleep(50000);
+    }
+    ASSERT_NE(menu, 0u) << "the start menu comes up";
+    ASSERT_NE(frame, 0u) << "the main window comes up";
+    // Let the main window finish growing to the whole screen.
+    for (int i = 0; i < 40 && ActiveWindowId() != menu; ++i)
+        usleep(50000);
+    usleep(500000);
+    EXPECT_EQ(ActiveWindowId(), menu) << "the start menu has the keyboard";
+    const std::vector<unsigned long> order = StackingOrder();
+    const auto at = [&](unsigned long id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
+    EXPECT_GT(at(menu), at(frame)) << "the start menu is over the main window";
+}

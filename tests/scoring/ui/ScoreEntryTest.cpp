@@ -16,6 +16,7 @@
 #include "scoring/ScoreListModel.h"
 #include "support/MeetFixture.h"
 #include "support/ui/UiTesting.h"
+#include "support/ui/UserSteps.h"
 
 #include <gmock/gmock.h>
 
@@ -386,6 +387,7 @@ TEST_F(ScoreEntryUiTest, ModalEntryWithEnterMovingToTheNextField)
     bool ran = false;
     WhenShown<CScoreEnter>([&](CScoreEnter& dlg) {
         ran = true;
+        ASSERT_TRUE(WaitActive(&dlg));
         wxWindow* first = dlg.FindWindow(IDC_SE_JUDGE1);
         first->SetFocus();
         wxYield();
@@ -479,19 +481,7 @@ TEST_F(ScoreEntryUiTest, Screenshots)
     if (!folder)
         return;
     const auto shoot = [&](wxWindow& window, const std::string& file) {
-        window.Move(0, 0);
-        window.Show();
-        window.Raise();
-        for (int i = 0; i < 20; ++i) {
-            wxTheApp->ProcessPendingEvents();
-            wxTheApp->Yield(true);
-            wxMilliSleep(20);
-        }
-        const wxRect r = window.GetScreenRect();
-        const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
-                                    std::to_string(r.height) + "+" + std::to_string(r.x) + "+" +
-                                    std::to_string(r.y) + " " + folder + "/" + file;
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_TRUE(Screenshot(window, file)) << file;
     };
     for (int language : {0, 1}) {
         if (language == 1) {

@@ -18,6 +18,7 @@
 #include "setup/ui/NameDlg.h"
 #include "setup/ui/RegisterUiTesting.h"
 #include "support/MeetFixture.h"
+#include "support/ui/UserSteps.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include <wx/utils.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -226,6 +228,71 @@ TEST_F(CEntrantDlgTest, ChangeByTheFormThenUndo)
     EXPECT_EQ(m_prompter.Texts().back(), "Unchange BROWN,Bea");
 }
 
+// Delete after a click below the last row chose nobody: the list keeps its
+// focus mark on the row clicked before, and Delete used to ask about that
+// entrant with OK the default, so Enter deleted someone nobody chose.
+TEST_F(CEntrantDlgTest, DeleteAfterAClickBelowTheRowsChoosesNobody)
+{
+    AddTestEntrant("ADAMS,Al", 1, 'M');
+    AddTestEntrant("BROWN,Bea", 2);
+    AddTestEntrant("CLARK,Cy", 3, 'M');
+    CEntrantDlg& dlg = Open();
+    ASSERT_TRUE(WaitActive(&dlg));
+    CMyListCtrl& list = *dlg.List();
+    wxRect first;
+    ASSERT_TRUE(list.GetItemRect(0, first));
+    ClickOn(list, wxPoint(first.x + 20, first.y + first.height / 2));
+    ASSERT_TRUE(list.GetItemState(0, wxLIST_STATE_SELECTED) & wxLIST_STATE_SELECTED);
+    wxRect last;
+    ASSERT_TRUE(list.GetItemRect(list.GetItemCount() - 1, last));
+    ASSERT_LT(last.GetBottom() + 30, list.GetClientSize().y) << "room below the rows";
+    ClickOn(list, wxPoint(first.x + 20, last.GetBottom() + 20));
+    EXPECT_EQ(list.GetSelectedItemCount(), 0) << "a click outside the rows selects nothing";
+
+    m_prompter.Expect(5, Answer::Ok);   // "Please select an entrant."
+    ClickOn(*dlg.FindWindow(CEntrantDlg::IDC_DELETE));
+    EXPECT_THAT(m_prompter.Shown(), ElementsAre(5));
+    EXPECT_EQ(EntrantCount, 3);
+
+    // A chosen row is asked about, Cancel the default.
+    ClickOn(list, wxPoint(first.x + 20, first.y + first.height + first.height / 2));
+    m_prompter.Expect(205, Answer::Cancel);
+    ClickOn(*dlg.FindWindow(CEntrantDlg::IDC_DELETE));
+    ASSERT_EQ(m_prompter.Prompts().size(), 2u);
+    EXPECT_EQ(m_prompter.Prompts()[1].defaultAnswer, Answer::Cancel);
+    EXPECT_EQ(EntrantCount, 3);
+}
+
+// Register, New from the keyboard: the form opens on top with the keyboard,
+// no name list drops down over it, typed keys reach the name, and Tab goes
+// on to the member number (the drop-down's button used to be a Tab stop of
+// its own, so the next keys went nowhere).
+TEST_F(CEntrantDlgTest, NewPersonFormTakesTypedKeysAndTabsToTheNumber)
+{
+    CEntrantDlg& dlg = Open();
+    ASSERT_TRUE(WaitActive(&dlg));
+    auto ran = std::make_shared<bool>(false);
+    WhenOpen<CNameDlg>(
+        [&dlg](CNameDlg& form) {
+            ASSERT_TRUE(WaitActive(&form)) << "the form opens on top and takes the keyboard";
+            EXPECT_TRUE(StackedAbove(&form, &dlg));
+            EXPECT_EQ(FocusedId(), CNameDlg::IDC_NAME);
+            Type("zed");
+            Settle(150);
+            EXPECT_EQ(ActiveTopLevel(), &form) << "no list holds the keyboard";
+            EXPECT_EQ(FromWx(dynamic_cast<wxComboBox&>(*form.FindWindow(CNameDlg::IDC_NAME)).GetValue()), "zed");
+            Tab();
+            EXPECT_EQ(FocusedId(), CNameDlg::IDC_ID);
+            Type("12");
+            EXPECT_EQ(FromWx(dynamic_cast<wxTextCtrl&>(*form.FindWindow(CNameDlg::IDC_ID)).GetValue()), "12");
+            Escape();
+        },
+        ran);
+    dlg.NewEntrant();
+    EXPECT_TRUE(*ran);
+    EXPECT_EQ(EntrantCount, 0);
+}
+
 TEST_F(CEntrantDlgTest, TheFormDoesNotOpenWhenTheTableIsFull)
 {
     while (EntrantCount < kMaxEntrants)
@@ -306,16 +373,7 @@ TEST_F(CEntrantDlgTest, Screenshots)
         e.Paid = r.bib % 2 ? 60 : 20;
     }
     auto shoot = [&](wxWindow& window, const std::string& file) {
-        window.Raise();
-        for (int i = 0; i < 20; ++i) {
-            PumpEvents();
-            wxMilliSleep(20);
-        }
-        const wxRect r = window.GetScreenRect();
-        const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
-                                    std::to_string(r.height) + "+" + std::to_string(r.x) + "+" +
-                                    std::to_string(r.y) + " " + folder + "/" + file;
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_TRUE(Screenshot(window, file)) << file;
     };
     for (int language : {0, 1}) {
         if (language == 1) {

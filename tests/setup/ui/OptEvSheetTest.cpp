@@ -10,6 +10,7 @@
 #include "platform/ResourceLibrary.h"
 #include "setup/ui/AddEvent.h"
 #include "setup/ui/EventSheetUiTesting.h"
+#include "support/ui/UserSteps.h"
 #include "setup/ui/OEStats.h"
 #include "setup/ui/OptEvAdv.h"
 #include "setup/ui/OptEvDIY.h"
@@ -264,16 +265,7 @@ TEST_F(COptEvSheetTest, Screenshots)
     MeetEvents[size_t(moguls)].DiyStats[0] = {"Temperature", "-6 C", true, 1};
     MeetEvents[size_t(moguls)].DiyStats[1] = {"Start Time", "10:30", false, 1};
     auto shoot = [&](wxWindow& window, const std::string& file) {
-        window.Raise();
-        for (int i = 0; i < 20; ++i) {
-            PumpEvents();
-            wxMilliSleep(20);
-        }
-        const wxRect r = window.GetScreenRect();
-        const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
-                                    std::to_string(r.height) + "+" + std::to_string(r.x) + "+" +
-                                    std::to_string(r.y) + " " + folder + "/" + file;
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_TRUE(Screenshot(window, file)) << file;
     };
     const char* const names[] = {"info", "date", "stats", "officials", "diy", "advanced"};
     for (int language : {0, 1}) {

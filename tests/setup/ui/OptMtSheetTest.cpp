@@ -19,6 +19,7 @@
 #include "setup/ui/OptMtLogo.h"
 #include "setup/ui/OptMtTitle.h"
 #include "setup/ui/RegisterUiTesting.h"
+#include "support/ui/UserSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -381,16 +382,7 @@ TEST_F(COptMtSheetTest, Screenshots)
     BibsPerSex = true;
     ArchiveOnSave = true;
     auto shoot = [&](wxWindow& window, const std::string& file) {
-        window.Raise();
-        for (int i = 0; i < 20; ++i) {
-            PumpEvents();
-            wxMilliSleep(20);
-        }
-        const wxRect r = window.GetScreenRect();
-        const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
-                                    std::to_string(r.height) + "+" + std::to_string(r.x) + "+" +
-                                    std::to_string(r.y) + " " + folder + "/" + file;
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_TRUE(Screenshot(window, file)) << file;
     };
     const char* pages[] = {"title", "logo", "cost", "adv"};
     for (int language : {0, 1}) {

@@ -10,6 +10,8 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -26,6 +28,13 @@ inline void EnsureWxApp()
     wxApp::SetInstance(new wxApp);
     wxEntryStart(argc, argv);
     wxTheApp->CallOnInit();
+    // A failed wx check fails the test; its own message box would wait for
+    // a person who never comes.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                          const wxString& msg) {
+        ADD_FAILURE() << "wx check failed: " << file.utf8_str() << ":" << line << " " << func.utf8_str() << ": "
+                      << cond.utf8_str() << " " << msg.utf8_str();
+    });
 }
 
 // Presses the button with that id as a click would.

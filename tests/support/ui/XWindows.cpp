@@ -137,15 +137,21 @@ std::vector<TopWindow> ShownWindowsOf(int pid)
     Window parent = 0, rootReturn = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!X().QueryTree(d.Get(), root, &rootReturn, &parent, &children, &count))
+    // A window manager puts each window in a frame of its own and lists the
+    // windows it manages; without one they are the root's children.
+    std::vector<unsigned long> managed = d.Longs(root, d.Intern("_NET_CLIENT_LIST"), XA_WINDOW);
+    if (!managed.empty()) {
+        count = (unsigned int)managed.size();
+    } else if (!X().QueryTree(d.Get(), root, &rootReturn, &parent, &children, &count)) {
         return found;
+    }
     const Atom pidAtom = d.Intern("_NET_WM_PID");
     const Atom nameAtom = d.Intern("_NET_WM_NAME");
     const Atom utf8 = d.Intern("UTF8_STRING");
     const Atom typeAtom = d.Intern("_NET_WM_WINDOW_TYPE");
     const Atom dialogAtom = d.Intern("_NET_WM_WINDOW_TYPE_DIALOG");
     for (unsigned int i = 0; i < count; ++i) {
-        const Window w = children[i];
+        const Window w = children ? children[i] : Window(managed[i]);
         XWindowAttributes attributes{};
         if (!X().GetWindowAttributes(d.Get(), w, &attributes) || attributes.map_state != IsViewable)
             continue;
@@ -193,4 +199,29 @@ bool CloseWindow(unsigned long id)
     const bool sent = X().SendEvent(d.Get(), id, False, NoEventMask, &event) != 0;
     X().Sync(d.Get(), False);
     return sent;
+}
+
+bool WindowManagerRunning()
+{
+    CDisplay d;
+    if (!d.Get())
+        return false;
+    return !d.Longs(DefaultRootWindow(d.Get()), d.Intern("_NET_SUPPORTING_WM_CHECK"), XA_WINDOW).empty();
+}
+
+unsigned long ActiveWindowId()
+{
+    CDisplay d;
+    if (!d.Get())
+        return 0;
+    const auto active = d.Longs(DefaultRootWindow(d.Get()), d.Intern("_NET_ACTIVE_WINDOW"), XA_WINDOW);
+    return active.empty() ? 0 : active[0];
+}
+
+std::vector<unsigned long> StackingOrder()
+{
+    CDisplay d;
+    if (!d.Get())
+        return {};
+    return d.Longs(DefaultRootWindow(d.Get()), d.Intern("_NET_CLIENT_LIST_STACKING"), XA_WINDOW);
 }

@@ -22,3 +22,9 @@ std::vector<TopWindow> WaitForWindowsOf(int pid, size_t count, double seconds);
 
 // Asks the window to close, as its close box does (WM_DELETE_WINDOW).
 bool CloseWindow(unsigned long id);
+
+// What the window manager says: whether one runs, the window it made
+// active (0: none), and its windows from the bottom of the stack to the top.
+bool WindowManagerRunning();
+unsigned long ActiveWindowId();
+std::vector<unsigned long> StackingOrder();

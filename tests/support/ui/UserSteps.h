@@ -1,0 +1,190 @@
+#pragma once
+// A window test written as a person's steps: real key presses, typing and
+// clicks sent through the display (wxUIActionSimulator), so that they reach
+// whatever window holds the keyboard, exactly as a person's would. A pop-up
+// that grabs the keyboard, a dialog opened behind its parent or a key that
+// goes nowhere then shows in the test.
+//
+//   WhenModal<CEntrantDlg>([&](CEntrantDlg& d) {
+//       Type("ABERNOOK,Tilda"); Tab();
+//       EXPECT_EQ(FocusedId(), IDC_BIB);
+//       Enter();
+//   });
+//   dialog.ShowModal();
+//
+// Every step waits until the program has handled it before the next.
+
+#include "support/ui/UiTesting.h"
+#include "support/ui/XWindows.h"
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/dcscreen.h>
+#include <wx/dcmemory.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <dlfcn.h>
+#include <functional>
+#include <string>
+#include <thread>
+
+// Lets the display and the program handle what was sent: events are
+// processed for `ms` milliseconds (at least a few rounds).
+inline void Settle(int ms = 60)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+// Waits up to `seconds` for the condition, handling events meanwhile.
+inline bool WaitUntil(const std::function<bool()>& condition, double seconds = 3.0)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(long(seconds * 1000));
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        Settle(20);
+    }
+    return true;
+}
+
+// One key as the keyboard sends it (wxMOD_SHIFT, wxMOD_CONTROL, wxMOD_ALT).
+inline void Press(int key, int modifiers = wxMOD_NONE)
+{
+    wxUIActionSimulator sim;
+    sim.Char(key, modifiers);
+    Settle();
+}
+
+inline void Tab() { Press(WXK_TAB); }
+inline void BackTab() { Press(WXK_TAB, wxMOD_SHIFT); }
+inline void Enter() { Press(WXK_RETURN); }
+inline void Escape() { Press(WXK_ESCAPE); }
+
+// Typed key by key into whatever holds the keyboard.
+inline void Type(const std::string& text)
+{
+    wxUIActionSimulator sim;
+    sim.Text(text.c_str());
+    Settle();
+}
+
+// Ctrl+A then the text: the field's old content replaced.
+inline void Retype(const std::string& text)
+{
+    Press('A', wxMOD_CONTROL);
+    Type(text);
+}
+
+// A left click in the middle of the window, or at a point inside it.
+inline void ClickOn(wxWindow& window, wxPoint at = wxDefaultPosition)
+{
+    const wxRect r = window.GetScreenRect();
+    const wxPoint p = at == wxDefaultPosition ? wxPoint(r.x + r.width / 2, r.y + r.height / 2)
+                                              : wxPoint(r.x + at.x, r.y + at.y);
+    wxUIActionSimulator sim;
+    sim.MouseMove(p);
+    Settle(30);
+    sim.MouseClick();
+    Settle();
+}
+
+inline wxWindow* Focused() { return wxWindow::FindFocus(); }
+inline int FocusedId()
+{
+    wxWindow* w = wxWindow::FindFocus();
+    return w ? w->GetId() : 0;
+}
+
+// The display's id of a wx top-level window (GTK on X).
+inline unsigned long XidOf(wxWindow* window)
+{
+    using GetWindow = void* (*)(void*);
+    using GetXid = unsigned long (*)(void*);
+    static auto getWindow = reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static auto getXid = reinterpret_cast<GetXid>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    if (!window || !getWindow || !getXid || !window->GetHandle())
+        return 0;
+    void* gdk = getWindow(window->GetHandle());
+    return gdk ? getXid(gdk) : 0;
+}
+
+// The program's top-level window the window manager made active (the one
+// that gets the keys), null when it is none of ours.
+inline wxTopLevelWindow* ActiveTopLevel()
+{
+    const unsigned long active = ActiveWindowId();
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->IsShown() && XidOf(w) == active)
+            return dynamic_cast<wxTopLevelWindow*>(w);
+    return nullptr;
+}
+
+// Whether `window` is stacked above `other` on the desktop.
+inline bool StackedAbove(wxWindow* window, wxWindow* other)
+{
+    const std::vector<unsigned long> order = StackingOrder();
+    int a = -1, b = -1;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == XidOf(window))
+            a = int(i);
+        if (order[i] == XidOf(other))
+            b = int(i);
+    }
+    return a >= 0 && b >= 0 && a > b;
+}
+
+// Waits until the window is shown, active and holds the focus inside it.
+inline bool WaitActive(wxWindow* window, double seconds = 3.0)
+{
+    return WaitUntil([&] { return ActiveTopLevel() == window; }, seconds);
+}
+
+// The newest shown top-level window of that class (a message box, a modeless
+// list), null when none.
+template <class Window>
+Window* ShownWindow()
+{
+    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it)
+        if (auto* w = dynamic_cast<Window*>(*it); w && w->IsShown())
+            return w;
+    return nullptr;
+}
+
+// A picture of the window as the screen shows it, frame included, written as
+// PNG into QV_SCREENSHOT_DIR; nothing when that is not set.
+inline bool Screenshot(wxWindow& window, const std::string& file)
+{
+    const char* folder = std::getenv("QV_SCREENSHOT_DIR");
+    if (!folder)
+        return false;
+    window.Raise();
+    Settle(250);
+    wxRect r = window.GetScreenRect();
+    // The frame the window manager draws around it.
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(&window)) {
+        r.Inflate(4, 4);
+        r.y -= 22;
+        r.height += 22;
+        (void)top;
+    }
+    const wxSize screen = wxGetDisplaySize();
+    r.Intersect(wxRect(0, 0, screen.x, screen.y));
+    wxScreenDC dc;
+    wxBitmap shot(r.width, r.height);
+    wxMemoryDC mem(shot);
+    mem.Blit(0, 0, r.width, r.height, &dc, r.x, r.y);
+    mem.SelectObject(wxNullBitmap);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
+    return shot.SaveFile(wxString::FromUTF8(std::string(folder) + "/" + file), wxBITMAP_TYPE_PNG);
+}
