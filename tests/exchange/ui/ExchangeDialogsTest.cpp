@@ -13,6 +13,7 @@
 #include "platform/ui/TextWx.h"
 #include "support/MeetFixture.h"
 #include "support/ui/UiTesting.h"
+#include "support/ui/UserSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -176,19 +177,7 @@ TEST_F(ExchangeDialogsTest, Screenshots)
     FileEventCodes[0] = "M";
     FileEventNames[0] = "Moguls Final";
     auto shoot = [&](wxWindow& window, const std::string& file) {
-        window.Move(0, 0);
-        window.Show();
-        window.Raise();
-        for (int i = 0; i < 20; ++i) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(20);
-        }
-        const wxRect r = window.GetScreenRect();
-        const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
-                                    std::to_string(r.height) + "+" + std::to_string(r.x) + "+" +
-                                    std::to_string(r.y) + " " + folder + "/" + file;
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        window.Destroy();
+        EXPECT_TRUE(Screenshot(window, file)) << file;
     };
     for (int language : {0, 1}) {
         if (language == 1) {
