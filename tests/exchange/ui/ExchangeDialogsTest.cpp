@@ -177,7 +177,10 @@ TEST_F(ExchangeDialogsTest, Screenshots)
     FileEventCodes[0] = "M";
     FileEventNames[0] = "Moguls Final";
     auto shoot = [&](wxWindow& window, const std::string& file) {
+        window.Show();
         EXPECT_TRUE(Screenshot(window, file)) << file;
+        delete &window;     // at once: the next picture must not show it
+        Settle();
     };
     for (int language : {0, 1}) {
         if (language == 1) {

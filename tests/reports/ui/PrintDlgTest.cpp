@@ -12,6 +12,7 @@
 #include "platform/ui/TextWx.h"
 #include "support/MeetFixture.h"
 #include "support/ui/UiTesting.h"
+#include "support/ui/UserSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -222,16 +223,7 @@ TEST_F(CPrintDlgTest, Screenshots)
     if (!folder)
         return;
     auto shoot = [&](wxWindow& window, const std::string& file) {
-        window.Raise();
-        for (int i = 0; i < 20; ++i) {
-            Pump();
-            wxMilliSleep(20);
-        }
-        const wxRect r = window.GetScreenRect();
-        const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
-                                    std::to_string(r.height) + "+" + std::to_string(r.x) + "+" +
-                                    std::to_string(r.y) + " " + folder + "/" + file;
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_TRUE(Screenshot(window, file)) << file;
     };
     for (int language : {0, 1}) {
         if (language == 1) {

@@ -14,19 +14,18 @@
 //
 // Every step waits until the program has handled it before the next.
 
+#include "support/ui/ScreenPicture.h"
 #include "support/ui/UiTesting.h"
 #include "support/ui/XWindows.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
-#include <wx/image.h>
-#include <wx/dcscreen.h>
-#include <wx/dcmemory.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <chrono>
 #include <dlfcn.h>
 #include <functional>
@@ -167,24 +166,38 @@ inline bool Screenshot(wxWindow& window, const std::string& file)
     const char* folder = std::getenv("QV_SCREENSHOT_DIR");
     if (!folder)
         return false;
+    if (!window.IsShown())
+        window.Show();
     window.Raise();
-    Settle(250);
+    // The window manager places a new window after it is mapped: wait until
+    // the window stays where it is.
+    wxWindow* top = wxGetTopLevelParent(&window);
+    WaitUntil([&] {
+        const unsigned long id = XidOf(top);
+        if (!window.IsShownOnScreen() || id == 0)
+            return false;
+        const std::vector<unsigned long> managed = StackingOrder();
+        return std::find(managed.begin(), managed.end(), id) != managed.end();
+    });
     wxRect r = window.GetScreenRect();
+    for (int still = 0, i = 0; still < 3 && i < 40; ++i) {
+        Settle(50);
+        const wxRect now = window.GetScreenRect();
+        still = now == r ? still + 1 : 0;
+        r = now;
+    }
+    window.Refresh();
+    window.Update();
+    Settle(250);
     // The frame the window manager draws around it.
-    if (auto* top = dynamic_cast<wxTopLevelWindow*>(&window)) {
+    if (top == &window) {
         r.Inflate(4, 4);
         r.y -= 22;
         r.height += 22;
-        (void)top;
     }
     const wxSize screen = wxGetDisplaySize();
     r.Intersect(wxRect(0, 0, screen.x, screen.y));
-    wxScreenDC dc;
-    wxBitmap shot(r.width, r.height);
-    wxMemoryDC mem(shot);
-    mem.Blit(0, 0, r.width, r.height, &dc, r.x, r.y);
-    mem.SelectObject(wxNullBitmap);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxInitAllImageHandlers();
-    return shot.SaveFile(wxString::FromUTF8(std::string(folder) + "/" + file), wxBITMAP_TYPE_PNG);
+    if (r.IsEmpty())
+        return false;
+    return SaveScreenArea(r.x, r.y, r.width, r.height, std::string(folder) + "/" + file);
 }
