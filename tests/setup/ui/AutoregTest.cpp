@@ -8,6 +8,7 @@
 #include "setup/MemberList.h"
 #include "support/MeetFixture.h"
 #include "support/ui/UiTesting.h"
+#include "support/ui/UserSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,10 @@ TEST_F(CAutoregTest, AClickOnARowTogglesItsFlagAndOneBelowTheRowsSaysSo)
     dlg->InitDialog();
     dlg->SetSize(900, 500);
     dlg->Show();
-    wxYield();
+    // The window manager activates the dialog a moment later, and the list
+    // taking the focus then moves its current row: the clicks come after.
+    WaitActive(dlg);
+    Settle();
     CMyListCtrl& list = *dlg->List();
     // The rows are drawn in the list's first child; the button goes there
     // (the test sends it there itself: other tests share the display and
