@@ -1,6 +1,7 @@
 #include "scoring/ui/Leader.h"
 
 #include "meet/Quorvia.h"
+#include "platform/ui/InputGroup.h"
 #include "platform/ui/MyListCtrl.h"
 #include "platform/ui/TextWx.h"
 #include "resources/UiTexts.h"
@@ -93,6 +94,9 @@ CLeader::CLeader(wxWindow* parent, std::function<void()> onWatch, std::function<
     watch->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Watch(); });
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CloseBoard(); });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseBoard(); });
+    // The score list runs modal beside the board; the board still takes
+    // clicks and keys.
+    TakeInputBesideModalDialogs(*this);
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
         if (e.GetKeyCode() == WXK_ESCAPE)
             CloseBoard();

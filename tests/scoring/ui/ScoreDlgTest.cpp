@@ -18,6 +18,7 @@
 #include "scoring/ui/ScoreEnter.h"
 #include "support/MeetFixture.h"
 #include "support/ui/UiTesting.h"
+#include "support/ui/UserSteps.h"
 
 #include <gmock/gmock.h>
 
@@ -461,6 +462,41 @@ TEST_F(ScoreDlgUiTest, LeaderBoardButtonsAndWatch)
     ASSERT_NE(dlg->LeaderBoard(), nullptr);
     EXPECT_EQ(LeaderBoardSex, 'M') << "the sex shown last";
     dlg->Destroy();
+}
+
+// While the score list is open, its leader board takes clicks and keys: it
+// used to be made after the list's modal loop had started and got none.
+TEST_F(ScoreDlgUiTest, TheLeaderBoardTakesClicksAndKeysWhileTheListIsOpen)
+{
+    const int e = TodayEvent(KindAerials);
+    Skier("W", 1, 'F', e, 50);
+    Skier("M", 2, 'M', e, 60);
+    bool ran = false;
+    WhenModal<CScoreDlg>([&](CScoreDlg& dlg) {
+        ran = true;
+        ASSERT_TRUE(WaitUntil([&] { return dlg.LeaderBoard() != nullptr; }));
+        CLeader& board = *dlg.LeaderBoard();
+        ASSERT_TRUE(WaitUntil([&] { return board.IsShownOnScreen() && XidOf(&board) != 0; }));
+        Settle(200);
+        const char before = LeaderBoardSex;
+        ClickOn(*board.FindWindow(IDC_LB_SEX));
+        EXPECT_NE(LeaderBoardSex, before) << "Sex on the board answers a click";
+        EXPECT_TRUE(WaitActive(&board)) << "a click on the board makes it the active window";
+        Escape();
+        EXPECT_TRUE(WaitUntil([&] { return dlg.LeaderBoard() == nullptr; })) << "Esc closes the board";
+        PressButton(dlg, IDC_SL_LEADERS);
+        ASSERT_NE(dlg.LeaderBoard(), nullptr);
+        CLeader& again = *dlg.LeaderBoard();
+        Settle(200);
+        ClickOn(*again.FindWindow(wxID_OK));
+        EXPECT_TRUE(WaitUntil([&] { return dlg.LeaderBoard() == nullptr; })) << "Close on the board answers a click";
+        ClickOn(dlg.List());
+        Escape();
+        if (dlg.IsModal())
+            PressButton(dlg, wxID_CANCEL);
+    });
+    RunScoreDialog(nullptr, m_doc);
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(ScoreDlgUiTest, FastPrintAndViewGoToTheReportsAndKeepTheList)
