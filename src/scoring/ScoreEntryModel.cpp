@@ -826,9 +826,18 @@ void CScoreEntryModel::TimeLostFocus()
         m_texts[IDC_SE_TIME_NOTE] =
             cleaned != typed ? std::string(Tr("Jump changed from '", "Saut chang\xE9 de '")) + typed + "'" : std::string();
         std::string copy = cleaned;
+        // The same refused code left again says nothing more: its message
+        // was shown, and a second one only eats the operator's keys.
+        const bool quietBefore = QuietJumpCheck;
+        QuietJumpCheck = quietBefore || (!cleaned.empty() && cleaned == m_refusedJump);
         const int index = JumpCodeIndex(copy, m_male);
+        QuietJumpCheck = quietBefore;
         const bool refused = LastJumpCodeRefused;
+        m_refusedJump = refused ? copy : std::string();
+        // The DD of the code just checked: its message, if any, was shown.
+        QuietJumpCheck = true;
         const int dd = std::max(0, JumpDDByIndex(index, m_male));
+        QuietJumpCheck = quietBefore;
         m_texts[IDC_SE_DD] = FormatC("dd=%.3f", dd / 1000.0);
         if (copy == "dns") {
             m_focusControl = IDC_SE_TIME;
@@ -1009,8 +1018,12 @@ bool CScoreEntryModel::OkClicked()
     const std::string& code = m_texts[IDC_SE_TIME];
     if (CurrentKind == KindAerials && !code.empty() && code != "dns" && code != "-dns" && code != "-rns") {
         std::string copy = code;
+        const bool quietBefore = QuietJumpCheck;
+        QuietJumpCheck = quietBefore || code == m_refusedJump;
         ComputeJumpDD(copy, m_male);
+        QuietJumpCheck = quietBefore;
         if (LastJumpCodeRefused && copy != "dns") {
+            m_refusedJump = copy;
             m_focusControl = IDC_SE_TIME;
             return false;
         }

@@ -269,6 +269,7 @@ private:
     int m_dualTotal = 0;
     int m_focusItem = 0;
     int m_focusControl = 0;
+    std::string m_refusedJump;      // the jump code last refused, its message shown
     bool m_featuresMode = false;
     bool m_shownOnce = false;
     int m_checking = 0;

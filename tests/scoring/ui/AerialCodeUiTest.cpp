@@ -56,8 +56,7 @@ protected:
     IScoreEntryView* m_previous = nullptr;
 };
 
-// Not yet mended: the message still shows twice when the field is left.
-TEST_F(AerialCodeUiTest, DISABLED_LeavingARefusedCodeShowsOneMessageAndComesBack)
+TEST_F(AerialCodeUiTest, LeavingARefusedCodeShowsOneMessageAndComesBack)
 {
     m_prompter.AnswerOthers(Answer::Ok);
     bool ran = false;
@@ -68,7 +67,7 @@ TEST_F(AerialCodeUiTest, DISABLED_LeavingARefusedCodeShowsOneMessageAndComesBack
         Type("qqq");
         Tab();
         Settle(200);
-        EXPECT_EQ(RefusalsShown(), 1u);
+        EXPECT_EQ(RefusalsShown(), 1u) << ::testing::PrintToString(m_prompter.Texts());
         EXPECT_EQ(FocusedId(), IDC_SE_TIME) << "the focus goes back to the refused code";
         EXPECT_EQ(Field(dlg, IDC_SE_TIME).GetValue(), "qqq");
         Escape();
@@ -77,7 +76,8 @@ TEST_F(AerialCodeUiTest, DISABLED_LeavingARefusedCodeShowsOneMessageAndComesBack
     EXPECT_TRUE(ran);
 }
 
-// Not yet mended: the message shows twice (the field left, then OK).
+// Not yet mended: after the refusal the third judge's box shows -1.0
+// instead of the 9.0 typed there.
 TEST_F(AerialCodeUiTest, DISABLED_OkWithARefusedCodeStoresNothingAndStaysOpen)
 {
     m_prompter.AnswerOthers(Answer::Ok);
@@ -96,7 +96,7 @@ TEST_F(AerialCodeUiTest, DISABLED_OkWithARefusedCodeStoresNothingAndStaysOpen)
         ClickOn(*dlg.FindWindow(wxID_OK));
         Settle(200);
         EXPECT_TRUE(dlg.IsModal()) << "a refused code keeps the dialog open";
-        EXPECT_EQ(RefusalsShown(), 1u);
+        EXPECT_EQ(RefusalsShown(), 1u) << ::testing::PrintToString(m_prompter.Texts());
         EXPECT_EQ(FocusedId(), IDC_SE_TIME);
         EXPECT_EQ(Field(dlg, IDC_SE_TIME).GetValue(), "qqq") << "what was typed stays";
         EXPECT_EQ(Field(dlg, ScoreEntryJudgeEdits[2]).GetValue(), "9.0");
