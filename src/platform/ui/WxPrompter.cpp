@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/richmsgdlg.h>
+#include <wx/splash.h>
 #include <wx/toplevel.h>
 
 namespace {
@@ -59,7 +60,12 @@ long DefaultStyle(const ButtonMap& map, std::optional<Answer> answer)
 
 wxWindow* ActiveParent()
 {
-    const auto usable = [](wxWindow* w) { return w && w->IsShown() && !w->IsBeingDeleted(); };
+    // The start-up banner is active while it shows, but it closes itself on a
+    // timer and takes its children with it: a modal dialog parented to it
+    // would be destroyed under its own ShowModal.
+    const auto usable = [](wxWindow* w) {
+        return w && w->IsShown() && !w->IsBeingDeleted() && !wxDynamicCast(w, wxSplashScreen);
+    };
     if (wxWindow* active = wxGetActiveWindow())
         if (wxWindow* top = wxGetTopLevelParent(active); usable(top))
             return top;

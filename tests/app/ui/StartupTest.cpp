@@ -483,6 +483,30 @@ TEST_F(ProgramTest, MissingFrenchLibraryShowsItsMessageAndTheProgramGoesOn)
     EXPECT_EQ(WEXITSTATUS(*status), 0) << "it went on to the start menu and ended cleanly there";
 }
 
+// The start-up banner closes itself after two seconds. The start menu,
+// opened while the banner was the active window, was made its child and went
+// down with it: the program ended with "free(): invalid pointer" at every start.
+TEST_F(ProgramTest, TheStartMenuOutlivesTheStartUpBanner)
+{
+    CProgramRun run(Program(), {}, m_env);
+    ASSERT_TRUE(run.Started());
+    const std::string title = UiText(CStartDlg::IDD, 0);
+    unsigned long menu = 0;
+    for (int i = 0; i < 600 && !menu; ++i) {
+        for (const TopWindow& w : ShownWindowsOf(run.Pid()))
+            if (w.Dialog && w.Title == title)
+                menu = w.Id;
+        usleep(50000);
+    }
+    ASSERT_NE(menu, 0u) << "the start menu comes up";
+    usleep(3500000);
+    ASSERT_TRUE(run.Running()) << "the program is still there after the banner closed";
+    bool stillShown = false;
+    for (const TopWindow& w : ShownWindowsOf(run.Pid()))
+        stillShown = stillShown || w.Id == menu;
+    EXPECT_TRUE(stillShown) << "and so is its start menu";
+}
+
 } // namespace
 
 // At every start the start menu opened behind the maximised main window:
