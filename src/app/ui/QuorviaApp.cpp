@@ -35,9 +35,12 @@
 
 #include <wx/display.h>
 #include <wx/docview.h>
+#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/filehistory.h>
 #include <wx/intl.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
 #include <wx/image.h>
 
 #include <cctype>
@@ -61,6 +64,23 @@ protected:
     wxDocument* DoCreateDocument() override { return new CQuorviaDoc; }
     wxView* DoCreateView() override { return new CQuorviaView; }
 };
+
+// A window manager maps, maximises and activates a new main window a moment
+// after Show(), and puts it on top as it does so. A dialog opened before that
+// moment ends up under it, unseen, while it holds the keyboard. Wait (a
+// bounded time: there may be no window manager at all) until it has. Only
+// the desktop's own events are handled meanwhile; calls the program queued
+// for later stay queued.
+void WaitUntilActive(wxTopLevelWindow* window)
+{
+    wxGUIEventLoop own;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive() ? wxEventLoopBase::GetActive() : &own;
+    for (int i = 0; i < 300 && !window->IsActive(); ++i) {
+        loop->YieldFor(wxEVT_CATEGORY_UI);
+        wxMilliSleep(10);
+    }
+    loop->YieldFor(wxEVT_CATEGORY_UI);
+}
 
 bool IsSwitch(const std::string& arg, const char* name)
 {
@@ -189,6 +209,7 @@ bool CQuorviaApp::StartUp(const StartOptions& options)
     SetTopWindow(m_frame);
     m_frame->Maximize();
     m_frame->Show();
+    WaitUntilActive(m_frame);
     ShowSplashScreen(m_frame);
     m_frame->Update();
 

@@ -512,8 +512,7 @@ TEST_F(ProgramTest, TheStartMenuOutlivesTheStartUpBanner)
 // At every start the start menu opened behind the maximised main window:
 // the operator saw an empty window while keys went to the hidden menu. It
 // opens over the main window and the window manager gives it the keyboard.
-// Not yet mended: the menu still opens under the main window.
-TEST_F(ProgramTest, DISABLED_TheStartMenuOpensOnTopOfTheMainWindowWithTheKeyboard)
+TEST_F(ProgramTest, TheStartMenuOpensOnTopOfTheMainWindowWithTheKeyboard)
 {
     ASSERT_TRUE(WindowManagerRunning()) << "the window tests run with a window manager";
     CProgramRun run(Program(), {}, m_env);
