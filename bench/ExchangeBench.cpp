@@ -29,13 +29,8 @@ CMemorySettings g_settings;
 
 void EnsureMeet()
 {
-    static bool built = false;
-    if (built)
-        return;
-    InstallPrompter(&g_prompter);
     InstallSettings(&g_settings);
-    fullmeet::BuildFullMeet();
-    built = true;
+    fullmeet::EnsureFullMeet(g_prompter);
 }
 
 // The event with the most entrants registered.

@@ -319,6 +319,19 @@ inline void BuildFullMeet()
     SetJudgePanel();
 }
 
+// Builds the full meet once per benchmark program, with this prompter
+// answering; true on the call that built it.
+inline bool EnsureFullMeet(IPrompter& prompter)
+{
+    static bool built = false;
+    if (built)
+        return false;
+    InstallPrompter(&prompter);
+    BuildFullMeet();
+    built = true;
+    return true;
+}
+
 // The scored runs of the meet (a total, or a status such as DNS): how many
 // and the sum of their totals. A load that drops runs changes one or both.
 struct RunTally {

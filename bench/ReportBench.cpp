@@ -30,15 +30,7 @@ namespace {
 
 fullmeet::CQuietPrompter g_prompter;
 
-void EnsureMeet()
-{
-    static bool built = false;
-    if (built)
-        return;
-    InstallPrompter(&g_prompter);
-    fullmeet::BuildFullMeet();
-    built = true;
-}
+void EnsureMeet() { fullmeet::EnsureFullMeet(g_prompter); }
 
 // The detailed event results of the event, sorted as the print job sorts
 // them for a list by scores, into the report buffer.

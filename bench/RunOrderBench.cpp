@@ -29,15 +29,7 @@ public:
     }
 } g_prompter;
 
-void EnsureMeet()
-{
-    static bool built = false;
-    if (built)
-        return;
-    InstallPrompter(&g_prompter);
-    fullmeet::BuildFullMeet();
-    built = true;
-}
+void EnsureMeet() { fullmeet::EnsureFullMeet(g_prompter); }
 
 // The event with the most entrants, not dual moguls.
 int LargestEvent()

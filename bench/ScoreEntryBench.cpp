@@ -27,15 +27,11 @@ fullmeet::CQuietPrompter g_prompter;
 
 void EnsureMeet()
 {
-    static bool built = false;
-    if (built)
+    if (!fullmeet::EnsureFullMeet(g_prompter))
         return;
-    InstallPrompter(&g_prompter);
-    fullmeet::BuildFullMeet();
     ResetScoreEntryState();
     DecimalHintPending = false;
     SingleJumpHintPending = false;
-    built = true;
 }
 
 class CTypingDualView final : public IDualEntryView {

@@ -40,15 +40,11 @@ fullmeet::CRevisingPrompter g_prompter;
 
 void EnsureMeet()
 {
-    static bool built = false;
-    if (built)
+    if (!fullmeet::EnsureFullMeet(g_prompter))
         return;
-    InstallPrompter(&g_prompter);
-    fullmeet::BuildFullMeet();
     ResetScoreEntryState();
     DecimalHintPending = false;
     SingleJumpHintPending = false;
-    built = true;
 }
 
 void OpenOn(CScoreListModel& list, int event)

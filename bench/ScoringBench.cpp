@@ -23,15 +23,7 @@ namespace {
 
 fullmeet::CQuietPrompter g_prompter;
 
-void EnsureMeet()
-{
-    static bool built = false;
-    if (built)
-        return;
-    InstallPrompter(&g_prompter);
-    fullmeet::BuildFullMeet();
-    built = true;
-}
+void EnsureMeet() { fullmeet::EnsureFullMeet(g_prompter); }
 
 void BM_RecalcAllEvents(benchmark::State& state)
 {

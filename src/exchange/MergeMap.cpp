@@ -1,5 +1,6 @@
 #include "exchange/MergeMap.h"
 
+#include "document/MeetFile.h"
 #include "meet/Quorvia.h"
 #include "meet/SubEvents.h"
 #include "platform/AtomicFile.h"
@@ -42,19 +43,8 @@ void ReadMeetEventNames(const std::string& path)
 
 int MergeKindOfCode(std::string_view code)
 {
-    if (code.empty())
-        return -1;
-    switch (code[0]) {
-    case 'A': case 'a': return KindAerials;
-    case 'S': case 's': return KindAcroSki;
-    case 'M': case 'm': return KindMoguls;
-    case 'D': case 'd': return KindDuals;
-    case 'H': case 'h': return KindHalfpipe;
-    case 'B': case 'b': return KindFeatures;
     // A big-air event's code letter is T too: it is offered training events.
-    case 'T': case 't': return KindTraining;
-    default: return -1;
-    }
+    return code.empty() ? -1 : EventKindFromLetter(code[0], -1);
 }
 
 int IncomingEventCount()

@@ -73,18 +73,6 @@ Answer AskIdIcon(int id, Buttons buttons, PromptIcon icon)
     return Prompter().Ask(p);
 }
 
-// A question whose default button (Enter) is the safe answer.
-Answer AskIdDefault(int id, Buttons buttons, PromptIcon icon, Answer defaultAnswer)
-{
-    Prompt p;
-    p.id = id;
-    p.text = LoadResString(id);
-    p.buttons = buttons;
-    p.icon = icon;
-    p.defaultAnswer = defaultAnswer;
-    return Prompter().Ask(p);
-}
-
 // A Knockout pair is entered as an aerials run: the event is aerials for the
 // entry and dual moguls again afterwards, on every path, or the meet would
 // be saved with an aerials event.
@@ -657,7 +645,7 @@ void CScoreListModel::HeaderClicked(int column)
 
 bool CScoreListModel::ChooseEvent(int index)
 {
-    if (!IsEventToday(index) && AskIdDefault(242, Buttons::OkCancel, PromptIcon::None, Answer::Cancel) != Answer::Ok)
+    if (!IsEventToday(index) && AskId(242, Buttons::OkCancel, PromptIcon::None, Answer::Cancel) != Answer::Ok)
         return false;
     SelectEvent(index);
     return true;
@@ -748,7 +736,7 @@ bool CScoreListModel::EnterScoresForRow(int row, int focusItem)
     RunScore* score = who->ScoreAt(CurrentEvent, CurrentRun);
     if (score->Total > 0) {
         m_host.Beep();
-        if (AskIdDefault(240, Buttons::YesNo, PromptIcon::Question, Answer::No) != Answer::Yes)
+        if (AskId(240, Buttons::YesNo, PromptIcon::Question, Answer::No) != Answer::Yes)
             return false;
     }
 

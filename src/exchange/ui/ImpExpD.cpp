@@ -189,11 +189,7 @@ void CImpExpD::ShowValues()
     m_folder->ChangeValue(ToWx(m_model.Folder));
     m_name->ChangeValue(ToWx(m_model.MeetName));
     m_ext->SetLabel(ToWx(m_model.Extension));
-    const std::map<int, bool*> values = {
-        {IDC_NAMES, &m_model.Names}, {IDC_BIBS, &m_model.InclBibs},
-        {IDC_REGISTRATION, &m_model.InclEventRegistration}, {IDC_SCORES, &m_model.Scores},
-        {IDC_EVENT_OPTIONS, &m_model.EventOptions}, {IDC_MEET_OPTIONS, &m_model.MeetOptions},
-        {IDC_RESULTS, &m_model.Results}};
+    const std::map<int, bool*> values = CategoryValues();
     for (auto& [id, box] : m_categories)
         box->SetValue(*values.at(id));
     if (m_event)
@@ -205,15 +201,20 @@ void CImpExpD::ShowValues()
     UpdateShown();
 }
 
+// The model's switch behind each category box.
+std::map<int, bool*> CImpExpD::CategoryValues()
+{
+    return {{IDC_NAMES, &m_model.Names}, {IDC_BIBS, &m_model.InclBibs},
+            {IDC_REGISTRATION, &m_model.InclEventRegistration}, {IDC_SCORES, &m_model.Scores},
+            {IDC_EVENT_OPTIONS, &m_model.EventOptions}, {IDC_MEET_OPTIONS, &m_model.MeetOptions},
+            {IDC_RESULTS, &m_model.Results}};
+}
+
 void CImpExpD::ReadValues()
 {
     m_model.Folder = FromWx(m_folder->GetValue());
     m_model.MeetName = FromWx(m_name->GetValue());
-    const std::map<int, bool*> values = {
-        {IDC_NAMES, &m_model.Names}, {IDC_BIBS, &m_model.InclBibs},
-        {IDC_REGISTRATION, &m_model.InclEventRegistration}, {IDC_SCORES, &m_model.Scores},
-        {IDC_EVENT_OPTIONS, &m_model.EventOptions}, {IDC_MEET_OPTIONS, &m_model.MeetOptions},
-        {IDC_RESULTS, &m_model.Results}};
+    const std::map<int, bool*> values = CategoryValues();
     for (auto& [id, box] : m_categories)
         *values.at(id) = box->GetValue();
     if (m_event)

@@ -47,6 +47,7 @@ public:
 private:
     void ShowValues();
     void ReadValues();
+    std::map<int, bool*> CategoryValues();
     void UpdateShown();
     void OnFormat(int format);
     void OnBrowse();

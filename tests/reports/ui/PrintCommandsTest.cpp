@@ -22,8 +22,6 @@
 #include "support/ui/PdfPrint.h"
 #include "support/ui/UiTesting.h"
 
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/print.h>
 #include <wx/timer.h>
@@ -185,21 +183,8 @@ protected:
     {
         auto shared = std::make_shared<SharedPageJob>();
         BuildPageJob(shared->job, HubPrintSettings(), "cup.qvm");
-        wxBitmap page(850, 1100, 24);
-        {
-            wxMemoryDC dc(page);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            CReportPrintout printout(shared);
-            printout.SetDC(&dc);
-            printout.SetPPIScreen(dc.GetPPI().x, dc.GetPPI().y);
-            printout.SetPPIPrinter(100, 100);
-            printout.SetPageSizePixels(850, 1100);
-            printout.SetPaperRectPixels(wxRect(0, 0, 850, 1100));
-            printout.OnPreparePrinting();
-            EXPECT_TRUE(printout.OnPrintPage(1));
-        }
-        page.SaveFile(Screenshots() + name, wxBITMAP_TYPE_PNG);
+        CReportPrintout printout(shared);
+        EXPECT_TRUE(SavePageOnePicture(printout, Screenshots() + name));
     }
 
     // A PDF of this process's own, so that two test runs never share one.

@@ -173,22 +173,9 @@ TEST(ReportPrintout, PreviewPagesZoomsAndCloses)
         EXPECT_TRUE(WaitFor([&] { return preview->GetZoom() > zoom; }));
 
         // A picture of page 1 as the preview draws it.
-        wxBitmap page(850, 1100, 24);
-        {
-            wxMemoryDC dc(page);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            CReportPrintout printout(shared);
-            printout.SetDC(&dc);
-            printout.SetPPIScreen(dc.GetPPI().x, dc.GetPPI().y);
-            printout.SetPPIPrinter(100, 100);
-            printout.SetPageSizePixels(850, 1100);
-            printout.SetPaperRectPixels(wxRect(0, 0, 850, 1100));
-            printout.OnPreparePrinting();
-            EXPECT_TRUE(printout.OnPrintPage(1));
-        }
-        page.SaveFile(ScreenshotDir() + (language ? "preview-results-fr.png" : "preview-results-en.png"),
-                      wxBITMAP_TYPE_PNG);
+        CReportPrintout printout(shared);
+        EXPECT_TRUE(SavePageOnePicture(
+            printout, ScreenshotDir() + (language ? "preview-results-fr.png" : "preview-results-en.png")));
 
         Click(*frame, wxID_PREVIEW_CLOSE);
         EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.Find(frame) == nullptr; }))

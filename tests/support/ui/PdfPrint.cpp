@@ -2,7 +2,10 @@
 
 #include <cairo/cairo-pdf.h>
 #include <cairo/cairo.h>
+#include <wx/bitmap.h>
+#include <wx/brush.h>
 #include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
 #include <wx/graphics.h>
 
 #include <array>
@@ -92,4 +95,25 @@ std::string PdfPagePng(const std::string& path, int page, int dpi)
     Run("pdftoppm -png -singlefile -r " + std::to_string(dpi) + " -f " + p + " -l " + p + " "
         + Quoted(path) + " " + Quoted(base));
     return base + ".png";
+}
+
+bool SavePageOnePicture(wxPrintout& printout, const std::string& path)
+{
+    wxBitmap page(850, 1100, 24);
+    bool drawn = false;
+    {
+        wxMemoryDC dc(page);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        printout.SetDC(&dc);
+        printout.SetPPIScreen(dc.GetPPI().x, dc.GetPPI().y);
+        printout.SetPPIPrinter(100, 100);
+        printout.SetPageSizePixels(850, 1100);
+        printout.SetPaperRectPixels(wxRect(0, 0, 850, 1100));
+        printout.OnPreparePrinting();
+        drawn = printout.OnPrintPage(1);
+        printout.SetDC(nullptr);
+    }
+    page.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return drawn;
 }

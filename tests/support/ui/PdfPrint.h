@@ -11,6 +11,10 @@
 // printout refused to begin.
 bool PrintToPdf(wxPrintout& printout, const std::string& path);
 
+// Page 1 drawn as the preview draws it, on an 850 x 1100 bitmap at 100 dots
+// per inch, saved as a PNG; false when the printout did not draw the page.
+bool SavePageOnePicture(wxPrintout& printout, const std::string& path);
+
 // pdfinfo's page count, -1 when it could not read the file.
 int PdfPageCount(const std::string& path);
 // pdftotext -layout of one page.
