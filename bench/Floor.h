@@ -49,6 +49,16 @@ inline void FloorPass(const std::vector<double>& values)
 }
 
 // setup runs untimed before each operation.
+// The time per pass of the operation and of its floor, and their ratio.
+inline void SetFloorCounters(benchmark::State& state, double opSeconds, double floorSeconds, std::int64_t n)
+{
+    const double opUs = opSeconds / double(n) * 1e6;
+    const double floorUs = floorSeconds / double(n) * 1e6;
+    state.counters["op_us"] = opUs;
+    state.counters["floor_us"] = floorUs;
+    state.counters["x_floor"] = floorUs > 0 ? opUs / floorUs : 0;
+}
+
 template <class Setup, class Op>
 void MeasureAgainstFloor(benchmark::State& state, const std::vector<double>& floor, Setup setup, Op op)
 {
@@ -73,11 +83,7 @@ void MeasureAgainstFloor(benchmark::State& state, const std::vector<double>& flo
     }
     if (n == 0)
         return;
-    const double opUs = opSeconds / double(n) * 1e6;
-    const double floorUs = floorSeconds / double(n) * 1e6;
-    state.counters["op_us"] = opUs;
-    state.counters["floor_us"] = floorUs;
-    state.counters["x_floor"] = floorUs > 0 ? opUs / floorUs : 0;
+    SetFloorCounters(state, opSeconds, floorSeconds, n);
     state.counters["floor_values"] = double(floor.size());
 }
 

@@ -10,6 +10,7 @@
 //
 //   build-release/MeetFileBench --benchmark_min_time=0.2
 
+#include "Floor.h"
 #include "FullMeet.h"
 
 #include "document/MeetFile.h"
@@ -68,11 +69,7 @@ void Report(benchmark::State& state, double opSeconds, double floorSeconds, std:
 {
     if (n == 0)
         return;
-    const double opUs = opSeconds / double(n) * 1e6;
-    const double floorUs = floorSeconds / double(n) * 1e6;
-    state.counters["op_us"] = opUs;
-    state.counters["floor_us"] = floorUs;
-    state.counters["x_floor"] = floorUs > 0 ? opUs / floorUs : 0;
+    fullmeet::SetFloorCounters(state, opSeconds, floorSeconds, n);
     state.counters["bytes"] = double(MeetBytes().size());
     state.counters["scored_runs"] = g_built.count;
 }

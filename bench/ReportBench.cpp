@@ -12,6 +12,7 @@
 //
 //   build-x/ReportBench --benchmark_min_time=0.2
 
+#include "Floor.h"
 #include "FullMeet.h"
 
 #include "reports/PrintSettings.h"
@@ -154,11 +155,7 @@ void BM_LongestReport(benchmark::State& state)
     }
     if (n == 0)
         return;
-    const double opUs = opSeconds / double(n) * 1e6;
-    const double floorUs = floorSeconds / double(n) * 1e6;
-    state.counters["op_us"] = opUs;
-    state.counters["floor_us"] = floorUs;
-    state.counters["x_floor"] = floorUs > 0 ? opUs / floorUs : 0;
+    fullmeet::SetFloorCounters(state, opSeconds, floorSeconds, n);
     state.counters["lines"] = double(expected.lengths.size());
     state.counters["bytes"] = double(expected.text.size());
 }
