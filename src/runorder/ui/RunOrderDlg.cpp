@@ -163,10 +163,14 @@ void CRunOrder::OnRedraw()
 
 void CRunOrder::OnWizard()
 {
+    wxWindow* focus = FindFocus();
     const bool finished = RunOrderWizard(this, this);
     m_model.AfterWizard(finished);
     ShowValues();
     FillRunOrderList();
+    // The wizard's end leaves the keyboard nowhere: give it back.
+    if (focus && wxGetTopLevelParent(focus) == this)
+        focus->SetFocus();
 }
 
 bool CRunOrder::RunDualSeeding(char sexLetter)

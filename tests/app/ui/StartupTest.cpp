@@ -7,6 +7,7 @@
 #include "app/Commands.h"
 #include "app/ui/QuorviaView.h"
 #include "app/ui/StartDlg.h"
+#include "runorder/ui/RunOrderDlg.h"
 #include "document/Recovery.h"
 #include "platform/AtomicFile.h"
 #include "platform/SingleInstance.h"
@@ -21,6 +22,7 @@
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <fstream>
@@ -505,6 +507,56 @@ TEST_F(ProgramTest, TheStartMenuOutlivesTheStartUpBanner)
     for (const TopWindow& w : ShownWindowsOf(run.Pid()))
         stillShown = stillShown || w.Id == menu;
     EXPECT_TRUE(stillShown) << "and so is its start menu";
+}
+
+// Keys alone, as an operator types them into the running program: its meet
+// from the start menu, the tip closed, Tab to Run-Order on the hub, the
+// wizard opened and given up on its second page. The run-order dialog then
+// has the keyboard again, and Esc closes it; keys used to go nowhere.
+TEST_F(ProgramTest, AfterTheRunOrderWizardEscClosesItsDialog)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    fs::copy_file(fs::path(QV_SOURCE_DIR) / "data" / "sample.qvm", m_folder / "sample.qvm");
+    CProgramRun run(Program(), {(m_folder / "sample.qvm").string()}, m_env);
+    ASSERT_TRUE(run.Started());
+    EnsureWxApp();
+    wxUIActionSimulator keys;
+    const auto activeIs = [&](const std::string& title) {
+        for (int i = 0; i < 200; ++i) {
+            for (const TopWindow& w : ShownWindowsOf(run.Pid()))
+                if (w.Id == ActiveWindowId() && w.Title == title)
+                    return true;
+            usleep(50000);
+        }
+        return false;
+    };
+    const auto press = [&](int key) {
+        keys.Char(key);
+        usleep(400000);
+    };
+    ASSERT_TRUE(activeIs(UiText(CStartDlg::IDD, 0)));
+    press(WXK_RETURN);   // the meet of the command line
+    usleep(2000000);
+    press(WXK_ESCAPE);   // the tip of the day
+    for (int i = 0; i < 3; ++i)
+        press(WXK_TAB);
+    press(WXK_RETURN);
+    const std::string runOrder = UiText(CRunOrder::IDD, 0);
+    ASSERT_TRUE(activeIs(runOrder));
+    press(WXK_RETURN);   // the wizard
+    usleep(1500000);
+    press(WXK_RETURN);   // its second page
+    press(WXK_ESCAPE);   // given up
+    ASSERT_TRUE(activeIs(runOrder));
+    press(WXK_ESCAPE);
+    bool closed = false;
+    for (int i = 0; i < 100 && !closed; ++i) {
+        closed = true;
+        for (const TopWindow& w : ShownWindowsOf(run.Pid()))
+            closed = closed && w.Title != runOrder;
+        usleep(50000);
+    }
+    EXPECT_TRUE(closed) << "Esc closed the run-order dialog";
 }
 
 } // namespace
