@@ -66,7 +66,9 @@ StatusGrid BuildStatusGrid()
             if (sex == 1) {
                 row[0] = CellText(m.UserCodeCopy);
                 row[1] = CellText(m.Title);
-                row[2] = FormatC("%2d/%2d/%2d", m.DateMonth, m.DateDay, m.DateYear);
+                // An event never given a date shows the empty cell, not "0/ 0/ 0".
+                const bool dated = m.DateMonth != 0 || m.DateDay != 0 || m.DateYear != 0;
+                row[2] = dated ? FormatC("%2d/%2d/%2d", m.DateMonth, m.DateDay, m.DateYear) : CellText("");
                 row[3] = CellIntText(m.HighestRun + 1);
                 row[4] = "M";
                 row[5] = CellText(m.EventIdM);

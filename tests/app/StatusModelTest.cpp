@@ -53,7 +53,8 @@ TEST_F(StatusTest, CountsPerEventAndSex)
     ASSERT_EQ(grid.Rows.size(), 6u);
     EXPECT_EQ(grid.Rows[0], (StatusRowCells{"A", "Aerials", " 2/ 7/27", "2", "M", "M1234", "1", "1", "1"}));
     EXPECT_EQ(grid.Rows[1], (StatusRowCells{" ", "", "", "", "F", "--", "1", "1", ""}));
-    EXPECT_EQ(grid.Rows[2], (StatusRowCells{"D", "Duals", " 0/ 0/ 0", "", "M", "--", "", "", ""}));
+    EXPECT_EQ(grid.Rows[2], (StatusRowCells{"D", "Duals", "--", "", "M", "--", "", "", ""}))
+        << "an event without a date shows the empty cell, not 0/ 0/ 0";
     EXPECT_EQ(grid.Rows[3], (StatusRowCells{" ", "", "", "", "F", "--", "1", "1", ""}))
         << "dual moguls show no second run";
     EXPECT_EQ(grid.Rows[4], (StatusRowCells{" ", "TOTAL", "", "", "M", "", "1", "", ""}));

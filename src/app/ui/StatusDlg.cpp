@@ -10,8 +10,12 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,7 +47,18 @@ CStatusDlg::CStatusDlg(wxWindow* parent)
             m_list->SetColumnWidth(c, header);
         width += m_list->GetColumnWidth(c);
     }
-    m_list->SetMinSize(wxSize(width + FromDIP(24), FromDIP(260)));
+    // Tall enough for every row, the total rows at the end included, as far
+    // as the screen allows: a meet of several events used to leave its
+    // totals out of view in a window that did not grow.
+    int height = FromDIP(260);
+    wxRect last;
+    const int rows = m_list->GetItemCount();
+    if (rows > 0 && m_list->GetItemRect(rows - 1, last))
+        height = std::max(height, last.GetBottom() + 1 + wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this) + FromDIP(6));
+    const int display = wxDisplay::GetFromWindow(parent ? parent : this);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    height = std::min(height, std::max(FromDIP(200), area.height - FromDIP(140)));
+    m_list->SetMinSize(wxSize(width + FromDIP(24), height));
 
     m_code = new wxStaticText(this, IDC_MEET_CODE, ToWx(grid.MeetCode));
     auto* close = new wxButton(this, wxID_OK, Text(1));

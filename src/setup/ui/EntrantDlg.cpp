@@ -73,6 +73,15 @@ CEntrantDlg::CEntrantDlg(wxWindow* parent)
     controls->Add(sheetLabel, wxSizerFlags().CentreVertical());
 
     m_modeText = new wxStaticText(this, IDC_MODE_TEXT, wxString());
+    // Room for the longest of the three mode texts from the start: the texts
+    // differ in their number of lines, and the list below used to jump each
+    // time the mode changed.
+    wxSize modeSize;
+    for (const char* text : RegisterModeTexts[Lang()]) {
+        m_modeText->SetLabel(ToWx(text));
+        modeSize.IncTo(m_modeText->GetBestSize());
+    }
+    m_modeText->SetMinSize(modeSize);
     controls->Add(m_modeText, wxSizerFlags().CentreVertical().Border(wxLEFT, 16));
     top->Add(controls, wxSizerFlags().Border(wxALL, 8));
 
@@ -156,6 +165,18 @@ CEntrantDlg::CEntrantDlg(wxWindow* parent)
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseList(wxID_CANCEL); });
     m_bibsFor->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ChooseBibEvent(m_bibsFor->GetSelection()); });
     m_slider->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) { SetMode(m_slider->GetValue()); });
+    // A switch of two positions: a click on the far half takes that
+    // position at once. The toolkit's slider moved only by a page, which is
+    // nothing for two positions, so one click did not switch the mode.
+    m_slider->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+        const int side = event.GetX() * 2 >= m_slider->GetClientSize().x ? 1 : 0;
+        if (side == m_slider->GetValue()) {
+            event.Skip();   // on the knob: dragged as usual
+            return;
+        }
+        m_slider->SetValue(side);
+        CallAfter([this, side] { SetMode(side); });
+    });
     formLabel->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { SetMode(RegisterFormMode); });
     sheetLabel->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { SetMode(RegisterSpreadsheetMode); });
     // Clicks on the rows, also on the row already selected; the column

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
+#include <wx/slider.h>
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -346,6 +347,34 @@ TEST_F(CEntrantDlgTest, TheDocumentsRegisterCommandOpensTheList)
     EXPECT_TRUE(*opened);
     EXPECT_FALSE(RegisterWindowRect.IsEmpty()) << "the place is kept for the next opening";
     RegisterDocumentDialog(DocDialog::Register, nullptr);
+}
+
+// One click on the slider's other end switches the mode, and back (a click
+// used to leave the slider where it was); the list stays where it is while
+// the mode text changes its number of lines (the window used to jump).
+TEST_F(CEntrantDlgTest, OneClickOnTheSliderSwitchesTheModeAndNothingMoves)
+{
+    AddTestEntrant("ADAMS,Al", 3, 'M');
+    CEntrantDlg& dlg = Open();
+    ASSERT_TRUE(WaitActive(&dlg));
+    auto& slider = *dlg.FindWindow(CEntrantDlg::IDC_SLIDER);
+    CMyListCtrl& list = *dlg.List();
+    const wxRect listPlace = list.GetScreenRect();
+    const wxRect window = dlg.GetScreenRect();
+    const wxSize size = slider.GetSize();
+
+    ClickOn(slider, wxPoint(size.x - 4, size.y / 2));
+    EXPECT_EQ(dynamic_cast<wxSlider&>(slider).GetValue(), 1);
+    EXPECT_EQ(dlg.Model().Mode, RegisterSpreadsheetMode);
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_TRUE(Focused() == &list || Focused()->GetParent() == &list) << "the spreadsheet mode works in the list";
+    EXPECT_EQ(list.GetScreenRect(), listPlace) << "the list moved with the mode text";
+    EXPECT_EQ(dlg.GetScreenRect(), window);
+
+    ClickOn(slider, wxPoint(4, size.y / 2));
+    EXPECT_EQ(dlg.Model().Mode, RegisterFormMode);
+    EXPECT_EQ(list.GetScreenRect(), listPlace);
+    EXPECT_EQ(dlg.GetScreenRect(), window);
 }
 
 // Pictures of the list and the form for a person to look at, in English

@@ -1,0 +1,169 @@
+// The lists opened from the main window over a started program, as a person
+// opens them: the Register list after the score list was used, and the
+// Status window of a meet with several events.
+
+#include "app/Commands.h"
+#include "app/ui/StatusDlg.h"
+#include "platform/ui/MyListCtrl.h"
+#include "scoring/ui/ScoreDlg.h"
+#include "scoring/ui/ScoreEnter.h"
+#include "setup/ui/EntrantDlg.h"
+#include "support/ui/AppTesting.h"
+#include "support/ui/UserSteps.h"
+
+#include "document/MeetFile.h"
+#include "platform/ui/TextWx.h"
+
+#include <wx/display.h>
+
+#include <cstdlib>
+
+namespace {
+
+class ListWindowsTest : public AppTest {
+protected:
+    void Command(int id)
+    {
+        wxCommandEvent menu(wxEVT_MENU, WxId(id));
+        m_app->MainFrame()->ProcessWindowEvent(menu);
+    }
+};
+
+TEST_F(ListWindowsTest, RegisterAfterTheScoreListOpensOverTheMainWindow)
+{
+    const std::string path = WriteMeet("cup.qvm", "Cup");
+    ASSERT_TRUE(Start());
+    ASSERT_NE(OpenMeet(path), nullptr);
+    CMainFrame* frame = m_app->MainFrame();
+    ASSERT_TRUE(WaitActive(frame));
+
+    m_prompter.Expect(238, Answer::Ok);   // "No events scheduled for today."
+    bool scores = false;
+    WhenModal<CScoreDlg>([&](CScoreDlg& dlg) {
+        scores = true;
+        Settle(300);
+        printf("score list up\n"); fflush(stdout);
+        printf("focus %d\n", FocusedId()); fflush(stdout);
+        Type("11");
+        WhenModal<CScoreEnter>([](CScoreEnter& entry) {
+            printf("entry up\n"); fflush(stdout);
+            WaitActive(&entry);
+            Escape();
+        });
+        Enter();
+        Settle(300);
+        printf("entry done active %p dlg %p\n", (void*)ActiveTopLevel(), (void*)&dlg); fflush(stdout);
+        PressButton(dlg, wxID_OK);
+        printf("clicked close\n"); fflush(stdout);
+    });
+    Command(ID_SCORES);
+    printf("scores returned\n"); fflush(stdout);
+    EXPECT_TRUE(scores);
+    Settle(200);
+
+    bool registered = false;
+    WhenModal<CEntrantDlg>([&](CEntrantDlg& dlg) {
+        registered = true;
+        printf("register up\n"); fflush(stdout);
+        EXPECT_TRUE(WaitActive(&dlg)) << "the list has the keyboard";
+        Settle(300);
+        const wxRect parent = frame->GetScreenRect();
+        const wxRect r = dlg.GetScreenRect();
+        printf("frame %d %d %d %d  dlg %d %d %d %d parent %p frame %p\n", parent.x, parent.y, parent.width, parent.height,
+            r.x, r.y, r.width, r.height, (void*)dlg.GetParent(), (void*)frame);
+        EXPECT_LE(std::abs(r.x + r.width / 2 - (parent.x + parent.width / 2)), 40);
+        EXPECT_LE(std::abs(r.y + r.height / 2 - (parent.y + parent.height / 2)), 40);
+        Escape();
+    });
+    Command(ID_REGISTER);
+    EXPECT_TRUE(registered);
+}
+
+// Five events: the window grows until its two TOTAL rows are in view (it
+// used to keep one height, and scrolling was the only way to see them), and
+// an event never given a date shows the empty cell instead of "0/ 0/ 0".
+TEST_F(ListWindowsTest, StatusShowsEveryRowOfFiveEventsAndNoEmptyDate)
+{
+    ClearMeet();
+    for (int kind : {KindMoguls, KindAerials, KindMoguls, KindAerials, KindMoguls}) {
+        MeetEvent& ev = MeetEvents[size_t(AddTestEvent(kind))];
+        ev.DateMonth = 2;
+        ev.DateDay = 14;
+        ev.DateYear = 2027;
+    }
+    MeetEvents[4].DateMonth = MeetEvents[4].DateDay = MeetEvents[4].DateYear = 0;
+    for (int i = 0; i < 6; ++i) {
+        Entrant& e = AddTestEntrant("SKIER,No" + std::to_string(i), 10 + i, i % 2 ? 'M' : 'F');
+        RegisterTestEntrant(e, i % 5);
+    }
+    const std::string path = MeetPath("five.qvm");
+    ASSERT_TRUE(SaveMeetFile(path));
+    ClearMeet();
+    ASSERT_TRUE(Start());
+    ASSERT_NE(OpenMeet(path), nullptr);
+    ASSERT_TRUE(WaitActive(m_app->MainFrame()));
+
+    bool shown = false;
+    WhenModal<CStatusDlg>([&](CStatusDlg& dlg) {
+        shown = true;
+        EXPECT_TRUE(WaitActive(&dlg));
+        Settle(200);
+        CMyListCtrl& list = dlg.List();
+        ASSERT_EQ(list.GetItemCount(), 12);
+        EXPECT_EQ(FromWx(list.GetItemText(10, 1)), "TOTAL");
+        for (int row : {10, 11}) {
+            wxRect r;
+            ASSERT_TRUE(list.GetItemRect(row, r));
+            EXPECT_LE(r.GetBottom(), list.GetClientSize().y) << "row " << row << " is out of view";
+        }
+        EXPECT_EQ(list.GetTopItem(), 0);
+        EXPECT_EQ(FromWx(list.GetItemText(0, 2)), " 2/14/2027");
+        EXPECT_EQ(FromWx(list.GetItemText(8, 2)), "--");
+        const wxRect screen = wxDisplay(0u).GetGeometry();
+        EXPECT_TRUE(screen.Contains(dlg.GetScreenRect())) << "the window stays on the screen";
+        Escape();
+    });
+    Command(ID_STATUS);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(RunningModal<CStatusDlg>(), nullptr) << "Esc closes the window";
+}
+
+// Pictures of the Status window for a person to look at, in English and
+// French, when QV_SCREENSHOT_DIR names a folder.
+TEST_F(ListWindowsTest, StatusScreenshots)
+{
+    if (!std::getenv("QV_SCREENSHOT_DIR"))
+        return;
+    const char* titles[] = {"Moguls", "Aerials", "Dual Moguls", "Big Air", "Slopestyle"};
+    for (int i = 0; i < 5; ++i) {
+        MeetEvent& ev = MeetEvents[size_t(AddTestEvent(i == 2 ? KindDuals : i % 2 ? KindAerials : KindMoguls))];
+        ev.Title = titles[i];
+        ev.DateMonth = 2;
+        ev.DateDay = 14 + i;
+        ev.DateYear = i == 4 ? 0 : 2027;
+        if (i == 4)
+            ev.DateMonth = ev.DateDay = 0;
+        ev.EventIdM = "M000" + std::to_string(i + 1);
+    }
+    for (int i = 0; i < 9; ++i) {
+        Entrant& e = AddTestEntrant("SKIER,No" + std::to_string(i), 10 + i, i % 2 ? 'M' : 'F');
+        RegisterTestEntrant(e, i % 5);
+        e.ScoreAt(i % 5, 0)->Total = 20 + i;
+    }
+    for (int language : {0, 1}) {
+        if (language == 1) {
+            ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        }
+        UiLanguage = language;
+        auto* dlg = new CStatusDlg(nullptr);
+        dlg->Move(0, 0);
+        dlg->Show();
+        EXPECT_TRUE(Screenshot(*dlg, language ? "status-fr.png" : "status-en.png"));
+        dlg->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    ReleaseFrenchLibrary();
+    UiLanguage = 0;
+}
+
+} // namespace
