@@ -97,6 +97,52 @@ bool NameInUse(std::string_view name, int index)
     return false;
 }
 
+void CEntrantListCells::Rebuild(const std::function<void(int row)>& step)
+{
+    const int count = EntrantCount < 0 ? 0 : EntrantCount;
+    m_rows.resize(size_t(count));
+    m_longest = {};
+    for (int i = 0; i < count; ++i) {
+        if (step)
+            step(i);
+        m_rows[size_t(i)] = EntrantRowTexts(*At(i));
+        TakeLonger(m_rows[size_t(i)]);
+    }
+}
+
+bool CEntrantListCells::RefreshRow(int row)
+{
+    if (row < 0 || row >= RowCount() || row >= EntrantCount)
+        return false;
+    m_rows[size_t(row)] = EntrantRowTexts(*At(row));
+    return TakeLonger(m_rows[size_t(row)]);
+}
+
+const std::string& CEntrantListCells::Cell(int row, int column) const
+{
+    static const std::string none;
+    if (row < 0 || row >= RowCount() || column < 0 || column >= kEntrantColumns)
+        return none;
+    return m_rows[size_t(row)][size_t(column)];
+}
+
+const std::string& CEntrantListCells::LongestCell(int column) const
+{
+    static const std::string none;
+    return column >= 0 && column < kEntrantColumns ? m_longest[size_t(column)] : none;
+}
+
+bool CEntrantListCells::TakeLonger(const std::array<std::string, kEntrantColumns>& cells)
+{
+    bool longer = false;
+    for (size_t c = 0; c < cells.size(); ++c)
+        if (cells[c].size() > m_longest[c].size()) {
+            m_longest[c] = cells[c];
+            longer = true;
+        }
+    return longer;
+}
+
 void SortEntrantsByName() { SortEntrants(SortByName, 0, 0, 0); }
 
 int EntrantRowOf(const Entrant* entrant)

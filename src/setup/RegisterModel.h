@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int kEntrantColumns = 22;
 inline constexpr int kFirstEventColumn = 6;
@@ -64,6 +65,31 @@ bool EntrantHasDualOrder(const Entrant& entrant);
 // Removes the entrant at the index with its run scores: the last entrant
 // moves into the freed index (sort by name afterwards).
 void RemoveEntrantAt(int index);
+
+// The cell texts of the Register list, made once per entrant and kept, so
+// that a list of every entrant asks for the texts of the rows it draws
+// instead of holding 22 cells of its own per row; with each column's
+// longest text, which sets the column's width without measuring every cell.
+// Row i is EntrantTable[i]: made again whenever the table's order changes.
+class CEntrantListCells {
+public:
+    // Every row, in table order; step (when given) is told of each entrant.
+    void Rebuild(const std::function<void(int row)>& step = {});
+    // The row's texts made again from its entrant. True when one of its
+    // cells is now the longest of its column (the widths must be fitted).
+    bool RefreshRow(int row);
+
+    int RowCount() const { return int(m_rows.size()); }
+    // Empty for a row or column that is not there.
+    const std::string& Cell(int row, int column) const;
+    const std::string& LongestCell(int column) const;
+
+private:
+    bool TakeLonger(const std::array<std::string, kEntrantColumns>& cells);
+
+    std::vector<std::array<std::string, kEntrantColumns>> m_rows;
+    std::array<std::string, kEntrantColumns> m_longest;
+};
 
 class CRegisterModel {
 public:

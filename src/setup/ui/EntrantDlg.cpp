@@ -108,7 +108,10 @@ CEntrantDlg::CEntrantDlg(wxWindow* parent)
 
     top->Add(new wxStaticText(this, wxID_ANY, Text(TextTable)), wxSizerFlags().Border(wxLEFT | wxRIGHT, 8));
     m_list = new CMyListCtrl(this, IDC_LIST, wxDefaultPosition, wxSize(-1, ConvertDialogToPixels(wxSize(-1, 220)).y),
-                             wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
+                             wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxLC_VIRTUAL);
+    // Virtual: the list draws the kept texts of the rows on screen, so a
+    // meet of every entrant opens and refreshes without writing its cells.
+    m_list->SetCellSource([this](int row, int column) { return m_cells.Cell(row, column); });
     for (int c = 0; c < kEntrantColumns; ++c)
         m_list->InsertColumn(c, ToWx(EntrantColumnTitle(c)),
                              c == 1 || c == kMoneyColumn ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
@@ -195,19 +198,14 @@ CEntrantDlg::CEntrantDlg(wxWindow* parent)
 // ---------------------------------------------------------------------------
 // The list
 
-void CEntrantDlg::BuildEntrantRow(int row, bool insert)
+void CEntrantDlg::ShowEntrantRow(int row)
 {
     if (row < 0 || row >= EntrantCount)
         return;
-    const auto cells = EntrantRowTexts(*EntrantTable[size_t(row)]);
-    if (insert)
-        m_list->InsertItem(row, ToWx(cells[0]));
-    else if (row < m_list->GetItemCount())
-        m_list->SetItem(row, 0, ToWx(cells[0]));
-    else
-        return;
-    for (int c = 1; c < kEntrantColumns; ++c)
-        m_list->SetItem(row, c, ToWx(cells[size_t(c)]));
+    const bool wider = m_cells.RefreshRow(row);
+    m_list->RefreshRows(row, row);
+    if (wider)
+        FitEntrantColumns();
 }
 
 void CEntrantDlg::RebuildEntrantList(bool focusList)
@@ -215,14 +213,14 @@ void CEntrantDlg::RebuildEntrantList(bool focusList)
     wxBusyCursor wait;
     SortEntrantsByName();
     m_list->Freeze();
+    // No row is chosen in the new order: the selection goes with the rows.
     m_list->DeleteAllItems();
     m_list->ForgetSelectedRow();
     const std::string building = LoadResString(204);
-    for (int i = 0; i < EntrantCount; ++i) {
-        ShowStepProgress(i, EntrantCount, building);
-        BuildEntrantRow(i, true);
-    }
+    m_cells.Rebuild([&building](int row) { ShowStepProgress(row, EntrantCount, building); });
+    m_list->SetItemCount(m_cells.RowCount());
     FitEntrantColumns();
+    m_list->Refresh();
     m_list->Thaw();
     if (focusList)
         m_list->SetFocus();
@@ -232,21 +230,22 @@ void CEntrantDlg::RebuildEntrantList(bool focusList)
 
 void CEntrantDlg::FitEntrantColumns()
 {
-    m_list->Freeze();
+    // Each column as wide as the longest text the cells keep for it, never
+    // narrower than its title: no pass over the cells of every row.
+    const int margin = FromDIP(12);
     for (int c = 1; c < kEntrantColumns; ++c) {
         if (c == 5)
             continue;   // the location keeps its width, as the name does
-        if (!EntrantColumnShown(c)) {
-            m_list->SetColumnWidth(c, 0);
-            continue;
+        int width = 0;
+        if (EntrantColumnShown(c)) {
+            const bool eventColumn = c >= kFirstEventColumn && c < kMoneyColumn;
+            const int title =
+                m_list->GetTextExtent(eventColumn ? wxString("M8") : ToWx(EntrantColumnTitle(c))).x + 15;
+            width = std::max(m_list->GetTextExtent(ToWx(m_cells.LongestCell(c))).x + margin, title);
         }
-        m_list->SetColumnWidth(c, wxLIST_AUTOSIZE);
-        const bool eventColumn = c >= kFirstEventColumn && c < kMoneyColumn;
-        const int title = m_list->GetTextExtent(eventColumn ? wxString("M8") : ToWx(EntrantColumnTitle(c))).x + 15;
-        if (m_list->GetColumnWidth(c) < title)
-            m_list->SetColumnWidth(c, title);
+        if (m_list->GetColumnWidth(c) != width)
+            m_list->SetColumnWidth(c, width);
     }
-    m_list->Thaw();
 }
 
 int CEntrantDlg::SelectedRow() const { return m_list->GetFocusedRow(); }
@@ -319,8 +318,7 @@ void CEntrantDlg::ChangeEntrant(int row, int column)
     m_model.NoteFormChange(*entrant);
     m_undo->Enable();
     if (entrant->Name == nameBefore && EntrantRowOf(entrant) == row) {
-        BuildEntrantRow(row, false);
-        FitEntrantColumns();
+        ShowEntrantRow(row);
     } else {
         RebuildEntrantList();
     }
@@ -533,11 +531,7 @@ CEntrantDlg::Result CEntrantDlg::EditCell(int row, int column, const std::string
     return {editor.EndCode(), editor.Text()};
 }
 
-void CEntrantDlg::RowChanged(int row)
-{
-    BuildEntrantRow(row, false);
-    FitEntrantColumns();
-}
+void CEntrantDlg::RowChanged(int row) { ShowEntrantRow(row); }
 
 void CEntrantDlg::ShowEntryMode(bool editing)
 {

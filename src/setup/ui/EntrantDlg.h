@@ -76,7 +76,9 @@ private:
     void RowChanged(int row) override;
     void ShowEntryMode(bool editing) override;
 
-    void BuildEntrantRow(int row, bool insert);
+    // The row's cells made again from its entrant and redrawn; the columns
+    // are fitted only when a cell became wider than its column's longest.
+    void ShowEntrantRow(int row);
     void FitEntrantColumns();
     void SelectEntrant(const Entrant* entrant);
     void EnableEntrantControls(bool enable);
@@ -87,6 +89,7 @@ private:
     void OnListDoubleClick(wxMouseEvent& event);
 
     CRegisterModel m_model;
+    CEntrantListCells m_cells;
     CMyListCtrl* m_list = nullptr;
     wxTextCtrl* m_find = nullptr;
     wxButton* m_findNext = nullptr;

@@ -42,35 +42,26 @@ TEST_F(ListWindowsTest, RegisterAfterTheScoreListOpensOverTheMainWindow)
     WhenModal<CScoreDlg>([&](CScoreDlg& dlg) {
         scores = true;
         Settle(300);
-        printf("score list up\n"); fflush(stdout);
-        printf("focus %d\n", FocusedId()); fflush(stdout);
         Type("11");
         WhenModal<CScoreEnter>([](CScoreEnter& entry) {
-            printf("entry up\n"); fflush(stdout);
             WaitActive(&entry);
             Escape();
         });
         Enter();
         Settle(300);
-        printf("entry done active %p dlg %p\n", (void*)ActiveTopLevel(), (void*)&dlg); fflush(stdout);
         PressButton(dlg, wxID_OK);
-        printf("clicked close\n"); fflush(stdout);
     });
     Command(ID_SCORES);
-    printf("scores returned\n"); fflush(stdout);
     EXPECT_TRUE(scores);
     Settle(200);
 
     bool registered = false;
     WhenModal<CEntrantDlg>([&](CEntrantDlg& dlg) {
         registered = true;
-        printf("register up\n"); fflush(stdout);
         EXPECT_TRUE(WaitActive(&dlg)) << "the list has the keyboard";
         Settle(300);
         const wxRect parent = frame->GetScreenRect();
         const wxRect r = dlg.GetScreenRect();
-        printf("frame %d %d %d %d  dlg %d %d %d %d parent %p frame %p\n", parent.x, parent.y, parent.width, parent.height,
-            r.x, r.y, r.width, r.height, (void*)dlg.GetParent(), (void*)frame);
         EXPECT_LE(std::abs(r.x + r.width / 2 - (parent.x + parent.width / 2)), 40);
         EXPECT_LE(std::abs(r.y + r.height / 2 - (parent.y + parent.height / 2)), 40);
         Escape();

@@ -349,6 +349,99 @@ TEST_F(CEntrantDlgTest, TheDocumentsRegisterCommandOpensTheList)
     RegisterDocumentDialog(DocDialog::Register, nullptr);
 }
 
+// The list holds no cells of its own: it shows the kept texts of the rows
+// on screen. In both languages, with the keyboard and the mouse: the rows in
+// name order, an entrant found by name and by bib, a cell changed in
+// spreadsheet mode showing in its row (its column widened for the longer
+// text), and a renamed entrant's row moving to its new place.
+TEST_F(CEntrantDlgTest, VirtualListSortsFindsAndShowsAChangedRowInBothLanguages)
+{
+    struct Case {
+        int language;
+        const char* nameHeader;
+        const char* bibHeader;
+    };
+    for (const Case& c : {Case{0, "Name", "Bib"}, Case{1, "Nom", "Dos"}}) {
+        SCOPED_TRACE(c.language);
+        if (c.language == 1) {
+            ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        }
+        ClearMeet();
+        UiLanguage = c.language;
+        m_moguls = AddTestEvent(KindMoguls);
+        for (const auto& [name, bib] : {std::pair{"DELTA,Dan", 4}, {"ALPHA,Ann", 1}, {"CHARLIE,Cat", 3},
+                                        {"BRAVO,Bea", 2}})
+            AddTestEntrant(name, bib);
+
+        CEntrantDlg& dlg = Open();
+        ASSERT_TRUE(WaitActive(&dlg));
+        CMyListCtrl& list = *dlg.List();
+        EXPECT_TRUE(list.HasFlag(wxLC_VIRTUAL));
+        wxListItem header;
+        header.SetMask(wxLIST_MASK_TEXT);
+        list.GetColumn(0, header);
+        EXPECT_EQ(FromWx(header.GetText()), c.nameHeader);
+        list.GetColumn(1, header);
+        EXPECT_EQ(FromWx(header.GetText()), c.bibHeader);
+        EXPECT_THAT(ListColumn(list, 0), ElementsAre("ALPHA,Ann", "BRAVO,Bea", "CHARLIE,Cat", "DELTA,Dan"));
+        EXPECT_THAT(ListColumn(list, 1), ElementsAre("1", "2", "3", "4"));
+
+        // Found as the letters and digits are typed into Find.
+        EXPECT_EQ(FocusedId(), CEntrantDlg::IDC_FIND);
+        Type("ch");
+        EXPECT_EQ(dlg.SelectedRow(), 2);
+        Retype("4");
+        EXPECT_EQ(dlg.SelectedRow(), 3);
+
+        // Spreadsheet mode: a click on Bea's bib, a longer bib typed, Enter.
+        ClickOn(*dlg.FindWindow(CEntrantDlg::IDC_SPREADSHEET_LABEL));
+        ASSERT_EQ(dlg.Model().Mode, RegisterSpreadsheetMode);
+        const int bibWidth = list.GetColumnWidth(1);
+        bool edited = false;
+        WhenOpen<CField>([&edited](CField& field) {
+            edited = true;
+            EXPECT_TRUE(WaitUntil([&field] { return field.HasFocus() || field.IsDescendant(Focused()); }))
+                << "the cell editor takes the keys";
+            Settle(200);
+            EXPECT_EQ(field.Text(), "2");
+            Retype("9876");
+            Enter();
+        });
+        const wxRect cell = list.GetCellRect(1, 1);
+        ClickOn(list, wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));
+        ASSERT_TRUE(WaitUntil([&] { return edited && !OpenDialog<CField>(); }));
+        Settle(100);
+        EXPECT_EQ(EntrantTable[1]->Bib, 9876);
+        EXPECT_EQ(FromWx(list.GetItemText(1, 1)), "9876");
+        EXPECT_EQ(FromWx(list.GetItemText(0, 1)), "1") << "the other rows keep their own cells";
+        EXPECT_GT(list.GetColumnWidth(1), bibWidth);
+        EXPECT_GE(list.GetColumnWidth(1), list.GetTextExtent("9876").x);
+
+        // Form mode: Dan renamed through the form goes last but one.
+        ClickOn(*dlg.FindWindow(CEntrantDlg::IDC_FORM_LABEL));
+        ASSERT_EQ(dlg.Model().Mode, RegisterFormMode);
+        ClickOn(*dlg.FindWindow(CEntrantDlg::IDC_FIND));
+        Retype("delta");
+        EXPECT_EQ(dlg.SelectedRow(), 3);
+        WhenOpen<CNameDlg>([](CNameDlg& form) {
+            EXPECT_TRUE(WaitActive(&form));
+            TypeInto(form, CNameDlg::IDC_NAME, "BLAKE,Dan");
+            form.LeaveField(CNameDlg::IDC_NAME);
+            ClickOn(*form.FindWindow(wxID_OK));
+        });
+        Enter();
+        Settle(100);
+        EXPECT_THAT(ListColumn(list, 0), ElementsAre("ALPHA,Ann", "BLAKE,Dan", "BRAVO,Bea", "CHARLIE,Cat"));
+        EXPECT_THAT(ListColumn(list, 1), ElementsAre("1", "4", "9876", "3"));
+        EXPECT_EQ(dlg.SelectedRow(), 1);
+        m_dlg->Destroy();
+        m_dlg = nullptr;
+        PumpEvents();
+    }
+    ReleaseFrenchLibrary();
+    UiLanguage = 0;
+}
+
 // One click on the slider's other end switches the mode, and back (a click
 // used to leave the slider where it was); the list stays where it is while
 // the mode text changes its number of lines (the window used to jump).
