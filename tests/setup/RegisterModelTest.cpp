@@ -88,6 +88,52 @@ TEST_F(RegisterList, RowTexts)
     EXPECT_EQ(EntrantRowTexts(e)[21], "40");
 }
 
+// The kept cells of the virtual list: rows in table order, each column's
+// longest text, and a changed row that says whether the columns must be
+// fitted again (only when one of its texts is now the longest).
+TEST_F(RegisterList, KeptCellsFollowTheTableAndTellWhenARowIsWider)
+{
+    AddFive();
+    EntrantTable[2]->Location = "Vail";
+    CEntrantListCells cells;
+    cells.Rebuild();
+    ASSERT_EQ(cells.RowCount(), 5);
+    EXPECT_EQ(cells.Cell(1, 0), "BROWN,Bea");
+    EXPECT_EQ(cells.Cell(4, 1), "14");
+    EXPECT_EQ(cells.LongestCell(5), "Vail");
+    EXPECT_EQ(cells.Cell(5, 0), "") << "a row past the end";
+    EXPECT_EQ(cells.Cell(0, kEntrantColumns), "") << "a column past the end";
+
+    struct Case {
+        const char* location;
+        bool wider;
+        const char* longest;
+        const char* why;
+    };
+    const Case kCases[] = {
+        {"Aspen", true, "Aspen", "longer than every other location"},
+        {"Taos", false, "Aspen", "shorter: the widths stay"},
+        {"Steamboat", true, "Steamboat", "longer again"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EntrantTable[0]->Location = c.location;
+        EXPECT_EQ(cells.RefreshRow(0), c.wider);
+        EXPECT_EQ(cells.Cell(0, 5), c.location);
+        EXPECT_EQ(cells.LongestCell(5), c.longest);
+    }
+    EXPECT_FALSE(cells.RefreshRow(5)) << "no row past the end";
+    EXPECT_FALSE(cells.RefreshRow(-1));
+
+    // Rebuilt after a delete: the rows and the longest texts of the table as it is.
+    RemoveEntrantAt(0);
+    SortEntrantsByName();
+    cells.Rebuild();
+    EXPECT_EQ(cells.RowCount(), 4);
+    EXPECT_EQ(cells.Cell(0, 0), "BROWN,Bea");
+    EXPECT_EQ(cells.LongestCell(5), "Vail");
+}
+
 TEST_F(RegisterList, EventColumnsOfUnusedSlotsAreHidden)
 {
     for (int k : {KindAerials, KindMoguls, KindDuals})
