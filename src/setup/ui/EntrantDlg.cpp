@@ -233,11 +233,13 @@ void CEntrantDlg::FitEntrantColumns()
     // Each column as wide as the longest text the cells keep for it, never
     // narrower than its title: no pass over the cells of every row.
     const int margin = FromDIP(12);
-    for (int c = 1; c < kEntrantColumns; ++c) {
-        if (c == 5)
-            continue;   // the location keeps its width, as the name does
+    for (int c = 0; c < kEntrantColumns; ++c) {
         int width = 0;
-        if (EntrantColumnShown(c)) {
+        if (c == 0 || c == 5) {
+            // The name and the location keep their first width, widened only
+            // for a text that would be cut off in it.
+            width = std::max(EntrantColumnWidths[c], m_list->GetTextExtent(ToWx(m_cells.LongestCell(c))).x + margin);
+        } else if (EntrantColumnShown(c)) {
             const bool eventColumn = c >= kFirstEventColumn && c < kMoneyColumn;
             const int title =
                 m_list->GetTextExtent(eventColumn ? wxString("M8") : ToWx(EntrantColumnTitle(c))).x + 15;

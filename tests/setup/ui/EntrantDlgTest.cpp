@@ -372,6 +372,7 @@ TEST_F(CEntrantDlgTest, VirtualListSortsFindsAndShowsAChangedRowInBothLanguages)
         for (const auto& [name, bib] : {std::pair{"DELTA,Dan", 4}, {"ALPHA,Ann", 1}, {"CHARLIE,Cat", 3},
                                         {"BRAVO,Bea", 2}})
             AddTestEntrant(name, bib);
+        EntrantTable[0]->Location = "Hollow Peak Ridge";
 
         CEntrantDlg& dlg = Open();
         ASSERT_TRUE(WaitActive(&dlg));
@@ -385,6 +386,7 @@ TEST_F(CEntrantDlgTest, VirtualListSortsFindsAndShowsAChangedRowInBothLanguages)
         EXPECT_EQ(FromWx(header.GetText()), c.bibHeader);
         EXPECT_THAT(ListColumn(list, 0), ElementsAre("ALPHA,Ann", "BRAVO,Bea", "CHARLIE,Cat", "DELTA,Dan"));
         EXPECT_THAT(ListColumn(list, 1), ElementsAre("1", "2", "3", "4"));
+        EXPECT_GE(list.GetColumnWidth(5), list.GetTextExtent("Hollow Peak Ridge").x) << "no location cut off";
 
         // Found as the letters and digits are typed into Find.
         EXPECT_EQ(FocusedId(), CEntrantDlg::IDC_FIND);
