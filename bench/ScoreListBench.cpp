@@ -113,7 +113,52 @@ void BM_EntryRoundTrip(benchmark::State& state)
     list.DetachLeaderBoard();
 }
 
+// Arg: event, sort choice, ranked. The leader board shown again for an
+// entrant just scored, on the list as the entry left it: sorting the table
+// for the board (0), or reading the order the list sorted by results has
+// just ranked (1).
+void BM_LeaderBoard(benchmark::State& state)
+{
+    EnsureMeet();
+    const int event = int(state.range(0));
+    CNullHost host;
+    CScoreListModel list(host);
+    ScoreSortChoice = int(state.range(1));
+    OpenOn(list, event);
+    state.SetLabel(MeetEvents[size_t(event)].Title + " / sort " + std::to_string(ScoreSortChoice));
+    Entrant* who = nullptr;
+    for (int r = 0; r < list.RowCount() && !who; ++r) {
+        Entrant* e = list.RowEntrant(r);
+        if (e && e->Registered[size_t(event)] && (e->Sex == 'M' || e->Sex == 'F'))
+            who = e;
+    }
+    if (!who) {
+        state.SkipWithError("nobody entered");
+        return;
+    }
+    CLeaderModel board;
+    const bool ranked = state.range(2) != 0;
+    fullmeet::MeasureAgainstFloor(state, fullmeet::FlatRunValues(event), [&] {
+        if (ranked)
+            board.ShowRankedLeaderChange(*who);
+        else
+            board.ShowLeaderChange(*who);
+    });
+    state.counters["rows"] = double(board.LeftRows().size());
+}
+
 } // namespace
+
+// aerials qualification, aerials final (ranks its qualifier) and halfpipe by results, each both ways
+BENCHMARK(BM_LeaderBoard)
+    ->Args({0, 1, 0})
+    ->Args({0, 1, 1})
+    ->Args({1, 1, 0})
+    ->Args({1, 1, 1})
+    ->Args({8, 1, 0})
+    ->Args({8, 1, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // aerials qualification by bib, by results, by run order; halfpipe by results
 BENCHMARK(BM_BuildScoreList)

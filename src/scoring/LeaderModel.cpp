@@ -63,7 +63,7 @@ std::array<int, 5> ChooseLeaderRows(int watch, int place)
 
 void CLeaderModel::UpdateLeaderBoard(char sex, int bib) { Update(sex, bib, nullptr); }
 
-void CLeaderModel::Update(char sex, int bib, const Entrant* who)
+void CLeaderModel::Update(char sex, int bib, const Entrant* who, bool ranked)
 {
     if (!CurrentMeetEvent)
         return;
@@ -74,21 +74,38 @@ void CLeaderModel::Update(char sex, int bib, const Entrant* who)
         LeaderBoardSex = sex;
     const int watch = sex == 'M' ? CurrentMeetEvent->WatchM : CurrentMeetEvent->WatchF;
 
-    for (int i = 0; i < EntrantCount; ++i) {
-        Entrant& e = *EntrantTable[size_t(i)];
-        e.DualSeedOrder = OfSex(e, sex) ? 0 : 1;
+    // The board's order: the sex's entrants first, best result first. A
+    // table ranked by sex already holds them in that order, one block.
+    bool sexBlock = ranked && !mixed;
+    for (int i = 0; i < EntrantCount && sexBlock; ++i) {
+        const Entrant& e = *EntrantTable[size_t(i)];
+        sexBlock = OfSex(e, sex) == (e.Sex == sex);
     }
-    SwapEntrantOrder();
-    SortEntrants(SortByDualSeedOrder, SortByResult, 1, 0);
+    std::vector<Entrant*> order;
+    order.reserve(size_t(EntrantCount));
+    if (sexBlock) {
+        for (int i = 0; i < EntrantCount; ++i)
+            if (EntrantTable[size_t(i)]->Sex == sex)
+                order.push_back(EntrantTable[size_t(i)].get());
+    } else {
+        for (int i = 0; i < EntrantCount; ++i) {
+            Entrant& e = *EntrantTable[size_t(i)];
+            e.DualSeedOrder = OfSex(e, sex) ? 0 : 1;
+        }
+        SwapEntrantOrder();
+        SortEntrants(SortByDualSeedOrder, SortByResult, 1, 0);
+        for (int i = 0; i < EntrantCount; ++i)
+            order.push_back(EntrantTable[size_t(i)].get());
+    }
 
     int place = 0;
     int left = 0;
-    for (int i = 0; i < EntrantCount; ++i) {
-        Entrant& e = *EntrantTable[size_t(i)];
+    for (size_t i = 0; i < order.size(); ++i) {
+        Entrant& e = *order[i];
         if (!mixed && !OfSex(e, sex))
             continue;
         if (who ? &e == who : (bib >= 0 && e.Bib == bib))
-            place = i + 1;
+            place = int(i) + 1;
         if (e.Registered[size_t(CurrentEvent)] && e.ScoreAt(CurrentEvent, CurrentRun)->Total == -1.0)
             ++left;
     }
@@ -97,9 +114,9 @@ void CLeaderModel::Update(char sex, int bib, const Entrant* who)
     m_left.clear();
     m_selected = -1;
     for (int r : rows) {
-        if (r == -1 || r == 0 || r > EntrantCount)
+        if (r == -1 || r == 0 || r > int(order.size()))
             break;
-        const Entrant& e = *EntrantTable[size_t(r - 1)];
+        const Entrant& e = *order[size_t(r - 1)];
         if (!OfSex(e, sex))
             break;
         if (e.EventResult[size_t(CurrentEvent)] <= 0)
@@ -112,20 +129,35 @@ void CLeaderModel::Update(char sex, int bib, const Entrant* who)
     m_entrantsLeft = left;
     LeaderBoardRow = m_selected + 1;
 
-    SwapEntrantOrder();
-    if (ScoreSortChoice == 0)
-        SortEntrants(SortByBibToo, 0, 0, 0);
+    if (!sexBlock) {
+        SwapEntrantOrder();
+        if (ScoreSortChoice == 0)
+            SortEntrants(SortByBibToo, 0, 0, 0);
+    }
+    Changed();
+}
+
+void CLeaderModel::ShowRight(Entrant& entrant)
+{
+    const RunScore& score = *entrant.ScoreAt(CurrentEvent, CurrentRun);
+    m_right.clear();
+    m_right.push_back({CellScoreText("%7.2f", score.Total), EventResultCell(entrant),
+                       CellIntText(entrant.Bib), CellText(entrant.ClassLabel), CellText(entrant.Name)});
     Changed();
 }
 
 void CLeaderModel::ShowLeaderChange(Entrant& entrant)
 {
-    const RunScore& score = *entrant.ScoreAt(CurrentEvent, CurrentRun);
+    entrant.ScoreAt(CurrentEvent, CurrentRun);
     Update(entrant.Sex, entrant.Bib, &entrant);
-    m_right.clear();
-    m_right.push_back({CellScoreText("%7.2f", score.Total), EventResultCell(entrant),
-                       CellIntText(entrant.Bib), CellText(entrant.ClassLabel), CellText(entrant.Name)});
-    Changed();
+    ShowRight(entrant);
+}
+
+void CLeaderModel::ShowRankedLeaderChange(Entrant& entrant)
+{
+    entrant.ScoreAt(CurrentEvent, CurrentRun);
+    Update(entrant.Sex, entrant.Bib, &entrant, true);
+    ShowRight(entrant);
 }
 
 void CLeaderModel::ShowLeaderChange(int index)

@@ -71,6 +71,13 @@ public:
     // right list shows it. Finds the entrant on the board by identity, so
     // a bib shared by two entrants never selects the other one.
     void ShowLeaderChange(Entrant& entrant);
+    // ShowLeaderChange where the table is already ranked as the score list
+    // sorted by results leaves it (by sex, then event result, ties resolved
+    // and places written): the board takes its rows and the entrant's place
+    // from that order instead of sorting the table again. A table it cannot
+    // read so (a group letter that is not the sex, a run order that mixes
+    // the sexes) is sorted as ShowLeaderChange does.
+    void ShowRankedLeaderChange(Entrant& entrant);
     // ShowLeaderChange for EntrantTable[index].
     void ShowLeaderChange(int index);
     // The Sex button: the other sex.
@@ -88,7 +95,8 @@ public:
     void SetChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
 private:
-    void Update(char sex, int bib, const Entrant* who);
+    void Update(char sex, int bib, const Entrant* who, bool ranked = false);
+    void ShowRight(Entrant& entrant);
     void Changed()
     {
         if (m_changed)

@@ -459,6 +459,8 @@ void CScoreListModel::BuildScoreList()
     ++m_listVersion;
 }
 
+bool CScoreListModel::RankedByResults() const { return ScoreSortChoice == 1 && CurrentKind != KindDuals; }
+
 void CScoreListModel::PlaceRowsAgain()
 {
     // A dual round advances the bracket with the list: rows change all over.
@@ -792,9 +794,15 @@ bool CScoreListModel::EnterScoresForRow(int row, int focusItem)
     m_undo = std::move(pending);
     m_undoEnabled = true;
     RewriteRow(who);
-    if (m_leader)
-        m_leader->ShowLeaderChange(*who);
-    SpeakRow(RowOfEntrant(who));
+    // Sorted by results, the list ranks the event when it places its rows
+    // again: the board then reads that order instead of sorting the whole
+    // table once more.
+    const bool ranked = RankedByResults();
+    if (!ranked) {
+        if (m_leader)
+            m_leader->ShowLeaderChange(*who);
+        SpeakRow(RowOfEntrant(who));
+    }
 
     if (CurrentKind == KindDuals) {
         if (Entrant* opponent = DualOpponent(*who, CurrentRun)) {
@@ -806,6 +814,11 @@ bool CScoreListModel::EnterScoresForRow(int row, int focusItem)
     }
     // The entry may move the entrant and change others' results.
     PlaceRowsAgain();
+    if (ranked) {
+        if (m_leader)
+            m_leader->ShowRankedLeaderChange(*who);
+        SpeakRow(RowOfEntrant(who));
+    }
     m_selected = RowOfEntrant(who);
     MarkModified();
     return true;
@@ -828,8 +841,12 @@ void CScoreListModel::Undo()
     PlaceRowsAgain();
     if (ScoreSortChoice == 1 || ScoreSortChoice == 3)
         m_selected = RowOfEntrant(targets.front());
-    if (m_leader)
-        m_leader->ShowLeaderChange(*targets.front());
+    if (m_leader) {
+        if (RankedByResults())
+            m_leader->ShowRankedLeaderChange(*targets.front());
+        else
+            m_leader->ShowLeaderChange(*targets.front());
+    }
     MarkModified();
 }
 

@@ -164,6 +164,8 @@ public:
     // results, and only the rows that moved or whose run, result or status
     // changed rewritten (they are the changed rows).
     void PlaceRowsAgain();
+    // Placing the rows again ranks the event (sorted by results, no duals).
+    bool RankedByResults() const;
 
     // ---- the rows
     int RowCount() const { return int(m_rows.size()); }

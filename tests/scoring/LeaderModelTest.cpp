@@ -139,6 +139,81 @@ TEST_F(LeaderTest, BoardOfTheEnteredSkierAndTheWatchedPlace)
     EXPECT_EQ(TableOrder(), before);
 }
 
+// After an entry in a list sorted by results the table is ranked already:
+// the board reads its rows and the entrant's place from it without sorting,
+// and shows exactly what its own sort would have shown. The list's places
+// of the other sex stay as the ranking wrote them (the board's sort puts
+// that sex together with the unknown sex and numbers them anew).
+TEST_F(LeaderTest, RankedTableGivesTheSameBoardWithoutSorting)
+{
+    MeetEvents[size_t(m_event)].WatchF = 5;
+    MeetEvents[size_t(m_event)].WatchM = 4;
+    const double women[] = {60, 90, 70, 70, 20, 50, 0, 80, 40};
+    const double men[] = {55, 95, 0, 75, 85, 65};
+    Entrant* first = nullptr;
+    for (int k = 0; k < 9; ++k) {
+        Entrant& w = Skier("W" + std::to_string(k + 1), 10 + k, 'F', women[k]);
+        first = first ? first : &w;
+    }
+    for (int k = 0; k < 6; ++k)
+        Skier("M" + std::to_string(k + 1), 30 + k, 'M', men[k]);
+    Skier("Q1", 50, '?', 99);
+
+    struct Case {
+        int bib;
+        bool oddGroup;  // a group letter that is not the sex: the board sorts
+        const char* why;
+    };
+    const Case kCases[] = {
+        {14, false, "a woman in eighth place, below the watched fifth"},
+        {11, false, "the best woman"},
+        {12, false, "one of two women tied on 70"},
+        {31, false, "the best man; the watched fourth shown apart"},
+        {30, false, "a man in fifth place"},
+        {32, false, "a man without a result"},
+        {14, true, "a group letter that is not the sex"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        first->Group = c.oddGroup ? "J" : "F";
+        auto rank = [] {
+            SortEntrants(SortBySex, SortByResult, 1, 0);
+            SaveEntrantOrder();
+        };
+        auto who = [&c] {
+            for (int i = 0; i < EntrantCount; ++i)
+                if (EntrantTable[size_t(i)]->Bib == c.bib)
+                    return EntrantTable[size_t(i)].get();
+            return static_cast<Entrant*>(nullptr);
+        };
+        rank();
+        const std::vector<Entrant*> ranked = TableOrder();
+        std::vector<int> places;
+        for (Entrant* e : ranked)
+            places.push_back(e->PlaceInSex);
+        CLeaderModel fast;
+        fast.ShowRankedLeaderChange(*who());
+        EXPECT_EQ(TableOrder(), ranked) << "the table stays in the list's order";
+        const int fastRow = LeaderBoardRow;
+        if (!c.oddGroup) {
+            std::vector<int> after;
+            for (Entrant* e : ranked)
+                after.push_back(e->PlaceInSex);
+            EXPECT_EQ(after, places) << "the ranking's places stay";
+        }
+
+        rank();
+        CLeaderModel sorted;
+        sorted.ShowLeaderChange(*who());
+        EXPECT_EQ(fast.LeftRows(), sorted.LeftRows());
+        EXPECT_EQ(fast.RightRows(), sorted.RightRows());
+        EXPECT_EQ(fast.SelectedLeftRow(), sorted.SelectedLeftRow());
+        EXPECT_EQ(fast.EntrantsLeft(), sorted.EntrantsLeft());
+        EXPECT_EQ(fastRow, LeaderBoardRow);
+        EXPECT_FALSE(fast.LeftRows().empty());
+    }
+}
+
 TEST_F(LeaderTest, NoScoresYet)
 {
     Skier("A", 1, 'F', 0);
