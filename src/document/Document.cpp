@@ -473,9 +473,9 @@ void CDocumentController::OpenStatusDialog() { RunDocumentDialog(DocDialog::Stat
 
 bool CDocumentController::RunPickEvent()
 {
-    // The select-event dialog answers whether the meet was changed (a sheet
-    // accepted, an event added), however it was closed: a change is never
-    // left unmarked because the operator pressed Esc.
+    // The select-event dialog answers whether one of its sheets was
+    // accepted, however it was closed: a change is never left unmarked
+    // because the operator pressed Esc. An added event marked itself.
     if (RunDocumentDialog(DocDialog::PickEvent) != DialogResult::Ok)
         return false;
     SetJudgePanel();

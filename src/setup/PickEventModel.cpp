@@ -60,12 +60,6 @@ void CPickEventModel::AfterMeetSheet(bool ok)
     LanguageChoice = LanguageSetting;
 }
 
-void CPickEventModel::AfterAddEvent(bool added)
-{
-    if (added)
-        Changed = true;
-}
-
 void CPickEventModel::Close()
 {
     if (LanguageChoice != LanguageSetting)

@@ -33,8 +33,6 @@ public:
     // After the meet sheet: on OK the change is noted; the language choice is
     // the settings' again (the sheet may have changed it).
     void AfterMeetSheet(bool ok);
-    // After Add Event: an event added is a change.
-    void AfterAddEvent(bool added);
 
     // "Close": a new language choice is told about and kept for the next
     // start.

@@ -140,15 +140,12 @@ TEST_F(PickEventModelTest, FrenchReportsNameThePaceStatisticInFrench)
     EXPECT_NE(StatNamed(e, "M Temps de base"), nullptr);
 }
 
-TEST_F(PickEventModelTest, AddingAnEventOrAcceptingTheMeetSheetIsAChange)
+TEST_F(PickEventModelTest, AcceptingTheMeetSheetIsAChange)
 {
     CPickEventModel model;
     model.Open();
-    model.AfterAddEvent(false);
     model.AfterMeetSheet(false);
     EXPECT_FALSE(model.Changed);
-    model.AfterAddEvent(true);
-    EXPECT_TRUE(model.Changed);
 
     model.Open();
     LanguageSetting = 1;    // the meet sheet's advanced page changed it

@@ -102,7 +102,10 @@ CCostDlg::CCostDlg(wxWindow* parent, CCostModel& model)
     top->Add(halves);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, wxID_OK, Text(1)), wxSizerFlags().Border(wxRIGHT, 8));
+    // OK is the default button: Enter in a field accepts the dialog.
+    auto* ok = new wxButton(this, wxID_OK, Text(1));
+    ok->SetDefault();
+    buttons->Add(ok, wxSizerFlags().Border(wxRIGHT, 8));
     buttons->Add(new wxButton(this, wxID_CANCEL, Text(2)));
     top->Add(buttons, wxSizerFlags().Right().Border(wxALL, 10));
 

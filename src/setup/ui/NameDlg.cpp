@@ -14,6 +14,7 @@
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valnum.h>
@@ -136,22 +137,21 @@ CNameDlg::CNameDlg(wxWindow* parent, CEntrantModel& model)
     upper->Add(similar, wxSizerFlags().Expand().Border(wxLEFT, 12));
     top->Add(upper, wxSizerFlags().Border(wxALL, 10));
 
-    // Events 1 to 10 in the left column, 11 to 15 in the right group, each
-    // with its own bib when bibs differ by event.
-    auto* eventsRow = new wxBoxSizer(wxHORIZONTAL);
-    auto* leftBox = new wxStaticBoxSizer(wxVERTICAL, this, Text(TextEvents));
-    auto* rightStatic = new wxStaticBox(this, IDC_RIGHT_GROUP, wxString());
-    auto* rightBox = new wxStaticBoxSizer(rightStatic, wxVERTICAL);
+    // Events 1 to 10 in the left column, 11 to 15 in a right column of the
+    // same "Registered in" box (set apart by a line), each with its own bib
+    // when bibs differ by event. A box of their own made the eleventh event
+    // look as if it belonged to something else.
+    auto* eventsBox = new wxStaticBoxSizer(wxHORIZONTAL, this, Text(TextEvents));
+    wxWindow* box = eventsBox->GetStaticBox();
     auto* leftGrid = new wxFlexGridSizer(2, wxSize(10, 3));
     auto* rightGrid = new wxFlexGridSizer(2, wxSize(10, 3));
-    auto* bibsLeft = new wxStaticText(leftBox->GetStaticBox(), IDC_BIBS_LEFT, Text(IDC_BIBS_LEFT));
-    auto* bibsRight = new wxStaticText(rightStatic, IDC_BIBS_RIGHT, Text(IDC_BIBS_RIGHT));
+    auto* bibsLeft = new wxStaticText(box, IDC_BIBS_LEFT, Text(IDC_BIBS_LEFT));
+    auto* bibsRight = new wxStaticText(box, IDC_BIBS_RIGHT, Text(IDC_BIBS_RIGHT));
     leftGrid->AddSpacer(0);
     leftGrid->Add(bibsLeft);
     rightGrid->AddSpacer(0);
     rightGrid->Add(bibsRight);
     for (int e = 0; e < kMaxEvents; ++e) {
-        wxWindow* box = e < kLeftRows ? leftBox->GetStaticBox() : static_cast<wxWindow*>(rightStatic);
         auto* grid = e < kLeftRows ? leftGrid : rightGrid;
         auto* check = new wxCheckBox(box, IDC_FIRST_EVENT + e, ToWx(MeetEvents[size_t(e)].Title));
         auto* bib = new wxTextCtrl(box, EventBibIds[e], wxString(), wxDefaultPosition, numberSize);
@@ -166,17 +166,20 @@ CNameDlg::CNameDlg(wxWindow* parent, CEntrantModel& model)
             bib->Hide();
         bib->Bind(wxEVT_KILL_FOCUS, [this, id = EventBibIds[e]](wxFocusEvent& ev) { OnKillFocus(ev, id); });
     }
-    leftBox->Add(leftGrid, wxSizerFlags().Border(wxALL, 4));
-    rightBox->Add(rightGrid, wxSizerFlags().Border(wxALL, 4));
-    eventsRow->Add(leftBox, wxSizerFlags().Border(wxRIGHT, 10));
-    eventsRow->Add(rightBox);
-    top->Add(eventsRow, wxSizerFlags().Border(wxLEFT | wxRIGHT, 10));
+    auto* divider = new wxStaticLine(box, IDC_RIGHT_GROUP, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL);
+    eventsBox->Add(leftGrid, wxSizerFlags().Border(wxALL, 4));
+    eventsBox->Add(divider, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, 6));
+    eventsBox->Add(rightGrid, wxSizerFlags().Border(wxALL, 4));
+    top->Add(eventsBox, wxSizerFlags().Border(wxLEFT | wxRIGHT, 10));
     if (!eventBibs) {
         bibsLeft->Hide();
         bibsRight->Hide();
     }
-    if (events <= kLeftRows)
-        eventsRow->Hide(rightBox);
+    if (events <= kLeftRows) {
+        eventsBox->Hide(divider);
+        eventsBox->Hide(rightGrid);
+        bibsRight->Hide();
+    }
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* advanced = new wxButton(this, IDC_ADVANCED, Text(IDC_ADVANCED));

@@ -3,6 +3,7 @@
 #include "document/Document.h"
 #include "meet/Quorvia.h"
 #include "platform/Operator.h"
+#include "platform/ui/OverParent.h"
 #include "platform/ui/TextWx.h"
 #include "platform/ui/WxPrompter.h"
 #include "resources/UiTexts.h"
@@ -103,6 +104,7 @@ COptEvSheet::COptEvSheet(const wxString& caption, wxWindow* parent, int startPag
     if (GetSize().x < tabs + FromDIP(24))
         SetSize(tabs + FromDIP(24), -1);
     CentreOnParent();
+    KeepCentredOnParent(*this);
 
     book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &COptEvSheet::OnPageChanging, this);
     book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &COptEvSheet::OnPageChanged, this);

@@ -1,6 +1,7 @@
 #include "setup/ui/OptMtSheet.h"
 
 #include "document/Document.h"
+#include "platform/ui/OverParent.h"
 #include "platform/ui/TextWx.h"
 #include "platform/ui/WxPrompter.h"
 #include "resources/UiTexts.h"
@@ -58,6 +59,7 @@ COptMtSheet::COptMtSheet(const wxString& caption, wxWindow* parent, int startPag
     book->ChangeSelection(size_t(m_startPage));
     LayoutDialog();
     CentreOnParent();
+    KeepCentredOnParent(*this);
 
     book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &COptMtSheet::OnPageChanging, this);
     book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &COptMtSheet::OnPageChanged, this);

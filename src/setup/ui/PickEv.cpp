@@ -135,9 +135,10 @@ void CPickEv::OnMeet()
 void CPickEv::OnAddEvent()
 {
     const int added = AddEvent ? AddEvent(this) : -1;
+    // The added event marked the meet changed as it was made: it is no
+    // change for the dialog's caller to count again.
     if (added >= 0)
         RefreshEventButtons();
-    m_model.AfterAddEvent(added >= 0);
     ShowValues();
 }
 

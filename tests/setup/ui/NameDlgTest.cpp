@@ -63,6 +63,11 @@ TEST_F(CNameDlgTest, FieldsFollowTheRulesAndBibOptions)
         EXPECT_TRUE(Shown(*dlg, CNameDlg::IDC_FIRST_EVENT + 10)) << "the eleventh event";
         EXPECT_FALSE(Shown(*dlg, CNameDlg::IDC_FIRST_EVENT + 11));
         EXPECT_TRUE(Shown(*dlg, CNameDlg::IDC_RIGHT_GROUP));
+        // The eleventh event used to stand in a box of its own, apart from
+        // "Registered in".
+        EXPECT_EQ(dlg->FindWindow(CNameDlg::IDC_FIRST_EVENT + 10)->GetParent(),
+                  dlg->FindWindow(CNameDlg::IDC_FIRST_EVENT)->GetParent())
+            << "one box holds every event";
         dlg->Destroy();
     }
     MeetType = 18;

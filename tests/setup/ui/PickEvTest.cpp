@@ -62,7 +62,7 @@ TEST_F(CPickEvTest, EventButtonsFollowTheEventsAndAddEvent)
     PressButton(*dlg, CPickEv::IDC_ADDEVENT);
     EXPECT_EQ(ShownEventButtons(*dlg), 4);
     EXPECT_EQ(EventButton(*dlg, 3)->GetLabel(), ToWx(MeetEvents[3].Title));
-    EXPECT_TRUE(dlg->Model().Changed) << "an added event is a change";
+    EXPECT_FALSE(dlg->Model().Changed) << "the added event marks the meet itself, once";
     dlg->Destroy();
 }
 

@@ -1,0 +1,194 @@
+// Registration from the keyboard alone: the one-person form from the
+// register list's New, every field typed and left with Tab (a drop-down's
+// button used to be a Tab stop of its own, so Tab from the name landed
+// nowhere and the member number's seven-digit question came up for a
+// number nobody had finished typing), Enter going on to the next field as
+// the form's hidden default does, Cost & Alt from Advanced taking Enter for
+// OK; and automatic registration, where Enter flags the focused person.
+
+#include "setup/ui/Autoreg.h"
+#include "setup/ui/CostDlg.h"
+#include "setup/ui/EntrantDlg.h"
+#include "setup/ui/NameDlg.h"
+
+#include "document/Document.h"
+#include "meet/Quorvia.h"
+#include "platform/ui/MyListCtrl.h"
+#include "platform/ui/TextWx.h"
+#include "setup/MemberList.h"
+#include "setup/ui/EventSheetUiTesting.h"
+#include "setup/ui/SetupKeysTesting.h"
+#include "support/ui/UserSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/combobox.h>
+#include <wx/frame.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Types into the focused field, then Tab: the next field named has the
+// focus, and the dialog still has the keyboard.
+struct Step {
+    const char* typed;
+    int next;
+};
+
+void Walk(wxWindow& dialog, const std::vector<Step>& steps)
+{
+    for (const Step& s : steps) {
+        if (*s.typed)
+            Type(s.typed);
+        Tab();
+        EXPECT_EQ(FocusedId(), s.next) << "Tab after typing \"" << s.typed << "\"";
+        EXPECT_EQ(ActiveTopLevel(), &dialog) << "no list holds the keyboard";
+    }
+}
+
+class EntrantKeysTest : public EventSheetUiFixture {
+protected:
+    EntrantKeysTest()
+    {
+        InstallRegisterDialog();
+        InstallAutoregDialog();
+        RegisterWindowRect = wxRect();
+        KnownLocations = {"?"};
+        HeatsMessageShown = false;
+        AutoRegFilter = 0;
+        LocationSource = 0;
+        ChangesBeforeSave = 1000;
+        ChangesSinceSave = 0;
+        m_frame = OpenWorkWindow();
+    }
+    ~EntrantKeysTest() override
+    {
+        RegisterDocumentDialog(DocDialog::Register, {});
+        RegisterDocumentDialog(DocDialog::AutoReg, {});
+        CloseWorkWindow(m_frame);
+        PumpEvents();
+        RegisterWindowRect = wxRect();
+        ChangesBeforeSave = 0;
+        ChangesSinceSave = 0;
+        AutoRegFilter = 0;
+    }
+
+    wxFrame* m_frame = nullptr;
+};
+
+TEST_F(EntrantKeysTest, OnePersonTypedFieldByFieldWithCostsFromAdvanced)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    AddTestEvent(KindMoguls);
+    AddTestEvent(KindAerials);
+    auto ran = std::make_shared<bool>(false);
+    WhenOpen<CEntrantDlg>(
+        [this](CEntrantDlg& list) {
+            ExpectOnTopOf(list, *m_frame);
+            WhenOpen<CNameDlg>([&list](CNameDlg& form) {
+                ExpectOnTopOf(form, list);
+                EXPECT_EQ(FocusedId(), CNameDlg::IDC_NAME);
+                Walk(form, {{"ann smith", CNameDlg::IDC_ID},
+                            {"1234567", CNameDlg::IDC_SEX},
+                            {"f", CNameDlg::IDC_YEAR}});
+                Type("2008");
+                Enter();
+                EXPECT_EQ(FocusedId(), CNameDlg::IDC_LOCATION) << "Enter goes on to the next field";
+                Walk(form, {{"vail", CNameDlg::IDC_BIB},
+                            {"12", CNameDlg::IDC_FIRST_EVENT}});
+                Press(WXK_SPACE);
+                Walk(form, {{"", CNameDlg::IDC_FIRST_EVENT + 1}, {"", CNameDlg::IDC_ADVANCED}});
+                EXPECT_EQ(FromWx(ControlOf<wxComboBox>(form, CNameDlg::IDC_NAME).GetValue()), "SMITH,Ann");
+
+                WhenOpen<CCostDlg>([&form](CCostDlg& cost) {
+                    ExpectOnTopOf(cost, form);
+                    EXPECT_EQ(FocusedId(), CCostDlg::IDC_COST);
+                    Retype("60");
+                    Tab();
+                    EXPECT_EQ(FocusedId(), CCostDlg::IDC_PAID);
+                    Retype("20");
+                    Enter();
+                    ExpectClosedWithOk(cost);
+                });
+                Enter();    // on Advanced
+                EXPECT_EQ(ActiveTopLevel(), &form);
+                EXPECT_EQ(FocusedId(), wxID_OK) << "back from Cost & Alt on OK";
+                Enter();
+                ExpectClosedWithOk(form);
+            });
+            ClickOn(*list.FindWindow(CEntrantDlg::IDC_NEW));
+            EXPECT_EQ(ActiveTopLevel(), &list);
+            Escape();
+        },
+        ran);
+    m_doc.OpenEntrantDialog();
+    EXPECT_TRUE(*ran);
+    EXPECT_TRUE(m_prompter.Prompts().empty()) << "no question of the member number, no other message";
+    ASSERT_EQ(EntrantCount, 1);
+    const Entrant& ann = *EntrantTable[0];
+    EXPECT_EQ(ann.Name, "SMITH,Ann");
+    EXPECT_EQ(ann.IdNumber, "1234567");
+    EXPECT_EQ(ann.Sex, 'F');
+    EXPECT_EQ(ann.BirthYear, 2008);
+    EXPECT_EQ(ann.Location, "Vail");
+    EXPECT_EQ(ann.Bib, 12);
+    EXPECT_TRUE(ann.Registered[0]);
+    EXPECT_FALSE(ann.Registered[1]);
+    EXPECT_EQ(ann.Cost, 60);
+    EXPECT_EQ(ann.Paid, 20);
+    EXPECT_EQ(ChangesSinceSave, 1) << "one entrant, one change";
+}
+
+// A name typed into the find field selects the person; Enter flags that
+// person (the dialog's hidden default); Enter on OK, now "Apply", makes the
+// person an entrant.
+TEST_F(EntrantKeysTest, AutomaticRegistrationFlagsWithEnterAndAppliesWithOk)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    AddTestEvent(KindMoguls);
+    auto ran = std::make_shared<bool>(false);
+    WhenOpen<CAutoreg>(
+        [this](CAutoreg& reg) {
+            ExpectOnTopOf(reg, *m_frame);
+            reg.FindWindow(CAutoreg::IDC_FINDNAME)->SetFocus();
+            Settle();
+            Type("corr");
+            auto& list = ControlOf<CMyListCtrl>(reg, CAutoreg::IDC_LIST);
+            const int row = list.GetFocusedRow();
+            ASSERT_GE(row, 0);
+            EXPECT_EQ(FromWx(list.GetItemText(row, 2)), "CORRIVEAU,Lune");
+            Enter();    // in the find field: the focused row is flagged
+            EXPECT_EQ(FromWx(list.GetItemText(row, 0)), "Add");
+            EXPECT_EQ(ActiveTopLevel(), &reg);
+            reg.FindWindow(wxID_OK)->SetFocus();
+            Settle();
+            EXPECT_EQ(reg.FindWindow(wxID_OK)->GetLabel(), "Apply");
+            Enter();
+            ExpectClosedWithOk(reg);
+        },
+        ran);
+    m_doc.OpenAutoRegDialog();
+    EXPECT_TRUE(*ran);
+    ASSERT_EQ(EntrantCount, 1);
+    EXPECT_EQ(EntrantTable[0]->Name, "CORRIVEAU,Lune");
+    EXPECT_EQ(EntrantTable[0]->IdNumber, "1000004");
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(ChangesSinceSave, 1);
+
+    // Esc gives up: nothing flagged is applied, nothing counted.
+    WhenOpen<CAutoreg>([this](CAutoreg& reg) {
+        ExpectOnTopOf(reg, *m_frame);
+        reg.FindWindow(CAutoreg::IDC_FINDNAME)->SetFocus();
+        Settle();
+        Type("ash");
+        Enter();
+        Escape();
+    });
+    m_doc.OpenAutoRegDialog();
+    EXPECT_EQ(EntrantCount, 1);
+    EXPECT_EQ(ChangesSinceSave, 1);
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+// The meet's options from the keyboard alone, as an operator sets up a new
+// meet: Options, Add Event, the event sheet and the meet sheet, each opened
+// over the window it came from, centred on it and with the keyboard; Tab
+// walks the fields in order, Enter presses the default button, Esc gives
+// up. The changes made count towards the automatic save once each: the meet
+// file is written at the fifth real change, not before.
+
+#include "setup/ui/AddEvent.h"
+#include "setup/ui/OptEvInfo.h"
+#include "setup/ui/OptEvSheet.h"
+#include "setup/ui/OptMtSheet.h"
+#include "setup/ui/OptMtTitle.h"
+#include "setup/ui/PickEv.h"
+
+#include "document/MeetFile.h"
+#include "meet/Quorvia.h"
+#include "platform/AtomicFile.h"
+#include "setup/ui/EventSheetUiTesting.h"
+#include "setup/ui/SetupKeysTesting.h"
+#include "support/ui/UserSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/listbox.h>
+
+#include <cstdlib>
+#include <functional>
+#include <unistd.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class OptionsKeysTest : public EventSheetUiFixture {
+protected:
+    OptionsKeysTest()
+    {
+        RegisterPickEventDialog();
+        RegisterEventOptionsSheet();
+        LogoScaleLeft = LogoScaleRight = LogoScaleBottom = 100;
+        ChangesBeforeSave = 1000;
+        ChangesSinceSave = 0;
+        m_frame = OpenWorkWindow();
+    }
+    ~OptionsKeysTest() override
+    {
+        RegisterDocumentDialog(DocDialog::PickEvent, {});
+        RegisterDocumentDialog(DocDialog::EventOptions, {});
+        RegisterDocumentDialog(DocDialog::MeetOptions, {});
+        SetMeetLogoLoader({});
+        CloseWorkWindow(m_frame);
+        PumpEvents();
+        ChangesBeforeSave = 0;
+        ChangesSinceSave = 0;
+    }
+
+    // Options, Add Event, Moguls (three Downs from Aerials), Enter: the
+    // event is added with the dialog's default button.
+    static void AddMogulsEvent(CPickEv& pick)
+    {
+        auto added = std::make_shared<bool>(false);
+        WhenOpen<CAddEvent>(
+            [&pick](CAddEvent& add) {
+                ExpectOnTopOf(add, pick);
+                EXPECT_EQ(FocusedId(), CAddEvent::RadioIds[0]) << "Aerials first";
+                for (int i = 0; i < 3; ++i)
+                    Press(WXK_DOWN);
+                EXPECT_EQ(FocusedId(), CAddEvent::RadioIds[3]) << "Moguls";
+                auto& rules = ControlOf<wxListBox>(add, CAddEvent::IDC_RULETYPE);
+                EXPECT_EQ(rules.GetCount(), 2u) << "standard and Aussie rules";
+                ExpectTabWalk(add, {CAddEvent::IDC_RULETYPE});
+                EXPECT_EQ(rules.GetSelection(), 0);
+                Enter();
+                ExpectClosedWithOk(add);
+            },
+            added);
+        pick.FindWindow(CPickEv::IDC_ADDEVENT)->SetFocus();
+        Settle();
+        Enter();
+        EXPECT_TRUE(*added);
+    }
+
+    wxFrame* m_frame = nullptr;
+};
+
+TEST_F(OptionsKeysTest, ANewMeetsEventAndOptionsByKeys)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    auto ran = std::make_shared<bool>(false);
+    WhenOpen<CPickEv>(
+        [this](CPickEv& pick) {
+            ExpectOnTopOf(pick, *m_frame);
+            EXPECT_EQ(FocusedId(), CPickEv::IDC_MEET);
+            ExpectTabWalk(pick, {CPickEv::IDC_ADDEVENT});
+            AddMogulsEvent(pick);
+            ASSERT_EQ(EventCount, 1);
+            EXPECT_EQ(MeetEvents[0].Kind, KindMoguls);
+            EXPECT_TRUE(pick.FindWindow(CPickEv::EventButtonIds[0])->IsShown());
+            EXPECT_EQ(ActiveTopLevel(), &pick) << "the keyboard is back with the dialog";
+
+            // The event's button: its sheet, the name retyped, Tab round
+            // every field of the Info page, Enter on the name presses OK.
+            WhenOpen<COptEvSheet>([&pick](COptEvSheet& sheet) {
+                ExpectOnTopOf(sheet, pick);
+                EXPECT_EQ(FocusedId(), COptEvInfo::IDC_NAME);
+                Retype("Moguls Final");
+                Tab();      // the qualifier
+                EXPECT_EQ(ActiveTopLevel(), &sheet);
+                ExpectTabWalk(sheet, {1031, 1856, COptEvInfo::IDC_CHANGETYPE, wxID_CANCEL, wxID_OK});
+                Tab();      // the page tabs
+                ExpectTabWalk(sheet, {COptEvInfo::IDC_NAME});
+                Enter();
+                ExpectClosedWithOk(sheet);
+            });
+            pick.FindWindow(CPickEv::EventButtonIds[0])->SetFocus();
+            Settle();
+            Enter();
+            EXPECT_EQ(MeetEvents[0].Title, "Moguls Final");
+            EXPECT_EQ(pick.FindWindow(CPickEv::EventButtonIds[0])->GetLabel(), "Moguls Final");
+
+            // The meet sheet: title, Tab, location, Tab, type; Enter in a
+            // field presses OK.
+            WhenOpen<COptMtSheet>([&pick](COptMtSheet& sheet) {
+                ExpectOnTopOf(sheet, pick);
+                EXPECT_EQ(FocusedId(), COptMtTitle::IDC_TITLE);
+                Retype("Spring Cup");
+                ExpectTabWalk(sheet, {COptMtTitle::IDC_LOCATION});
+                Type("Frostvale");
+                ExpectTabWalk(sheet, {1000, wxID_CANCEL, wxID_OK});
+                BackTab();
+                BackTab();
+                BackTab();
+                EXPECT_EQ(FocusedId(), COptMtTitle::IDC_LOCATION);
+                Enter();
+                ExpectClosedWithOk(sheet);
+            });
+            pick.FindWindow(CPickEv::IDC_MEET)->SetFocus();
+            Settle();
+            Enter();
+            EXPECT_EQ(MeetTitle, "Spring Cup");
+            EXPECT_EQ(MeetLocation, "Frostvale");
+            EXPECT_EQ(ActiveTopLevel(), &pick);
+            Escape();
+        },
+        ran);
+    m_doc.RunPickEvent();
+    EXPECT_TRUE(*ran);
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(ChangesSinceSave, 2) << "the added event, then the accepted sheets";
+    EXPECT_TRUE(m_prompter.ScriptDone());
+}
+
+// Escape gives up each dialog without a change: nothing is counted.
+TEST_F(OptionsKeysTest, EscapeGivesUpEveryDialogWithoutAChange)
+{
+    AddTestEvent(KindMoguls, 5);
+    MeetEvents[0].Title = "Moguls";
+    struct Case { const char* what; std::function<void()> open; };
+    const Case cases[] = {
+        {"event sheet", [this] {
+             WhenOpen<COptEvSheet>([this](COptEvSheet& sheet) {
+                 ExpectOnTopOf(sheet, *m_frame);
+                 Type("xyz");
+                 Escape();
+             });
+             EXPECT_FALSE(m_doc.RunEventOptions(true, 0));
+         }},
+        {"meet sheet", [this] {
+             WhenOpen<COptMtSheet>([this](COptMtSheet& sheet) {
+                 ExpectOnTopOf(sheet, *m_frame);
+                 Type("xyz");
+                 Escape();
+             });
+             EXPECT_FALSE(m_doc.RunEventOptions(false, 0));
+         }},
+        {"options and add event", [this] {
+             WhenOpen<CPickEv>([this](CPickEv& pick) {
+                 ExpectOnTopOf(pick, *m_frame);
+                 WhenOpen<CAddEvent>([&pick](CAddEvent& add) {
+                     ExpectOnTopOf(add, pick);
+                     Escape();
+                 });
+                 pick.FindWindow(CPickEv::IDC_ADDEVENT)->SetFocus();
+                 Settle();
+                 Enter();
+                 EXPECT_EQ(ActiveTopLevel(), &pick);
+                 Escape();
+             });
+             EXPECT_FALSE(m_doc.RunPickEvent());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        EXPECT_FALSE(m_doc.IsModified());
+        EXPECT_EQ(ChangesSinceSave, 0);
+        EXPECT_EQ(MeetEvents[0].Title, "Moguls");
+        EXPECT_EQ(EventCount, 1);
+    }
+    EXPECT_EQ(MeetTitle, "");
+}
+
+// An event added through Options was counted twice towards the automatic
+// save, once as it was made and again as the dialog closed: the meet file
+// was written after four changes, with nobody having asked to save. It is
+// written, without a question as the meet starts, at the fifth.
+TEST_F(OptionsKeysTest, TheMeetFileIsWrittenAtTheFifthChangeNotBefore)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qv-autosave-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "cup.qvm").string();
+    AddTestEvent(KindAerials, 5);
+    MeetTitle = "Cup";
+    ASSERT_TRUE(SaveMeetFile(path));
+    ClearMeet();
+    ASSERT_TRUE(m_doc.OnOpenDocument(path));
+    LogoScaleLeft = LogoScaleRight = LogoScaleBottom = 100;
+    ChangesBeforeSave = 5;   // as the program starts
+    std::string before;
+    ASSERT_TRUE(ReadFileBytes(path, before));
+    auto written = [&] {
+        std::string now;
+        ReadFileBytes(path, now);
+        return now != before;
+    };
+
+    // 1: an event added through Options, the dialog closed with Esc.
+    WhenOpen<CPickEv>([](CPickEv& pick) {
+        ASSERT_TRUE(WaitActive(&pick));
+        AddMogulsEvent(pick);
+        Escape();
+    });
+    m_doc.RunPickEvent();
+    ASSERT_EQ(EventCount, 2);
+    EXPECT_EQ(ChangesSinceSave, 1);
+    // 2 to 4: three accepted event sheets.
+    for (int i = 0; i < 3; ++i) {
+        WhenOpen<COptEvSheet>([](COptEvSheet& sheet) {
+            ASSERT_TRUE(WaitActive(&sheet));
+            Enter();
+        });
+        EXPECT_TRUE(m_doc.RunEventOptions(true, 0));
+    }
+    EXPECT_EQ(ChangesSinceSave, 4);
+    EXPECT_FALSE(written()) << "four changes: the meet file is as it was";
+    EXPECT_TRUE(m_doc.IsModified());
+    // 5: the meet sheet accepted; the file is saved now, as the meet's
+    // automatic save does without asking until told to ask.
+    WhenOpen<COptMtSheet>([](COptMtSheet& sheet) {
+        ASSERT_TRUE(WaitActive(&sheet));
+        Retype("Spring Cup");
+        Enter();
+    });
+    EXPECT_TRUE(m_doc.RunEventOptions(false, 0));
+    EXPECT_TRUE(written());
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(ChangesSinceSave, 0);
+    std::string now;
+    ReadFileBytes(path, now);
+    EXPECT_NE(now.find("Spring Cup"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#pragma once
+// Checks shared by the setup windows' keyboard tests: where a dialog opens
+// and how a key closed it.
+
+#include "support/ui/UserSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/frame.h>
+
+// The dialog is the active window, stacked over the window it came from,
+// centred on it, and the focus is inside it.
+inline void ExpectOnTopOf(wxWindow& dialog, wxWindow& parent)
+{
+    ASSERT_TRUE(WaitActive(&dialog)) << "the dialog has the keyboard";
+    EXPECT_TRUE(StackedAbove(&dialog, &parent)) << "over the window it came from";
+    // Give the window manager time to place it.
+    Settle(150);
+    const wxPoint mine = dialog.GetScreenRect().GetPosition() + dialog.GetSize() / 2;
+    const wxPoint theirs = parent.GetScreenRect().GetPosition() + parent.GetSize() / 2;
+    SCOPED_TRACE(std::string(dialog.GetLabel().utf8_str()) + " over " + std::string(parent.GetLabel().utf8_str()));
+    EXPECT_NEAR(mine.x, theirs.x, 40) << "centred on the window it came from";
+    EXPECT_NEAR(mine.y, theirs.y, 40) << "centred on the window it came from";
+    wxWindow* focus = Focused();
+    EXPECT_TRUE(focus && wxGetTopLevelParent(focus) == &dialog) << "the focus is inside it";
+}
+
+// The key pressed closed the dialog with OK; a dialog still open is closed,
+// so that a failing test does not wait for a person.
+inline void ExpectClosedWithOk(wxDialog& dialog)
+{
+    const bool closed = WaitUntil([&] { return !dialog.IsModal(); });
+    EXPECT_TRUE(closed) << "the key closed the dialog";
+    if (!closed) {
+        dialog.EndModal(wxID_CANCEL);
+        return;
+    }
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK) << "with OK";
+}
+
+// Tab from the focused control visits these controls in order; the dialog
+// keeps the keyboard all the way (no list holds it).
+inline void ExpectTabWalk(wxWindow& dialog, const std::vector<int>& ids)
+{
+    for (int id : ids) {
+        Tab();
+        EXPECT_EQ(FocusedId(), id) << "Tab after the previous field";
+        EXPECT_EQ(ActiveTopLevel(), &dialog);
+    }
+}
+
+// The main window the operator works in, away from the screen's corner, so
+// that a dialog placed there instead of over it shows.
+// It is the program's top window, as the main window is.
+inline wxFrame* OpenWorkWindow()
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Quorvia", wxPoint(160, 120), wxSize(900, 720));
+    wxTheApp->SetTopWindow(frame);
+    frame->Show();
+    frame->Raise();
+    frame->SetFocus();
+    EXPECT_TRUE(WaitActive(frame, 5)) << "the work window has the keyboard";
+    return frame;
+}
+
+inline void CloseWorkWindow(wxFrame* frame)
+{
+    if (wxTheApp->GetTopWindow() == frame)
+        wxTheApp->SetTopWindow(nullptr);
+    frame->Destroy();
+}
