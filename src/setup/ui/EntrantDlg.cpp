@@ -553,9 +553,16 @@ void InstallRegisterDialog()
     // list keeps its own copy for Undo.
     SetEntrantEditor([](int entrantIndex, int focus) {
         Entrant before;
-        // Over the window the operator is working in (the score list).
-        wxWindow* focused = wxWindow::FindFocus();
-        wxWindow* parent = focused ? wxGetTopLevelParent(focused) : wxGetActiveWindow();
+        // Over the dialog the operator works in (the score list), centred on
+        // it. Not over the window that holds the focus: that is often the
+        // leader board beside the list, and the form then opened at the
+        // screen's corner, over the main window's menu.
+        wxWindow* parent = nullptr;
+        for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend() && !parent; ++it)
+            if (auto* dialog = dynamic_cast<wxDialog*>(*it); dialog && dialog->IsModal() && dialog->IsShown())
+                parent = dialog;
+        if (!parent)
+            parent = ActiveParent();
         return EditEntrant(entrantIndex, focus, before, true, parent) != 0;
     });
 }

@@ -5,9 +5,10 @@
 #include "app/Commands.h"
 #include "app/ui/StatusDlg.h"
 #include "platform/ui/MyListCtrl.h"
+#include "scoring/ui/Leader.h"
 #include "scoring/ui/ScoreDlg.h"
-#include "scoring/ui/ScoreEnter.h"
 #include "setup/ui/EntrantDlg.h"
+#include "setup/ui/NameDlg.h"
 #include "support/ui/AppTesting.h"
 #include "support/ui/UserSteps.h"
 
@@ -15,6 +16,7 @@
 #include "platform/ui/TextWx.h"
 
 #include <wx/display.h>
+#include <wx/textctrl.h>
 
 #include <cstdlib>
 
@@ -29,6 +31,8 @@ protected:
     }
 };
 
+// The Register list opened from the main window after the score list (with
+// its leader board) was used: centred on the main window, with the keyboard.
 TEST_F(ListWindowsTest, RegisterAfterTheScoreListOpensOverTheMainWindow)
 {
     const std::string path = WriteMeet("cup.qvm", "Cup");
@@ -41,14 +45,8 @@ TEST_F(ListWindowsTest, RegisterAfterTheScoreListOpensOverTheMainWindow)
     bool scores = false;
     WhenModal<CScoreDlg>([&](CScoreDlg& dlg) {
         scores = true;
-        Settle(300);
-        Type("11");
-        WhenModal<CScoreEnter>([](CScoreEnter& entry) {
-            WaitActive(&entry);
-            Escape();
-        });
-        Enter();
-        Settle(300);
+        WaitUntil([&] { return dlg.LeaderBoard() != nullptr; });
+        Settle(200);
         PressButton(dlg, wxID_OK);
     });
     Command(ID_SCORES);
@@ -68,6 +66,47 @@ TEST_F(ListWindowsTest, RegisterAfterTheScoreListOpensOverTheMainWindow)
     });
     Command(ID_REGISTER);
     EXPECT_TRUE(registered);
+}
+
+// The score list's Register button opens the one-person form over the score
+// list, centred on it, with the keyboard. It used to open over whatever
+// window held the focus, which was the leader board beside the list: at the
+// screen's corner, over the main window's menu.
+TEST_F(ListWindowsTest, RegisterFromTheScoreListOpensTheFormOverTheList)
+{
+    const std::string path = WriteMeet("cup.qvm", "Cup");
+    ASSERT_TRUE(Start());
+    ASSERT_NE(OpenMeet(path), nullptr);
+    ASSERT_TRUE(WaitActive(m_app->MainFrame()));
+    m_prompter.Expect(238, Answer::Ok);   // "No events scheduled for today."
+    bool formShown = false;
+    WhenModal<CScoreDlg>([&](CScoreDlg& dlg) {
+        ASSERT_TRUE(WaitUntil([&] { return dlg.LeaderBoard() != nullptr; }));
+        CLeader& board = *dlg.LeaderBoard();
+        // The board in the screen's corner, where it first opens.
+        board.Move(0, 0);
+        dlg.Model().SelectRow(0);
+        dlg.Sync();
+        ClickOn(board);   // the board holds the focus, as it does after it opens
+        ASSERT_EQ(wxGetTopLevelParent(Focused()), &board);
+        WhenModal<CNameDlg>([&](CNameDlg& form) {
+            formShown = true;
+            EXPECT_TRUE(WaitActive(&form)) << "the form has the keyboard";
+            Settle(200);
+            EXPECT_EQ(form.GetParent(), &dlg) << "the form belongs to the score list";
+            EXPECT_TRUE(StackedAbove(&form, &dlg));
+            const wxRect p = dlg.GetScreenRect();
+            const wxRect r = form.GetScreenRect();
+            EXPECT_LE(std::abs(r.x + r.width / 2 - (p.x + p.width / 2)), 40) << "centred on the list";
+            EXPECT_LE(std::abs(r.y + r.height / 2 - (p.y + p.height / 2)), 40);
+            Escape();
+        });
+        PressButton(dlg, IDC_SL_REGISTER);
+        Settle(200);
+        PressButton(dlg, wxID_OK);
+    });
+    Command(ID_SCORES);
+    EXPECT_TRUE(formShown);
 }
 
 // Five events: the window grows until its two TOTAL rows are in view (it
