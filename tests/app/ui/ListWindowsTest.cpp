@@ -1,6 +1,7 @@
 // The lists opened from the main window over a started program, as a person
-// opens them: the Register list after the score list was used, and the
-// Status window of a meet with several events.
+// opens them: the Register list after the score list was used, the
+// one-person form from the score list's Register button, and the Status
+// window of a meet with several events.
 
 #include "app/Commands.h"
 #include "app/ui/StatusDlg.h"
