@@ -163,6 +163,12 @@ std::string JudgeValueText(double x)
     return FormatC("%.*f", ScaleDecimals[ClampScale(JudgeScaleIndex)], RoundJudgeValue(x));
 }
 
+std::string ShownJudgeText(double x)
+{
+    // A judge without a mark (-1) shows an empty field.
+    return x < 0 ? std::string() : JudgeValueText(x);
+}
+
 JudgeEntry ReadJudgeEntry(std::string_view text)
 {
     JudgeEntry entry;
@@ -242,7 +248,8 @@ bool CScoreEntryModel::Open(int entrantIndex, int focusItem)
         m_texts[IDC_SE_TIME] = m_score->JumpCodes;
         break;
     case KindMoguls:
-        m_texts[IDC_SE_TIME] = TrimLeft(RunTimeText(m_score->TimeOrJump, 0));
+        // No time yet (-1) is an empty field, not the time's status code.
+        m_texts[IDC_SE_TIME] = m_score->TimeOrJump > 0 ? TrimLeft(RunTimeText(m_score->TimeOrJump, 0)) : "";
         m_air = m_score->Air;
         m_texts[IDC_SE_JUMPS] = m_score->JumpCodes;
         break;
@@ -421,7 +428,7 @@ void CScoreEntryModel::RefreshJudgeTexts()
             m_texts[edit] = m_formulas[size_t(s)];
             m_texts[ScoreEntryValueLabels[s]] = JudgeValueText(m_values[size_t(s)]);
         } else {
-            m_texts[edit] = JudgeValueText(m_values[size_t(s)]);
+            m_texts[edit] = ShownJudgeText(m_values[size_t(s)]);
             m_texts[ScoreEntryValueLabels[s]] = "";
         }
         m_checkedText[size_t(s)] = m_texts[edit];
@@ -619,6 +626,16 @@ void CScoreEntryModel::JudgeLostFocus(int slot)
     // focus went by.
     if (typed == m_checkedText[size_t(slot)])
         return;
+    // An emptied field takes the judge's mark away again, as it shows a
+    // judge without one.
+    if (typed.find_first_not_of(' ') == std::string::npos) {
+        m_values[size_t(slot)] = -1;
+        m_formulas[size_t(slot)].clear();
+        m_texts[edit] = "";
+        m_texts[ScoreEntryValueLabels[slot]] = "";
+        m_checkedText[size_t(slot)] = "";
+        return;
+    }
     m_checking = edit;
 
     const JudgeEntry entry = ReadJudgeEntry(typed);
@@ -908,7 +925,7 @@ void CScoreEntryModel::StatusClicked(int index)
     if (m_status == 0 && !m_featuresMode && m_values[0] < 0) {
         m_values[0] = -1;
         if (m_formulas[0].empty()) {
-            m_texts[IDC_SE_JUDGE1] = JudgeValueText(-1);
+            m_texts[IDC_SE_JUDGE1] = ShownJudgeText(-1);
             m_checkedText[0] = m_texts[IDC_SE_JUDGE1];
         }
     }
@@ -936,7 +953,7 @@ void CScoreEntryModel::ClearClicked()
         m_air[1] = MogulAirRecord{};
         m_texts[IDC_SE_AIR1] = "";
         m_texts[IDC_SE_AIR2] = "";
-        m_texts[IDC_SE_TIME] = "-1";
+        m_texts[IDC_SE_TIME] = "";
         m_texts[IDC_SE_JUMPS] = "";
     }
     RefreshJudgeTexts();

@@ -109,6 +109,8 @@ double JudgeLimit(int box);
 double RoundJudgeValue(double x);
 // The rounded value with the scale's decimals ("7.5", "85").
 std::string JudgeValueText(double x);
+// The judge field's text for a slot value: empty for a judge without a mark.
+std::string ShownJudgeText(double x);
 
 // ---------------------------------------------------------------------------
 // Reading one judge's entry

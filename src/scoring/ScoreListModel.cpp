@@ -189,7 +189,9 @@ ScoreRowCells BuildScoreRow(Entrant& entrant)
             cells[1] = CellText(pairLabel);
         break;
     case KindMoguls:
-        cells[3] = CellText(RunTimeText(score.TimeOrJump, 0));
+        // A run without a time shows the list's "--", not the time's
+        // status code.
+        cells[3] = CellText(score.TimeOrJump > 0 ? RunTimeText(score.TimeOrJump, 0) : std::string());
         cells[11] = CellText(score.JumpCodes);
         break;
     case KindDuals:
@@ -204,10 +206,16 @@ ScoreRowCells BuildScoreRow(Entrant& entrant)
     const int g2 = std::clamp(JudgeGroup2, 0, kMaxJudges - g1);
     for (int j = 0; j < g1; ++j)
         cells[size_t(4 + j)] = CellScoreText(f.Judge1, score.JudgeValues[size_t(j)]);
+    // Recalculating gives a moguls air judge the points of no jumps, 0, also
+    // on a run nobody has scored yet: such a run shows "--" there, as in
+    // every other judge's cell, before a save and after the meet is read.
+    const bool unscored = score.Status == 0 && score.Total > -1.5 && score.Total < -0.5;
     for (int j = 0; j < g2; ++j) {
         std::string air = AirScoreText(j == 1, score);
-        cells[size_t(4 + g1 + j)] =
-            air.empty() ? CellScoreText(f.Judge2, score.JudgeValues[size_t(g1 + j)]) : air;
+        const double value = score.JudgeValues[size_t(g1 + j)];
+        if (air.empty() && kind == KindMoguls && unscored && value <= 0)
+            air = CellText(std::string());
+        cells[size_t(4 + g1 + j)] = air.empty() ? CellScoreText(f.Judge2, value) : air;
     }
     for (int c = 4 + g1 + g2; c <= 10; ++c)
         cells[size_t(c)] = " ";

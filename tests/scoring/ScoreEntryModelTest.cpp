@@ -208,10 +208,18 @@ TEST_F(ScoreEntryTest, PassingThroughAnUnmarkedJudgeKeepsItUnmarked)
     // with a judge not entered came out scored.
     Event(KindAerials, 3);
     Skier("Ann", 1);
+    // The field of a judge without a mark is empty, not the stored -1.
     auto m = Opened(0, 1);
-    EXPECT_EQ(m->Text(ScoreEntryJudgeEdits[1]), "-1.0");
+    EXPECT_EQ(m->Text(ScoreEntryJudgeEdits[1]), "");
     m->JudgeLostFocus(1);
     EXPECT_DOUBLE_EQ(m->SlotValue(1), -1);
+    EXPECT_THAT(m_prompter.Shown(), IsEmpty());
+    // A mark typed and then erased leaves the judge without a mark again.
+    Type(*m, 1, "6.5");
+    EXPECT_DOUBLE_EQ(m->SlotValue(1), 6.5);
+    Type(*m, 1, "");
+    EXPECT_DOUBLE_EQ(m->SlotValue(1), -1);
+    EXPECT_EQ(m->Text(ScoreEntryJudgeEdits[1]), "");
     EXPECT_THAT(m_prompter.Shown(), IsEmpty());
 }
 
@@ -681,8 +689,8 @@ TEST_F(ScoreEntryTest, ClearEmptiesEveryMark)
     m->ClearClicked();
     for (int s = 0; s < 7; ++s)
         EXPECT_DOUBLE_EQ(m->SlotValue(s), -1);
-    EXPECT_EQ(m->Text(IDC_SE_JUDGE1), "-1.0");
-    EXPECT_EQ(m->Text(IDC_SE_TIME), "-1");
+    EXPECT_EQ(m->Text(IDC_SE_JUDGE1), "") << "no mark shows as an empty field";
+    EXPECT_EQ(m->Text(IDC_SE_TIME), "");
     EXPECT_EQ(m->Text(IDC_SE_JUMPS), "");
     EXPECT_EQ(m->Text(IDC_SE_AIR1), "");
     EXPECT_TRUE(m->AirRecord(0).IsEmpty());

@@ -1,7 +1,6 @@
 #include "scoring/ui/Leader.h"
 
 #include "meet/Quorvia.h"
-#include "platform/ui/InputGroup.h"
 #include "platform/ui/MyListCtrl.h"
 #include "platform/ui/TextWx.h"
 #include "resources/UiTexts.h"
@@ -11,6 +10,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,8 +26,12 @@ CMyListCtrl* MakeList(wxWindow* parent, int id, const char* const* headers, cons
         // Numbers right, the group and the name left (the group is right
         // in the list of the entrant just entered).
         const bool right = c < 3 || (c == 3 && leftIsRight);
-        list->InsertColumn(c, ToWx(headers[lang + c]), right ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
-                           parent->FromDIP(widths[c]));
+        // Never narrower than its header: the French ones are longer.
+        const wxString header = ToWx(headers[lang + c]);
+        const int width = header.empty() ? parent->FromDIP(widths[c])
+                                         : std::max(parent->FromDIP(widths[c]),
+                                                    list->GetTextExtent(header).x + parent->FromDIP(16));
+        list->InsertColumn(c, header, right ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, width);
     }
     return list;
 }
@@ -35,6 +40,37 @@ CMyListCtrl* MakeList(wxWindow* parent, int id, const char* const* headers, cons
 bool OnSomeDisplay(const WindowRect& r)
 {
     return wxDisplay::GetFromPoint(wxPoint(r.X + 10, r.Y + 10)) != wxNOT_FOUND;
+}
+
+wxRect WorkAreaOf(wxWindow& window)
+{
+    const int display = wxDisplay::GetFromWindow(&window);
+    return wxDisplay(unsigned(display == wxNOT_FOUND ? 0 : display)).GetClientArea();
+}
+
+// Where a board of that size goes first: below the list, above it, to its
+// right or its left, wherever the screen has room, so that it covers none
+// of the list's boxes, buttons and rows. A screen with room on no side gets
+// the board at its bottom edge, over the list's last rows rather than its
+// first. The window manager's title bar comes on top of the size.
+wxPoint BesideOwner(const wxRect& owner, wxSize size, const wxRect& area)
+{
+    const int gap = 8;
+    const int frame = 30;
+    const int width = size.x + gap;
+    const int height = size.y + frame + gap;
+    const auto clampX = [&](int x) { return std::clamp(x, area.x, std::max(area.x, area.GetRight() - size.x)); };
+    const auto clampY = [&](int y) { return std::clamp(y, area.y + frame, std::max(area.y + frame, area.GetBottom() - size.y)); };
+    const int centredX = clampX(owner.x + (owner.width - size.x) / 2);
+    if (owner.GetBottom() + height <= area.GetBottom())
+        return {centredX, owner.GetBottom() + gap + frame};
+    if (owner.y - height >= area.y)
+        return {centredX, owner.y - height + frame};
+    if (owner.GetRight() + width <= area.GetRight())
+        return {owner.GetRight() + gap, clampY(owner.y)};
+    if (owner.x - width >= area.x)
+        return {owner.x - width, clampY(owner.y)};
+    return {centredX, clampY(area.GetBottom() - size.y)};
 }
 
 } // namespace
@@ -85,7 +121,7 @@ CLeader::CLeader(wxWindow* parent, std::function<void()> onWatch, std::function<
     if (!LeaderBoardRect.IsEmpty() && OnSomeDisplay(LeaderBoardRect))
         SetSize(LeaderBoardRect.X, LeaderBoardRect.Y, size.x, std::max(size.y, LeaderBoardRect.Height));
     else if (parent)
-        SetPosition(parent->GetScreenRect().GetTopRight() - wxPoint(size.x, 0));
+        SetPosition(BesideOwner(parent->GetScreenRect(), size, WorkAreaOf(*parent)));
     Layout();
 
     m_model.SetChangedHandler([this] { Refresh(); });
@@ -94,9 +130,6 @@ CLeader::CLeader(wxWindow* parent, std::function<void()> onWatch, std::function<
     watch->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Watch(); });
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CloseBoard(); });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseBoard(); });
-    // The score list runs modal beside the board; the board still takes
-    // clicks and keys.
-    TakeInputBesideModalDialogs(*this);
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
         if (e.GetKeyCode() == WXK_ESCAPE)
             CloseBoard();
@@ -181,5 +214,5 @@ void CLeader::Reopen()
     m_closed = false;
     if (!LeaderBoardRect.IsEmpty() && OnSomeDisplay(LeaderBoardRect))
         SetSize(LeaderBoardRect.X, LeaderBoardRect.Y, GetSize().x, std::max(GetMinSize().y, LeaderBoardRect.Height));
-    Show();
+    ShowWithoutActivating();
 }

@@ -6,6 +6,7 @@
 #include "platform/ProgramSettings.h"
 #include "platform/ui/MyListCtrl.h"
 #include "platform/ui/TextWx.h"
+#include "platform/ui/WholeLayout.h"
 #include "platform/ui/WxPrompter.h"
 #include "resources/UiTexts.h"
 #include "scoring/DualEntryModel.h"
@@ -16,11 +17,14 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/display.h>
+#include <wx/evtloop.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+
+#include <chrono>
 
 namespace {
 
@@ -77,12 +81,23 @@ CScoreDlg::CScoreDlg(wxWindow* parent, CDocumentController& document)
 
     // The board is a window of its own: made once the dialog shows, so the
     // modal loop does not disable it with the other windows.
+    // The window manager frames the window after it shows and may take the
+    // frame out of the size the layout needs: the list grows back while it
+    // settles, before anybody could have made it smaller on purpose.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        if (m_shownAt && std::chrono::steady_clock::now() - *m_shownAt < std::chrono::seconds(2))
+            CallAfter([this] { GrowToWholeLayout(*this); });
+    });
     Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
         e.Skip();
+        if (e.IsShown() && !m_shownAt)
+            m_shownAt = std::chrono::steady_clock::now();
         if (e.IsShown() && !m_leaderOpened)
             CallAfter([this] {
                 if (m_leaderOpened)
                     return;
+                GrowToWholeLayout(*this);
                 OpenLeaderBoard();
                 Command([this] { m_model.ShowLastBibsOnLeaderBoard(); });
                 Sync();
@@ -442,7 +457,8 @@ void CScoreDlg::OpenLeaderBoard()
                 Sync();
             },
             [this] { LeaderBoardClosed(); });
-        m_board->Show();
+        // The keys stay with the list: the board only shows what happens.
+        m_board->ShowWithoutActivating();
     } else {
         m_board->Reopen();
     }
@@ -451,6 +467,33 @@ void CScoreDlg::OpenLeaderBoard()
 }
 
 void CScoreDlg::LeaderBoardClosed() { m_model.DetachLeaderBoard(); }
+
+int CScoreDlg::ShowModal()
+{
+    // The other windows of the program are disabled as under any modal
+    // dialog; the board, made once the list shows, is not among them. The
+    // toolkit's own modal hold would keep the board's clicks and keys from
+    // it, and moving the board out of that hold took the list's keys away.
+    wxWindowDisabler others(this);
+    wxGUIEventLoop loop;
+    m_loop = &loop;
+    SetReturnCode(0);
+    Show();
+    Raise();
+    loop.Run();
+    m_loop = nullptr;
+    Hide();
+    return GetReturnCode();
+}
+
+void CScoreDlg::EndModal(int code)
+{
+    SetReturnCode(code);
+    if (m_loop)
+        m_loop->ScheduleExit(code);
+    m_loop = nullptr;
+    Hide();
+}
 
 void CScoreDlg::OnClose()
 {

@@ -9,12 +9,15 @@
 
 #include <wx/dialog.h>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 
 class CDocumentController;
 class CLeader;
 class CMyListCtrl;
 class wxButton;
+class wxGUIEventLoop;
 class wxChoice;
 class wxSlider;
 class wxStaticBoxSizer;
@@ -25,6 +28,13 @@ class CScoreDlg final : public wxDialog, public IScoreListHost {
 public:
     CScoreDlg(wxWindow* parent, CDocumentController& document);
     ~CScoreDlg() override;
+
+    // Modal as far as the rest of the program goes, without the toolkit's
+    // hold on input: the leader board beside the list takes clicks and keys
+    // too, and a dialog opened over the list still holds both.
+    int ShowModal() override;
+    void EndModal(int code) override;
+    bool IsModal() const override { return m_loop != nullptr; }
 
     CScoreListModel& Model() { return m_model; }
     CMyListCtrl& List() { return *m_list; }
@@ -75,6 +85,8 @@ private:
     int m_shownRuns = -1;
     bool m_leaderOpened = false;
     bool m_reselect = false;        // the rows were rebuilt: select the model's row again
+    wxGUIEventLoop* m_loop = nullptr;   // while the list runs modal
+    std::optional<std::chrono::steady_clock::time_point> m_shownAt;
 };
 
 // Runs the score list modally over the document.

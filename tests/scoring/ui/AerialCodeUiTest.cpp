@@ -76,9 +76,10 @@ TEST_F(AerialCodeUiTest, LeavingARefusedCodeShowsOneMessageAndComesBack)
     EXPECT_TRUE(ran);
 }
 
-// Not yet mended: after the refusal the third judge's box shows -1.0
-// instead of the 9.0 typed there.
-TEST_F(AerialCodeUiTest, DISABLED_OkWithARefusedCodeStoresNothingAndStaysOpen)
+// The marks typed before the refused code stay as typed: the third judge's
+// box used to show -1.0 instead of the 9.0 typed there, as the keys landed
+// in a box that held the unmarked judge's -1.0.
+TEST_F(AerialCodeUiTest, OkWithARefusedCodeStoresNothingAndStaysOpen)
 {
     m_prompter.AnswerOthers(Answer::Ok);
     bool ran = false;

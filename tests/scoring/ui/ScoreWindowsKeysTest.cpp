@@ -1,0 +1,267 @@
+// The score list, its leader board and the score entry windows used as a
+// person uses them, over a maximised main window: real keys and clicks,
+// where each window opens, whether anything is cut off or covered, what an
+// unscored run shows, and the Tab walk through every field of each entry.
+
+#include "scoring/ui/ScoreDlg.h"
+
+#include "document/Document.h"
+#include "document/MeetFile.h"
+#include "app/Startup.h"
+#include "platform/ResourceLibrary.h"
+#include "platform/ui/MyListCtrl.h"
+#include "platform/ui/TextWx.h"
+#include "scoring/DualBracket.h"
+#include "scoring/JudgePanel.h"
+#include "scoring/ScoreEntryModel.h"
+#include "scoring/ui/Leader.h"
+#include "scoring/ui/ScoreDuals.h"
+#include "scoring/ui/ScoreEnter.h"
+#include "support/MeetFixture.h"
+#include "support/ui/UiTesting.h"
+#include "support/ui/UserSteps.h"
+
+#include <gmock/gmock.h>
+
+#include <wx/button.h>
+#include <wx/display.h>
+#include <wx/sizer.h>
+#include <wx/frame.h>
+#include <wx/listctrl.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CNoDocumentHost final : public IDocumentHost {
+public:
+    std::string AskSavePath(const std::string&) override { return {}; }
+    bool RunAutoSaveDialog(AutoSaveValues&) override { return false; }
+};
+
+std::string Cell(wxListCtrl& list, int row, int column) { return FromWx(list.GetItemText(row, column)); }
+
+std::string Describe(const wxRect& r)
+{
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x"
+           + std::to_string(r.height);
+}
+
+// The part of the screen a window may use (the desktop's panels left out).
+wxRect WorkArea(wxWindow& window)
+{
+    const int d = wxDisplay::GetFromWindow(&window);
+    return wxDisplay(unsigned(d == wxNOT_FOUND ? 0 : d)).GetClientArea();
+}
+
+// Every control shown in the window lies inside its client area and is not
+// cut below the size its text needs.
+void ExpectNothingCutOff(wxWindow& top)
+{
+    const wxRect client(top.ClientToScreen(wxPoint(0, 0)), top.GetClientSize());
+    std::function<void(wxWindow&)> visit = [&](wxWindow& w) {
+        for (wxWindow* child : w.GetChildren()) {
+            if (!child->IsShown() || child->IsTopLevel())
+                continue;
+            const wxRect r = child->GetScreenRect();
+            if (r.width > 0 && r.height > 0) {
+                EXPECT_TRUE(client.Contains(r))
+                    << "control " << child->GetId() << " '" << child->GetLabel().utf8_str() << "' at "
+                    << Describe(r) << " outside " << Describe(client);
+            }
+            // A label or a button squeezed below the size its text needs.
+            if ((dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child)) && !child->GetLabel().empty()) {
+                const wxSize best = child->GetBestSize();
+                EXPECT_TRUE(r.width + 1 >= best.x && r.height + 1 >= best.y)
+                    << "'" << child->GetLabel().utf8_str() << "' cut to " << Describe(r) << " of "
+                    << best.x << "x" << best.y;
+            }
+            visit(*child);
+        }
+    };
+    visit(top);
+}
+
+// A list whose columns all show without scrolling sideways.
+void ExpectColumnsFit(wxListCtrl& list)
+{
+    int total = 0;
+    for (int c = 0; c < list.GetColumnCount(); ++c)
+        total += list.GetColumnWidth(c);
+    EXPECT_LE(total, list.GetClientSize().x) << "the last columns are cut off";
+}
+
+// A column header whose text shows whole.
+void ExpectHeadersWhole(wxListCtrl& list)
+{
+    for (int c = 0; c < list.GetColumnCount(); ++c) {
+        wxListItem item;
+        item.SetMask(wxLIST_MASK_TEXT);
+        list.GetColumn(c, item);
+        const int width = list.GetColumnWidth(c);
+        if (width == 0 || item.GetText().empty())
+            continue;
+        EXPECT_GE(width, list.GetTextExtent(item.GetText()).x + 8)
+            << "header '" << item.GetText().utf8_str() << "' clipped";
+    }
+}
+
+class ScoreWindowsKeysTest : public MeetFixture {
+protected:
+    ScoreWindowsKeysTest() : m_clock(2027, 3, 14), m_useClock(m_clock)
+    {
+        EnsureWxApp();
+        ResetScoreEntryState();
+        DecimalHintPending = false;
+        SingleJumpHintPending = false;
+        FillPlacePointsTable();
+        ClearDualFinalists();
+        ChangesBeforeSave = 0;
+        ScoreSortChoice = 0;
+        ScoreListRect = {};
+        LeaderBoardRect = {};
+        LeaderBoardSex = 'F';
+        LeaderBoardRow = 100;
+        InstallScoreEntryDialogs();
+        // The main window the list opens over, maximised as the program has it.
+        m_main = new wxFrame(nullptr, wxID_ANY, "Quorvia");
+        m_main->Maximize();
+        m_main->Show();
+        WaitActive(m_main);
+        Settle(100);
+    }
+    ~ScoreWindowsKeysTest() override
+    {
+        ResetScoreEntryState();
+        ScoreSortChoice = 2;
+        ScoreListRect = {};
+        LeaderBoardRect = {};
+        LeaderBoardSex = 'F';
+        LeaderBoardRow = 100;
+        ChangesBeforeSave = 5;
+        m_doc.SetModifiedFlag(false);
+        m_main->Destroy();
+        wxTheApp->ProcessIdle();
+        if (UiLanguage == 1) {
+            ReleaseFrenchLibrary();
+            UiLanguage = 0;
+        }
+    }
+
+    static int TodayEvent(int kind, int judges)
+    {
+        const int e = AddTestEvent(kind, judges);
+        MeetEvent& ev = MeetEvents[size_t(e)];
+        ev.DateMonth = 3;
+        ev.DateDay = 14;
+        ev.DateYear = 27;
+        ev.PaceFemale = ev.PaceMale = 25;
+        return e;
+    }
+    static Entrant& Skier(const std::string& name, int bib, char sex, int event)
+    {
+        Entrant& s = AddTestEntrant(name, bib, sex);
+        RegisterTestEntrant(s, event);
+        return s;
+    }
+
+    // A moguls event of five judges (three for turns, two for airs) with
+    // a field of skiers, the widest list the program shows.
+    int MogulsField()
+    {
+        const int e = TodayEvent(KindMoguls, 5);
+        MeetEvents[size_t(e)].SplitEvent = true;
+        const char* names[] = {"ABERNOOK,Tilda", "BRANDT-OSTERHOLM,Oskar", "CALLOWAY,Rue", "ELLSWORTH,Juno",
+                               "FAIRWEATHER,Constance", "GUNDERSEN,Ingrid", "HOLLOWAY,Pip", "IVERSEN,Magnus"};
+        int bib = 101;
+        for (const char* n : names) {
+            Skier(n, bib, bib % 2 ? 'F' : 'M', e);
+            ++bib;
+        }
+        return e;
+    }
+
+    void French()
+    {
+        ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        UiLanguage = 1;
+    }
+
+    CNoDocumentHost m_host;
+    CDocumentController m_doc{m_host};
+    CFixedClock m_clock;
+    CScopedClock m_useClock;
+    wxFrame* m_main = nullptr;
+};
+
+// The list used to open at the screen's corner cut off at its Close button
+// and its "Left" column, with the leader board over its Find Bib, Event and
+// Run boxes and its first row.
+TEST_F(ScoreWindowsKeysTest, TheListOpensWholeOverItsParentAndTheBoardCoversNoneOfIt)
+{
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        ClearMeet();
+        if (language == 1)
+            French();
+        MogulsField();
+        const std::string suffix = language ? "-fr.png" : "-en.png";
+        bool ran = false;
+        WhenModal<CScoreDlg>([&](CScoreDlg& dlg) {
+            ran = true;
+            EXPECT_TRUE(WaitActive(&dlg)) << "the list opens on top and has the keys";
+            ASSERT_TRUE(WaitUntil([&] { return dlg.LeaderBoard() && dlg.LeaderBoard()->IsShownOnScreen(); }));
+            CLeader& board = *dlg.LeaderBoard();
+            Settle(300);
+            const wxRect area = WorkArea(dlg);
+            const wxRect list = dlg.GetScreenRect();
+            EXPECT_TRUE(area.Contains(list)) << Describe(list) << " not inside " << Describe(area);
+            const wxPoint parentCentre = m_main->GetScreenRect().GetPosition()
+                                         + wxPoint(m_main->GetSize().x / 2, m_main->GetSize().y / 2);
+            const wxPoint centre = list.GetPosition() + wxPoint(list.width / 2, list.height / 2);
+            EXPECT_LE(std::abs(centre.x - parentCentre.x), 40) << "centred on the main window";
+            ExpectNothingCutOff(dlg);
+            ExpectColumnsFit(dlg.List());
+            EXPECT_EQ(FocusedId(), IDC_SL_FIND);
+
+            const wxRect boardRect = board.GetScreenRect();
+            EXPECT_TRUE(area.Contains(boardRect)) << Describe(boardRect);
+            for (int id : {int(IDC_SL_FIND), int(IDC_SL_EVENT), int(IDC_SL_RUN), int(IDC_SL_SORT), int(wxID_OK)}) {
+                EXPECT_FALSE(boardRect.Intersects(dlg.FindWindow(id)->GetScreenRect()))
+                    << "the board covers control " << id;
+            }
+            wxRect firstRows = dlg.List().GetScreenRect();
+            firstRows.height = std::min(firstRows.height, dlg.List().GetCharHeight() * 6);
+            EXPECT_FALSE(boardRect.Intersects(firstRows)) << "the board covers the list's first rows";
+            ExpectNothingCutOff(board);
+            ExpectHeadersWhole(board.Leaders());
+            ExpectHeadersWhole(board.Changed());
+
+            Screenshot(dlg, "score-list" + suffix);
+            Screenshot(board, "leader-board" + suffix);
+            // The picture raised the board: the list takes the keys again at a click.
+            ClickOn(*dlg.FindWindow(IDC_SL_FIND));
+            EXPECT_TRUE(WaitActive(&dlg));
+            Escape();
+            EXPECT_TRUE(WaitUntil([&] { return !dlg.IsModal(); })) << "Esc closes the list";
+            if (dlg.IsModal())
+                dlg.EndModal(wxID_OK);
+        });
+        RunScoreDialog(m_main, m_doc);
+        EXPECT_TRUE(ran);
+        if (language == 1) {
+            ReleaseFrenchLibrary();
+            UiLanguage = 0;
+        }
+        ScoreListRect = {};
+        LeaderBoardRect = {};
+    }
+}
+
+} // namespace
+
