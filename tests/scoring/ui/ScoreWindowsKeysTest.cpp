@@ -13,6 +13,7 @@
 #include "platform/ui/TextWx.h"
 #include "scoring/DualBracket.h"
 #include "scoring/JudgePanel.h"
+#include "scoring/Recalc.h"
 #include "scoring/ScoreEntryModel.h"
 #include "scoring/ui/Leader.h"
 #include "scoring/ui/ScoreDuals.h"
@@ -20,6 +21,7 @@
 #include "support/MeetFixture.h"
 #include "support/ui/UiTesting.h"
 #include "support/ui/UserSteps.h"
+#include "setup/ui/RegisterUiTesting.h"
 
 #include <gmock/gmock.h>
 
@@ -33,6 +35,7 @@
 #include <wx/textctrl.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -183,6 +186,8 @@ protected:
             Skier(n, bib, bib % 2 ? 'F' : 'M', e);
             ++bib;
         }
+        // As the program has it after reading a meet: every run computed.
+        RecalcAllEvents();
         return e;
     }
 
@@ -261,6 +266,64 @@ TEST_F(ScoreWindowsKeysTest, TheListOpensWholeOverItsParentAndTheBoardCoversNone
         ScoreListRect = {};
         LeaderBoardRect = {};
     }
+}
+
+// A run nobody has scored shows "--" in the list and empty fields in the
+// entry, before a save and after the meet is read again: it used to show
+// the time's "dns", the air judges' "0.00" once recalculated, and "-1.0" in
+// the judges' boxes with Correct as the run's status.
+TEST_F(ScoreWindowsKeysTest, AnUnscoredRunShowsNoInternalValues)
+{
+    const int e = MogulsField();
+    ASSERT_EQ(MeetEvents[size_t(e)].Judges, 5);
+    const auto expectUnscoredRow = [](CScoreDlg& dlg) {
+        CMyListCtrl& list = dlg.List();
+        ASSERT_GT(list.GetItemCount(), 0);
+        EXPECT_EQ(Cell(list, 0, 0), "101");
+        for (int c : {3, 4, 5, 6, 7, 8, 12, 13})
+            EXPECT_EQ(Cell(list, 0, c), "--") << "column " << c;
+    };
+    const auto lookAtBib101 = [&](CScoreDlg& dlg) {
+        ASSERT_TRUE(WaitActive(&dlg));
+        expectUnscoredRow(dlg);
+        Type("101");
+        bool entered = false;
+        // Opened while this step still runs: found by a timer, not a queued call.
+        WhenOpen<CScoreEnter>([&](CScoreEnter& entry) {
+            entered = true;
+            EXPECT_TRUE(WaitActive(&entry));
+            const auto text = [&](int id) { return FromWx(static_cast<wxTextCtrl*>(entry.FindWindow(id))->GetValue()); };
+            EXPECT_EQ(text(IDC_SE_TIME), "");
+            for (int s = 0; s < 3; ++s)
+                EXPECT_EQ(text(ScoreEntryJudgeEdits[s]), "") << "judge " << s + 1;
+            EXPECT_EQ(text(IDC_SE_AIR1), "");
+            EXPECT_EQ(text(IDC_SE_AIR2), "");
+            EXPECT_TRUE(static_cast<wxRadioButton*>(entry.FindWindow(IDC_SE_OK_STATUS))->GetValue());
+            Screenshot(entry, std::string("score-entry-unscored") + (UiLanguage ? "-fr.png" : "-en.png"));
+            Escape();
+            EXPECT_TRUE(WaitUntil([&] { return !entry.IsModal(); })) << "Esc cancels the entry";
+            if (entry.IsModal())
+                entry.EndModal(wxID_CANCEL);
+        });
+        Enter();
+        EXPECT_TRUE(WaitUntil([&] { return entered; }));
+        expectUnscoredRow(dlg);
+        Escape();
+        if (dlg.IsModal())
+            dlg.EndModal(wxID_OK);
+    };
+    WhenModal<CScoreDlg>(lookAtBib101);
+    RunScoreDialog(m_main, m_doc);
+    EXPECT_DOUBLE_EQ(EntrantTable[0]->ScoreAt(e, 0)->Total, -1) << "Esc stored nothing";
+
+    const std::filesystem::path file = std::filesystem::temp_directory_path()
+                                       / ("qv-unscored-" + std::to_string(getpid()) + ".qvm");
+    ASSERT_TRUE(SaveMeetFile(file.string()));
+    ClearMeet();
+    ASSERT_EQ(LoadMeetFile(file.string()), MeetReadResult::Read);
+    std::filesystem::remove(file);
+    WhenModal<CScoreDlg>(lookAtBib101);
+    RunScoreDialog(m_main, m_doc);
 }
 
 } // namespace
