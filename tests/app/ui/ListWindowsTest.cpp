@@ -43,8 +43,6 @@ TEST_F(ListWindowsTest, RegisterAfterTheScoreListOpensOverTheMainWindow)
     ASSERT_TRUE(WaitActive(frame));
 
     m_prompter.Expect(238, Answer::Ok);   // "No events scheduled for today."
-    // The meet's skiers are in no event: bib 11 and Enter ask for the form.
-    m_prompter.Expect(21, Answer::Cancel);
     bool scores = false;
     WhenModal<CScoreDlg>([&](CScoreDlg& dlg) {
         scores = true;
