@@ -510,6 +510,9 @@ TEST_F(CEntrantDlgTest, Screenshots)
         list->Show();
         list->SetFindText("call");
         shoot(*list, "register" + suffix);
+        list->SetMode(RegisterSpreadsheetMode);
+        shoot(*list, "register-sheet" + suffix);
+        list->SetMode(RegisterFormMode);
 
         CEntrantModel model(2);
         auto* form = new CNameDlg(nullptr, model);
