@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -70,7 +71,16 @@ bool IsUnscoredRun(RunScore& computed)
 
 } // namespace
 
-void RecalcRun(int event, int run)
+namespace {
+
+// Computes one run of the event for every entrant. freshUnscored, when
+// given, holds for each entrant whether a run of the event without a record
+// has already been computed and held nothing. Such a run reads only its own
+// fresh record, so every other run without a record computes the same
+// nothing; what it leaves in the entrant (the event result and points) the
+// event's last run writes again. So, but for the last run, those runs are
+// skipped: an entrant not in the event costs one run or two, not nine.
+void RecalcRunOf(int event, int run, std::vector<unsigned char>* freshUnscored, bool lastRun)
 {
     const int remembered = CurrentEvent >= 0 && CurrentEvent < EventCount ? CurrentEvent : 0;
     SetCurrentEvent(event, kSource, __LINE__);
@@ -85,8 +95,10 @@ void RecalcRun(int event, int run)
     }
     for (int i = 0; i < EntrantCount; ++i) {
         Entrant& e = *EntrantTable[size_t(i)];
-        JumpCheckSkierName = e.Name;
         auto& stored = e.Scores[size_t(event * kRunsPerEvent + run)];
+        if (!stored && !lastRun && freshUnscored && (*freshUnscored)[size_t(i)])
+            continue;
+        JumpCheckSkierName = e.Name;
         if (stored) {
             ComputeRunScore(e, *stored);
             continue;
@@ -97,6 +109,8 @@ void RecalcRun(int event, int run)
         if (!IsUnscoredRun(scratch)) {
             stored = std::make_unique<RunScore>(std::move(scratch));
             scratch = RunScore{};
+        } else if (freshUnscored) {
+            (*freshUnscored)[size_t(i)] = 1;
         }
     }
     JumpCheckSkierName.clear();
@@ -104,6 +118,13 @@ void RecalcRun(int event, int run)
         DualFinalPlaces('F', ev.DualRoundsF);
         DualFinalPlaces('M', ev.DualRoundsM);
     }
+}
+
+} // namespace
+
+void RecalcRun(int event, int run)
+{
+    RecalcRunOf(event, run, nullptr, true);
 }
 
 void RecalcEvent(int event)
@@ -115,9 +136,10 @@ void RecalcEvent(int event)
     struct CDeferred {
         ~CDeferred() { DeferBestRunResult = false; }
     } deferred;
+    std::vector<unsigned char> freshUnscored(size_t(std::max(EntrantCount, 0)), 0);
     for (int i = 0; i < limit; ++i) {
         DeferBestRunResult = i + 1 < limit;
-        RecalcRun(event, i);
+        RecalcRunOf(event, i, &freshUnscored, i + 1 == limit);
     }
     DeferBestRunResult = false;
     CurrentRun = run;
