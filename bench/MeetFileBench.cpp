@@ -173,6 +173,49 @@ void BM_SaveMeetFile(benchmark::State& state)
     std::remove(floorPath.c_str());
 }
 
+// The save's own work without the disk: the whole meet file put together in
+// memory. Its floor is copying the same bytes into a new buffer.
+void BM_FormatMeetFile(benchmark::State& state)
+{
+    const std::string path = TempPath("format.qvm");
+    const std::string& bytes = MeetBytes();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << bytes;
+    }
+    if (!LoadFullMeet(path)) {
+        state.SkipWithError("the full meet did not load whole");
+        return;
+    }
+    std::remove(path.c_str());
+    double opSeconds = 0, floorSeconds = 0;
+    std::int64_t n = 0;
+    std::size_t written = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        CArchive archive;
+        WriteMeetFile(archive);
+        const auto t1 = Clock::now();
+        {
+            std::string copy;
+            copy.reserve(bytes.size());
+            copy.append(bytes);
+            benchmark::DoNotOptimize(copy.data());
+        }
+        const auto t2 = Clock::now();
+        written = archive.Size();
+        state.SetIterationTime(Seconds(t0, t1));
+        opSeconds += Seconds(t0, t1);
+        floorSeconds += Seconds(t1, t2);
+        ++n;
+    }
+    if (n > 0 && written < bytes.size() * 9 / 10) {
+        state.SkipWithError("the meet file put together is not the whole meet");
+        return;
+    }
+    Report(state, opSeconds, floorSeconds, n);
+}
+
 // The memory an open full meet takes: the heap in use after loading it, less
 // the heap of an empty meet; and its run records, how many and how many of
 // them hold no score.
@@ -212,6 +255,7 @@ void BM_OpenMeetMemory(benchmark::State& state)
 
 BENCHMARK(BM_LoadMeetFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMeetFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormatMeetFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenMeetMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

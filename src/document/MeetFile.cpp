@@ -118,19 +118,34 @@ void SelectNotedEvent(int event, int run)
 void WriteEntrantSection()
 {
     WriteMeetFileLine(*CurrentArchive, "[entrant]");
+    // Keys and lines are put together in buffers that keep their storage:
+    // a full meet writes some twenty thousand of them.
+    std::string key;
+    std::string line;
     for (int i = 0; i < EntrantCount; ++i) {
         ShowStepProgress(i, EntrantCount, "Saving");
         Entrant& entrant = *EntrantTable[size_t(i)];
-        WriteKeyValue("Name", FormatEntrantLine(i));
+        line.clear();
+        AppendEntrantLine(line, entrant);
+        WriteKeyValue("Name", line);
         for (int e = 0; e < EventCount; ++e)
             WriteEntrantEventKeys(entrant, e);
         for (int e = 0; e < EventCount; ++e) {
-            SetCurrentEvent(e, kSource, 998);
             int runs = std::min(EventRunLimit(e), entrant.HighestRunInEvent[size_t(e)] + 1);
+            // Selecting an event sets every working bib when bibs differ by
+            // event, and the lines written after it show those bibs.
+            if (runs <= 0 && !BibsPerEvent)
+                continue;
+            SetCurrentEvent(e, kSource, 998);
             const std::string& code = MeetEvents[size_t(e)].KindCode;
             for (int r = 0; r < runs; ++r) {
                 CurrentRun = r;
-                WriteKeyValue(code + std::to_string(r + 1), FormatScoreLine(i));
+                line.clear();
+                if (!AppendScoreLine(line, entrant))
+                    continue;
+                key = code;
+                AppendFieldInt(key, r + 1, true);
+                WriteKeyValue(key, line);
             }
         }
     }

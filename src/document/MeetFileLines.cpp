@@ -19,7 +19,9 @@
 #include "scoring/RunScore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <initializer_list>
 
 namespace {
 
@@ -209,50 +211,96 @@ void RemoveNewEntrant(Entrant* entrant)
 
 } // namespace
 
-std::string EncodeFieldValue(std::string_view text, bool firstField)
+void AppendFieldValue(std::string& out, std::string_view text, bool firstField)
 {
-    std::string out = firstField ? "" : " ";
+    if (!firstField)
+        out += ' ';
     if (text.empty()) {
         out += '?';
-        return out;
+        return;
     }
-    for (char c : text)
-        out += c == ' ' ? '_' : c;
+    const std::size_t at = out.size();
+    out.append(text);
+    for (std::size_t i = at; i < out.size(); ++i)
+        if (out[i] == ' ')
+            out[i] = '_';
+}
+
+void AppendFieldInt(std::string& out, int value, bool firstField)
+{
+    char digits[16];
+    char* end = digits;
+    if (!firstField)
+        *end++ = ' ';
+    end = std::to_chars(end, digits + sizeof digits, value).ptr;
+    out.append(digits, std::size_t(end - digits));
+}
+
+std::string EncodeFieldValue(std::string_view text, bool firstField)
+{
+    std::string out;
+    AppendFieldValue(out, text, firstField);
     return out;
+}
+
+// One field of an entrant line made of several parts, as AppendFieldValue
+// encodes their joined text.
+void AppendFieldParts(std::string& out, std::initializer_list<std::string_view> parts, bool firstField)
+{
+    if (!firstField)
+        out += ' ';
+    const std::size_t at = out.size();
+    for (std::string_view part : parts)
+        out.append(part);
+    if (out.size() == at) {
+        out += '?';
+        return;
+    }
+    for (std::size_t i = at; i < out.size(); ++i)
+        if (out[i] == ' ')
+            out[i] = '_';
+}
+
+// The digits of a positive number, or nothing.
+struct CPositiveDigits {
+    explicit CPositiveDigits(int value)
+    {
+        if (value > 0)
+            m_end = std::to_chars(m_digits, m_digits + sizeof m_digits, value).ptr;
+    }
+    std::string_view Text() const { return {m_digits, std::size_t(m_end - m_digits)}; }
+
+private:
+    char m_digits[12];
+    char* m_end = m_digits;
+};
+
+void AppendEntrantLine(std::string& line, const Entrant& e)
+{
+    AppendFieldValue(line, e.Name, true);
+    const bool nation = !e.Nation.empty() && e.Nation != "USA";
+    AppendFieldParts(line, {e.Location, nation ? "~" : "", nation ? std::string_view(e.Nation) : std::string_view()}, false);
+    const CPositiveDigits year(e.BirthYear), month(e.BirthMonth);
+    AppendFieldParts(line,
+                     {e.Group, e.Group.size() == 1 ? "_" : "", e.BirthYear > 0 ? "/" : "", year.Text(),
+                      e.BirthMonth > 0 ? "-" : "", month.Text()},
+                     false);
+    const bool fis = !e.FisNumber.empty();
+    AppendFieldParts(line, {e.IdNumber, fis ? "/" : "", e.FisNumber}, false);
+    AppendFieldInt(line, e.Bib, false);
+    AppendFieldValue(line, RegistrationField(e), false);
+    if (e.Cost > 0 || e.Paid > 0)
+        AppendFieldInt(line, e.Cost, false);
+    if (e.Paid > 0)
+        AppendFieldInt(line, e.Paid, false);
 }
 
 std::string FormatEntrantLine(int entrantIndex)
 {
     if (entrantIndex < 0 || entrantIndex >= EntrantCount || !EntrantTable[size_t(entrantIndex)])
         return {};
-    const Entrant& e = *EntrantTable[size_t(entrantIndex)];
-
-    std::string location = e.Location;
-    if (!e.Nation.empty() && e.Nation != "USA")
-        location += "~" + e.Nation;
-
-    std::string group = e.Group;
-    if (group.size() == 1)
-        group += '_';
-    if (e.BirthYear > 0)
-        group += "/" + std::to_string(e.BirthYear);
-    if (e.BirthMonth > 0)
-        group += "-" + std::to_string(e.BirthMonth);
-
-    std::string numbers = e.IdNumber;
-    if (!e.FisNumber.empty())
-        numbers += "/" + e.FisNumber;
-
-    std::string line = EncodeFieldValue(e.Name, true);
-    line += EncodeFieldValue(location, false);
-    line += EncodeFieldValue(group, false);
-    line += EncodeFieldValue(numbers, false);
-    line += EncodeFieldValue(std::to_string(e.Bib), false);
-    line += EncodeFieldValue(RegistrationField(e), false);
-    if (e.Cost > 0 || e.Paid > 0)
-        line += EncodeFieldValue(std::to_string(e.Cost), false);
-    if (e.Paid > 0)
-        line += EncodeFieldValue(std::to_string(e.Paid), false);
+    std::string line;
+    AppendEntrantLine(line, *EntrantTable[size_t(entrantIndex)]);
     return line;
 }
 
@@ -263,37 +311,60 @@ void WriteEntrantEventKeys(Entrant& entrant, int event)
     const MeetEvent& slot = MeetEvents[size_t(event)];
     const std::string& code = slot.KindCode;
     const int runs = std::min(EventRunLimit(event), kRunsPerEvent);
+    // A save writes these for every entrant and event: the key and the value
+    // are put together in buffers that keep their storage.
+    static std::string key;
+    static std::string text;
+    auto keyOf = [&code](std::string_view word) -> const std::string& {
+        key.assign(word);
+        key += code;
+        return key;
+    };
 
-    // Each list ends at its last run that has a value.
-    std::string text;
-    std::size_t kept = 0;
-    for (int r = 0; r < runs; ++r) {
-        int order = entrant.ScoreOrFresh(event, r).Order;
-        text += EncodeFieldValue(std::to_string(order), false);
-        if (order > 0)
-            kept = text.size();
-    }
-    WriteKeyValue("Order/" + code, std::string_view(text).substr(0, kept));
-
-    if (slot.Kind == KindDuals || slot.SubKind == SubKnockout) {
-        text.clear();
-        kept = 0;
-        for (int r = 0; r < runs; ++r) {
-            int course = entrant.ScoreOrFresh(event, r).Course;
-            text += course == 0 ? " R" : course == 1 ? " L" : " ?";
-            if (course == 0 || course == 1)
-                kept = text.size();
+    // Each list ends at its last run that has a value; most entrants have
+    // none in most events.
+    auto scoreOf = [&entrant, event](int r) { return entrant.Scores[size_t(event * kRunsPerEvent + r)].get(); };
+    int lastOrder = -1;
+    int lastCourse = -1;
+    for (int r = 0; r < runs; ++r)
+        if (const RunScore* score = scoreOf(r)) {
+            if (score->Order > 0)
+                lastOrder = r;
+            if (score->Course == 0 || score->Course == 1)
+                lastCourse = r;
         }
-        WriteKeyValue("Course/" + code, std::string_view(text).substr(0, kept));
+    if (lastOrder >= 0) {
+        text.clear();
+        for (int r = 0; r <= lastOrder; ++r) {
+            const RunScore* score = scoreOf(r);
+            AppendFieldInt(text, score ? score->Order : 0, false);
+        }
+        WriteKeyValue(keyOf("Order/"), text);
     }
 
+    if ((slot.Kind == KindDuals || slot.SubKind == SubKnockout) && lastCourse >= 0) {
+        text.clear();
+        for (int r = 0; r <= lastCourse; ++r) {
+            const RunScore* score = scoreOf(r);
+            const int course = score ? score->Course : -1;
+            text += course == 0 ? " R" : course == 1 ? " L" : " ?";
+        }
+        WriteKeyValue(keyOf("Course/"), text);
+    }
+
+    auto writeNumber = [&](std::string_view word, int value) {
+        text.clear();
+        AppendFieldInt(text, value, false);
+        WriteKeyValue(keyOf(word), text);
+    };
     if (entrant.Alternate[size_t(event)] > 0)
-        WriteKeyValue("Alt/" + code, EncodeFieldValue(std::to_string(entrant.Alternate[size_t(event)]), false));
+        writeNumber("Alt/", entrant.Alternate[size_t(event)]);
     if (BibsPerEvent && entrant.EventBib[size_t(event)] > 0)
-        WriteKeyValue("BibEv/" + code, EncodeFieldValue(std::to_string(entrant.EventBib[size_t(event)]), false));
+        writeNumber("BibEv/", entrant.EventBib[size_t(event)]);
     if (entrant.HeatOrSeed[size_t(event)] > 0)
-        WriteKeyValue("Seed/" + code, EncodeFieldValue(std::to_string(entrant.HeatOrSeed[size_t(event)]), false));
-    WriteKeyValue("DSQReason/" + code, entrant.DsqReason[size_t(event)]);
+        writeNumber("Seed/", entrant.HeatOrSeed[size_t(event)]);
+    if (!entrant.DsqReason[size_t(event)].empty())
+        WriteKeyValue(keyOf("DSQReason/"), entrant.DsqReason[size_t(event)]);
 }
 
 int NextFreeBib(int currentBib, int bibRead, const Entrant* entrant, bool applyBibs)
@@ -764,67 +835,72 @@ void ConvertOldAir(RunScore& score, const MeetEvent& slot, bool male)
 
 } // namespace
 
-std::string FormatScoreLine(int entrantIndex)
+bool AppendScoreLine(std::string& line, const Entrant& e)
 {
-    if (entrantIndex < 0 || entrantIndex >= EntrantCount || !EntrantTable[size_t(entrantIndex)])
-        return {};
-    Entrant& e = *EntrantTable[size_t(entrantIndex)];
     const MeetEvent& slot = MeetEvents[size_t(CurrentEvent)];
     const RunScore& score = e.ScoreOrFresh(CurrentEvent, CurrentRun);
     const int kind = LineKind(slot);
-
-    std::string runValue;
-    double runMeasure = 0;      // what decides whether an unscored run is written
-    if (kind == KindDuals) {
-        runValue = score.Course == 1 ? "1" : score.Course == 0 ? "0" : "?";
-        runMeasure = score.Course;
-    } else if (score.TimeOrJump < 0) {
-        runValue = "?";
-        runMeasure = kind == KindAerials || kind == KindMoguls ? score.TimeOrJump : 0;
-    } else if (kind == KindAerials) {
-        runValue = score.JumpCodes.empty() ? "?" : score.JumpCodes;
-        runMeasure = TruncToInt(score.TimeOrJump);
-    } else if (kind == KindMoguls) {
-        int hundredths = TruncToInt(score.TimeOrJump * 100 + 0.0001);
-        runValue = std::to_string(hundredths);
-        runMeasure = hundredths;
-    } else if (kind == KindTraining) {
-        runValue = "?";
-    } else {
-        runValue = "0";
-    }
 
     int lastMarked = -1;
     for (int j = 0; j < kMaxJudges; ++j)
         if (JudgeHasMark(slot, score.JudgeValues[size_t(j)]))
             lastMarked = j;
 
+    // What decides whether an unscored run is written.
+    double runMeasure = 0;
+    if (kind == KindDuals)
+        runMeasure = score.Course;
+    else if (score.TimeOrJump < 0)
+        runMeasure = kind == KindAerials || kind == KindMoguls ? score.TimeOrJump : 0;
+    else if (kind == KindAerials)
+        runMeasure = TruncToInt(score.TimeOrJump);
+    else if (kind == KindMoguls)
+        runMeasure = TruncToInt(score.TimeOrJump * 100 + 0.0001);
+
     // A run whose judges all gave 0 still has a total of 0: it is written, so
     // that it reloads as scored, not as unscored.
     if (score.Status == 0 && lastMarked < 0 && runMeasure <= 0 && score.Total < 0)
-        return {};
+        return false;
 
-    std::string line = EncodeFieldValue(std::to_string(e.Bib), true);
-    line += EncodeFieldValue(runValue, false);
+    AppendFieldInt(line, e.Bib, true);
+    if (kind == KindDuals)
+        line += score.Course == 1 ? " 1" : score.Course == 0 ? " 0" : " ?";
+    else if (score.TimeOrJump < 0)
+        line += " ?";
+    else if (kind == KindAerials)
+        AppendFieldValue(line, score.JumpCodes.empty() ? std::string_view("?") : std::string_view(score.JumpCodes),
+                         false);
+    else if (kind == KindMoguls)
+        AppendFieldInt(line, TruncToInt(score.TimeOrJump * 100 + 0.0001), false);
+    else if (kind == KindTraining)
+        line += " ?";
+    else
+        line += " 0";
     if (score.Status < 0)
-        line += std::string(" [") + StatusCodes[std::min(4, -score.Status)] + "]";
+        line.append(" [").append(StatusCodes[std::min(4, -score.Status)]).append("]");
 
     const double scale = slot.Kind == KindFeatures ? 1 : 100;
     const int words = std::max(lastMarked, 0) + 1;
     for (int j = 0; j < words; ++j) {
         const std::string& formula = score.JudgeTexts[size_t(j)];
         if (!formula.empty()) {
-            line += EncodeFieldValue("=" + formula, false);
+            line += " =";
+            AppendFieldValue(line, formula, true);
             continue;
         }
         double v = score.JudgeValues[size_t(j)];
         int mark = v >= 0 ? TruncToInt(v * scale + 0.0001) : TruncToInt(v - 0.0001);
-        line += EncodeFieldValue(std::to_string(mark), false);
+        AppendFieldInt(line, mark, false);
     }
 
     if (slot.Kind == KindMoguls &&
         (!score.Air[0].IsEmpty() || !score.Air[1].IsEmpty() || !score.JumpCodes.empty())) {
-        line += ";ma= " + score.Air[0].Format() + " " + score.Air[1].Format() + " " + score.JumpCodes;
+        line += ";ma= ";
+        score.Air[0].AppendFormatted(line);
+        line += ' ';
+        score.Air[1].AppendFormatted(line);
+        line += ' ';
+        line += score.JumpCodes;
     } else if (slot.Kind == KindFeatures && slot.Features > 1) {
         bool any = false;
         for (int j = 0; j < words; ++j)
@@ -832,11 +908,23 @@ std::string FormatScoreLine(int entrantIndex)
         if (any) {
             line += ";ba=";
             for (int j = 0; j < words; ++j) {
-                std::string text = score.Features[size_t(j)].Format(0);
-                line += " " + (text.empty() ? std::string("0") : text);
+                line += ' ';
+                if (score.Features[size_t(j)].IsEmpty())
+                    line += '0';
+                else
+                    score.Features[size_t(j)].AppendFormatted(line, 0);
             }
         }
     }
+    return true;
+}
+
+std::string FormatScoreLine(int entrantIndex)
+{
+    if (entrantIndex < 0 || entrantIndex >= EntrantCount || !EntrantTable[size_t(entrantIndex)])
+        return {};
+    std::string line;
+    AppendScoreLine(line, *EntrantTable[size_t(entrantIndex)]);
     return line;
 }
 
@@ -939,8 +1027,8 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
             // Decision, kept on purpose: every '_' is a blank the writer encoded;
             // a formula has no '_' of its own to lose.
             ReplaceChars(formula, '_', ' ');
-            score.JudgeTexts[size_t(j)] = formula;
-            score.JudgeTexts2[size_t(j)] = EvaluateFormula(formula);
+            score.JudgeTexts.Set(size_t(j), formula);
+            score.JudgeTexts2.Set(size_t(j), EvaluateFormula(formula));
             if (slot.Kind == KindMoguls && score.JudgeTexts2[size_t(j)].find('-') != std::string::npos)
                 slot.DeductionsSeen = true;
             score.JudgeValues[size_t(j)] = SumSignedTerms(score.JudgeTexts2[size_t(j)], plainSum);
@@ -948,8 +1036,8 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
         } else {
             double v = LeadingDecimal(w);
             score.JudgeValues[size_t(j)] = v > 0 ? v / divisor : v;
-            score.JudgeTexts[size_t(j)].clear();
-            score.JudgeTexts2[size_t(j)].clear();
+            score.JudgeTexts.Set(size_t(j), {});
+            score.JudgeTexts2.Set(size_t(j), {});
         }
     }
 

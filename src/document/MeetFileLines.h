@@ -30,6 +30,9 @@ struct EntrantLineFields {
 // become "_", and every field but the first of its line gets one blank in
 // front of it.
 std::string EncodeFieldValue(std::string_view text, bool firstField);
+// The same field appended to out; a number as its digits.
+void AppendFieldValue(std::string& out, std::string_view text, bool firstField);
+void AppendFieldInt(std::string& out, int value, bool firstField);
 
 // The bib an entrant read from another meet gets (see the merge rules).
 int NextFreeBib(int currentBib, int bibRead, const Entrant* entrant, bool applyBibs);
@@ -46,6 +49,8 @@ int ReadArchiveLine(CArchive& archive, std::string& line, int bufferSize);
 
 // The entrant line of EntrantTable[entrantIndex].
 std::string FormatEntrantLine(int entrantIndex);
+// The entrant line of the entrant appended to line.
+void AppendEntrantLine(std::string& line, const Entrant& entrant);
 
 // Writes the per-event keys of one entrant and one event to CurrentArchive.
 void WriteEntrantEventKeys(Entrant& entrant, int event);
@@ -67,6 +72,9 @@ bool ReadEntrantEventKeys(Entrant* entrant, int event, std::string_view word,
 // CurrentRun; empty when there is nothing to write. The caller has selected
 // the event.
 std::string FormatScoreLine(int entrantIndex);
+// The same line appended to line; false, and nothing appended, when there
+// is nothing to write.
+bool AppendScoreLine(std::string& line, const Entrant& entrant);
 
 // Reads one score line into the entrant's run score of CurrentEvent and
 // CurrentRun. 0 when there is no entrant (nothing stored), else 1.

@@ -195,22 +195,34 @@ bool ParseKeyValueLine(KeyValueLine& line, bool twoDigitIndex)
     return !line.Value.empty();
 }
 
+namespace {
+
+// An LF would split the line, a NUL would cut it short and a Ctrl-Z would
+// end the data there, losing everything after it on the next load.
+bool IsUnsafeInLine(char c)
+{
+    return c == '\n' || c == '\0' || c == kMeetFileEnd;
+}
+
+// Writes the text with a blank in place of each byte that IsUnsafeInLine.
+void WriteSafeText(CArchive& archive, std::string_view text)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (IsUnsafeInLine(text[i])) {
+            archive.Write(text.substr(start, i - start));
+            archive.Write(" ");
+            start = i + 1;
+        }
+    archive.Write(text.substr(start));
+}
+
+} // namespace
+
 int WriteMeetFileLine(CArchive& archive, std::string_view text)
 {
-    // An LF would split the line, a NUL would cut it short and a Ctrl-Z would
-    // end the data there, losing everything after it on the next load.
-    constexpr char kUnsafe[] = {'\n', '\0', kMeetFileEnd};
-    if (text.find_first_of(std::string_view(kUnsafe, sizeof kUnsafe)) == std::string_view::npos) {
-        archive.Write(text);
-        archive.Write("\r\n");
-        return int(text.size()) + 2;
-    }
-    std::string line;
-    line.reserve(text.size() + 2);
-    for (char c : text)
-        line.push_back(c == '\n' || c == '\0' || c == kMeetFileEnd ? ' ' : c);
-    line += "\r\n";
-    archive.Write(line);
+    WriteSafeText(archive, text);
+    archive.Write("\r\n");
     return int(text.size()) + 2;
 }
 
@@ -218,29 +230,36 @@ void WriteKeyValue(std::string_view key, std::string_view value)
 {
     if (value.empty() || !CurrentArchive)
         return;
-    std::string line;
-    line.reserve(key.size() + 1 + value.size());
-    line.append(key);
-    line.push_back('=');
-    line.append(value);
-
-    std::string_view rest(line);
-    while (rest.size() > kFoldWidth) {
-        std::string piece(rest.substr(0, kFoldWidth));
-        piece.push_back('\\');
-        WriteMeetFileLine(*CurrentArchive, piece);
-        rest.remove_prefix(kFoldWidth);
+    CArchive& archive = *CurrentArchive;
+    // The line is key "=" value, written in pieces of kFoldWidth bytes
+    // straight from its two parts: a save writes some twenty thousand lines.
+    const std::size_t size = key.size() + 1 + value.size();
+    auto writeRange = [&](std::size_t from, std::size_t to) {
+        if (from < key.size()) {
+            WriteSafeText(archive, key.substr(from, std::min(to, key.size()) - from));
+            from = key.size();
+        }
+        if (from == key.size() && from < to) {
+            archive.Write("=");
+            ++from;
+        }
+        if (from < to)
+            WriteSafeText(archive, value.substr(from - key.size() - 1, to - from));
+    };
+    std::size_t at = 0;
+    while (size - at > kFoldWidth) {
+        writeRange(at, at + kFoldWidth);
+        archive.Write("\\\r\n");
+        at += kFoldWidth;
     }
-    if (!rest.empty() && rest.back() == '\\') {
+    writeRange(at, size);
+    if (value.back() == '\\') {
         // The value's own "\" would join the next key onto this line: mark
         // the line continued and end it with an empty piece.
-        std::string piece(rest);
-        piece.push_back('\\');
-        WriteMeetFileLine(*CurrentArchive, piece);
-        WriteMeetFileLine(*CurrentArchive, {});
+        archive.Write("\\\r\n\r\n");
         return;
     }
-    WriteMeetFileLine(*CurrentArchive, rest);
+    archive.Write("\r\n");
 }
 
 void ParseCharValue(char& out, std::string_view text)

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -132,6 +133,7 @@ struct MogulAirRecord {
     int Score2 = 0;
 
     std::string Format() const;                 // "%i/%i/%i/%i" in stored order
+    void AppendFormatted(std::string& out) const;   // the same text appended to out
     bool Parse(std::string_view text);          // the same form back
     // The score entry dialog works in the order score 1, DD 1, score 2, DD 2.
     void Get(int out[4]) const { out[0] = Score1; out[1] = Dd1; out[2] = Score2; out[3] = Dd2; }
@@ -174,6 +176,68 @@ struct FeatureScores {
     bool operator==(const FeatureScores&) const = default;
 };
 
+// The judges' entry formulas of one run, one text per judge. Few runs are
+// entered with formulas, so the texts take no room in the run record until
+// one is set (a full meet holds some fifteen thousand run records).
+class CJudgeTexts {
+public:
+    CJudgeTexts() = default;
+    CJudgeTexts(std::initializer_list<std::string_view> texts)
+    {
+        std::size_t j = 0;
+        for (std::string_view text : texts)
+            Set(j++, text);
+    }
+    CJudgeTexts(const CJudgeTexts& other)
+        : m_texts(other.m_texts ? std::make_unique<Texts>(*other.m_texts) : nullptr)
+    {
+    }
+    CJudgeTexts& operator=(const CJudgeTexts& other)
+    {
+        if (this != &other)
+            m_texts = other.m_texts ? std::make_unique<Texts>(*other.m_texts) : nullptr;
+        return *this;
+    }
+    CJudgeTexts(CJudgeTexts&&) noexcept = default;
+    CJudgeTexts& operator=(CJudgeTexts&&) noexcept = default;
+
+    // The judge's text, empty when none (and for a judge past the last).
+    const std::string& operator[](std::size_t judge) const
+    {
+        static const std::string kNone;
+        return m_texts && judge < m_texts->size() ? (*m_texts)[judge] : kNone;
+    }
+    void Set(std::size_t judge, std::string_view text)
+    {
+        if (judge >= std::size_t(kMaxJudges) || (text.empty() && !m_texts))
+            return;
+        if (!m_texts)
+            m_texts = std::make_unique<Texts>();
+        (*m_texts)[judge].assign(text);
+        if (text.empty() && !Any())
+            m_texts.reset();
+    }
+    bool Any() const
+    {
+        if (m_texts)
+            for (const std::string& text : *m_texts)
+                if (!text.empty())
+                    return true;
+        return false;
+    }
+    bool operator==(const CJudgeTexts& other) const
+    {
+        for (std::size_t j = 0; j < std::size_t(kMaxJudges); ++j)
+            if ((*this)[j] != other[j])
+                return false;
+        return true;
+    }
+
+private:
+    using Texts = std::array<std::string, kMaxJudges>;
+    std::unique_ptr<Texts> m_texts;
+};
+
 // One entrant's score for one run of one event; created by Entrant::ScoreAt
 // on first access and kept until the entrant goes. An empty run score has
 // Total -1.0 and Status 0.
@@ -196,8 +260,8 @@ struct RunScore {
     int Reported = 0;               // 1 once a new-scores report has listed the run
     std::array<MogulAirRecord, 2> Air{};
     std::array<FeatureScores, kMaxJudges> Features{};
-    std::array<std::string, kMaxJudges> JudgeTexts;     // entry formulas as typed
-    std::array<std::string, kMaxJudges> JudgeTexts2;    // the same with groups evaluated
+    CJudgeTexts JudgeTexts;         // entry formulas as typed
+    CJudgeTexts JudgeTexts2;        // the same with groups evaluated
 
     // Every field, numbers, texts and records alike.
     void CopyFrom(const RunScore& source) { *this = source; }

@@ -107,15 +107,23 @@ void WarnAirEntry(int id)
 
 std::string MogulAirRecord::Format() const
 {
-    // "%i/%i/%i/%i", without printf: a meet file writes one for every run.
-    std::string text = std::to_string(Dd1);
-    text += '/';
-    text += std::to_string(Score1);
-    text += '/';
-    text += std::to_string(Dd2);
-    text += '/';
-    text += std::to_string(Score2);
+    std::string text;
+    AppendFormatted(text);
     return text;
+}
+
+void MogulAirRecord::AppendFormatted(std::string& out) const
+{
+    // "%i/%i/%i/%i", without printf: a meet file writes one for every run.
+    char text[4 * 12];
+    char* end = text;
+    const int values[4] = {Dd1, Score1, Dd2, Score2};
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            *end++ = '/';
+        end = std::to_chars(end, text + sizeof text, values[i]).ptr;
+    }
+    out.append(text, std::size_t(end - text));
 }
 
 // Four numbers joined by '/', in stored order. A text longer than 27

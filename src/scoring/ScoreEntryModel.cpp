@@ -1125,8 +1125,8 @@ bool CScoreEntryModel::Store()
     NoteEntrantRun(entrant, m_event, CurrentRun, m_male);
     score.JudgeValues = values;
     for (int i = 0; i < kMaxJudges; ++i) {
-        score.JudgeTexts[size_t(i)] = m_formulas[size_t(i)];
-        score.JudgeTexts2[size_t(i)] = EvaluateFormula(m_formulas[size_t(i)]);
+        score.JudgeTexts.Set(size_t(i), m_formulas[size_t(i)]);
+        score.JudgeTexts2.Set(size_t(i), EvaluateFormula(m_formulas[size_t(i)]));
     }
     if (m_featuresMode) {
         for (int j = 0; j < g1; ++j)

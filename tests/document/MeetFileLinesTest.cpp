@@ -625,7 +625,7 @@ TEST_F(ScoreLines, FormulaRoundTrip)
     Select(m_moguls);
     RunScore& r = Run();
     r.TimeOrJump = 20;
-    r.JudgeTexts[0] = "(1.5+1.0) - 0.3";
+    r.JudgeTexts.Set(0, "(1.5+1.0) - 0.3");
     r.JudgeValues[0] = 2.2;
     std::string line = FormatScoreLine(0);
     EXPECT_NE(line.find("=(1.5+1.0)_-_0.3"), std::string::npos);

@@ -50,8 +50,8 @@ void StoreRun(Entrant& e, int event, int run, std::vector<std::string> marks, in
                           (slot.Kind == KindHalfpipe && !slot.SplitEvent);
     for (std::size_t j = 0; j < marks.size(); ++j) {
         if (marks[j][0] == '=') {
-            s.JudgeTexts[j] = marks[j].substr(1);
-            s.JudgeTexts2[j] = EvaluateFormula(s.JudgeTexts[j]);
+            s.JudgeTexts.Set(j, marks[j].substr(1));
+            s.JudgeTexts2.Set(j, EvaluateFormula(s.JudgeTexts[j]));
             s.JudgeValues[j] = SumSignedTerms(s.JudgeTexts2[j], plainSum);
             slot.FormulasEntered = true;
             if (slot.Kind == KindMoguls && s.JudgeTexts2[j].find('-') != std::string::npos)

@@ -117,7 +117,7 @@ TEST_F(RecordsTest, CopyFromMirrorsRunScoresAndLeavesWorkingFieldsAlone)
     source.HighestRunInEvent[2] = 1;
     RunScore* s = source.ScoreAt(2, 1);
     s->Total = 17.25;
-    s->JudgeTexts[0] = "3+4";
+    s->JudgeTexts.Set(0, "3+4");
     s->Air[1].Set(75, 550, 80, 600);
     s->Features[6].Set(4, 90);
 

@@ -213,8 +213,8 @@ TEST_F(ReportFormatTest, CrossedOutPartsBlankOnlyTheirOwnRow)
     RunScore& ra = *a.ScoreAt(ev, 0);
     const char* texts[] = {"7+8+6", "6+8+7", "7+7+7"};
     for (int j = 0; j < 3; ++j) {
-        ra.JudgeTexts[std::size_t(j)] = texts[j];
-        ra.JudgeTexts2[std::size_t(j)] = texts[j];
+        ra.JudgeTexts.Set(std::size_t(j), texts[j]);
+        ra.JudgeTexts2.Set(std::size_t(j), texts[j]);
     }
     ra.DroppedHigh[0] = 0;
     ra.DroppedLow[0] = 1;
@@ -222,7 +222,8 @@ TEST_F(ReportFormatTest, CrossedOutPartsBlankOnlyTheirOwnRow)
     ra.ComponentScores[1] = 8;
     ra.ComponentScores[2] = 6.5;
     RunScore& rb = *b.ScoreAt(ev, 0);
-    rb.JudgeTexts[0] = rb.JudgeTexts2[0] = "6";
+    rb.JudgeTexts.Set(0, "6");
+    rb.JudgeTexts2.Set(0, "6");
     MeetEvents[std::size_t(ev)].FormulasEntered = true;
     Select(ev);
 

@@ -148,8 +148,10 @@ protected:
         // A formula entry with crossed-out parts on acro.
         RunScore& formula = *t[0]->ScoreAt(EvAcro, 0);
         const char* texts[] = {"3+2.5+2", "2+3+2.5", "2.5+2.5+2.5"};
-        for (int j = 0; j < 3; ++j)
-            formula.JudgeTexts[std::size_t(j)] = formula.JudgeTexts2[std::size_t(j)] = texts[j];
+        for (int j = 0; j < 3; ++j) {
+            formula.JudgeTexts.Set(std::size_t(j), texts[j]);
+            formula.JudgeTexts2.Set(std::size_t(j), texts[j]);
+        }
         RecalcAllEvents();
         // The brackets as the score list leaves them, so that printing them
         // again finds nothing more to advance.

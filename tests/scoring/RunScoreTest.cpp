@@ -161,8 +161,8 @@ TEST_F(RunScoreTest, ComponentsDropTheExtremeJudgesOfFivePerComponent)
     RunScore& rs = Run(AddTestEntrant("Ann", 1), 0);
     const char* texts[5] = {"2.1+5.0+2.4", "2.0+5.5+2.5", "2.2+4.8+2.4", "1.9+5.1+2.6", "2.1+5.0+2.3"};
     for (int j = 0; j < 5; ++j) {
-        rs.JudgeTexts[size_t(j)] = texts[j];
-        rs.JudgeTexts2[size_t(j)] = texts[j];
+        rs.JudgeTexts.Set(size_t(j), texts[j]);
+        rs.JudgeTexts2.Set(size_t(j), texts[j]);
     }
     const double total = JudgeTextsToScores(rs);
     // Air: 2.1 2.0 2.2 1.9 2.1 -> 2.2 (judge 2) and 1.9 (judge 3) dropped.
@@ -195,8 +195,10 @@ TEST_F(RunScoreTest, ComponentsOfMixedFormulasAndPlainMarks)
 {
     UseEvent(KindMoguls, 3, false);     // three judges: nothing dropped
     RunScore& rs = Run(AddTestEntrant("Ann", 1), 0);
-    rs.JudgeTexts[0] = rs.JudgeTexts2[0] = "-0.5+3";     // a leading sign
-    rs.JudgeTexts[1] = rs.JudgeTexts2[1] = "4";
+    rs.JudgeTexts.Set(0, "-0.5+3");      // a leading sign
+    rs.JudgeTexts2.Set(0, "-0.5+3");
+    rs.JudgeTexts.Set(1, "4");
+    rs.JudgeTexts2.Set(1, "4");
     rs.JudgeValues[2] = 5;                               // a plain number: component 0 only
     const double total = JudgeTextsToScores(rs);
     EXPECT_DOUBLE_EQ(rs.ComponentScores[0], (-0.5 + 4 + 5) / 3);
@@ -212,7 +214,8 @@ TEST_F(RunScoreTest, ComponentsOfANegativeOrEmptyPanel)
 {
     UseEvent(KindHalfpipe, 1);
     RunScore& rs = Run(AddTestEntrant("Ann", 1), 0);
-    rs.JudgeTexts[0] = rs.JudgeTexts2[0] = "-2";
+    rs.JudgeTexts.Set(0, "-2");
+    rs.JudgeTexts2.Set(0, "-2");
     EXPECT_DOUBLE_EQ(JudgeTextsToScores(rs), 0.1) << "a negative total counts as 0.1";
 
     // No judges: nothing to divide by. The run stays unscored, never
