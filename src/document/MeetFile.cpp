@@ -192,10 +192,8 @@ void AfterReading()
 // killed in the middle; each can be as large as the archive.
 void RemoveLeftoverSaveFiles(const std::string& path)
 {
-    RemoveLeftoverTemporaries(path, ".tmp");
     const std::string zip = ReplaceFileExtension(path, "zip");
-    RemoveLeftoverTemporaries(zip, ".");
-    RemoveLeftoverTemporaries(zip, ".tmp");
+    RemoveLeftoverTemporaries({{path, ".tmp"}, {zip, "."}, {zip, ".tmp"}});
 }
 
 } // namespace

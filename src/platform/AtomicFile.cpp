@@ -138,28 +138,55 @@ std::string ResolveFileLinks(const std::string& path)
 
 int RemoveLeftoverTemporaries(const std::string& path, std::string_view marker)
 {
-    const std::string folder = FolderOf(path);
-    const std::string::size_type slash = path.rfind('/');
-    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + std::string(marker);
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return 0;
+    return RemoveLeftoverTemporaries({LeftoverName{path, marker}});
+}
+
+int RemoveLeftoverTemporaries(std::initializer_list<LeftoverName> names)
+{
+    // Each folder is read once, for every name in it: a save looks for the
+    // leftovers of the meet and of its archive, and a folder of meets can be
+    // long.
+    std::vector<const LeftoverName*> pending;
+    for (const LeftoverName& name : names)
+        pending.push_back(&name);
     int removed = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+    while (!pending.empty()) {
+        const std::string folder = FolderOf(pending.front()->path);
+        std::vector<std::string> prefixes;
+        for (auto it = pending.begin(); it != pending.end();) {
+            const std::string& path = (*it)->path;
+            if (FolderOf(path) != folder) {
+                ++it;
+                continue;
+            }
+            const std::string::size_type slash = path.rfind('/');
+            prefixes.push_back((slash == std::string::npos ? path : path.substr(slash + 1))
+                               + std::string((*it)->marker));
+            it = pending.erase(it);
+        }
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir)
             continue;
-        bool random = true;
-        for (char c : name.substr(prefix.size()))
-            random = random && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
-        if (!random)
-            continue;
-        const std::string full = (folder == "/" ? "" : folder) + "/" + std::string(name);
-        struct stat st;
-        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(full.c_str()) == 0)
-            ++removed;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            bool leftover = false;
+            for (const std::string& prefix : prefixes) {
+                if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+                    continue;
+                bool random = true;
+                for (char c : name.substr(prefix.size()))
+                    random = random && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
+                leftover = leftover || random;
+            }
+            if (!leftover)
+                continue;
+            const std::string full = (folder == "/" ? "" : folder) + "/" + std::string(name);
+            struct stat st;
+            if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(full.c_str()) == 0)
+                ++removed;
+        }
+        ::closedir(dir);
     }
-    ::closedir(dir);
     return removed;
 }
 

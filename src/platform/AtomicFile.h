@@ -7,6 +7,7 @@
 // target is either the old file or the new one.
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,13 @@ std::string ResolveFileLinks(const std::string& path);
 // writes a meet at a time, so outside a save none of them is in use.
 // Returns how many were removed.
 int RemoveLeftoverTemporaries(const std::string& path, std::string_view marker);
+
+// The same for several names at once, each folder read once.
+struct LeftoverName {
+    std::string path;
+    std::string_view marker;
+};
+int RemoveLeftoverTemporaries(std::initializer_list<LeftoverName> names);
 
 // Writes the bytes to path through a temporary file in the same folder and
 // a rename. A symbolic link at path is followed (ResolveFileLinks). On failure returns false, removes the temporary file, leaves

@@ -10,6 +10,12 @@ namespace {
 // The window's bar is told percents: 101 steps make step n read as n %.
 constexpr int kPercentSteps = 101;
 
+// What the open bar shows, -1 when not known. Loading a meet reports every
+// line it reads, and a window repaints at every value it is told: the bar is
+// told only when its value changes.
+int g_percentShown = -1;
+const IProgressView* g_percentView = nullptr;
+
 } // namespace
 
 void OpenProgress(const std::string& text)
@@ -18,14 +24,22 @@ void OpenProgress(const std::string& text)
     if (view.ProgressOpen())
         view.CloseProgress();
     view.OpenProgress(text, kPercentSteps);
+    g_percentShown = -1;
 }
 
 void SetProgress(int percent, const std::string& text)
 {
     IProgressView& view = ProgressView();
-    if (!view.ProgressOpen())
+    if (!view.ProgressOpen()) {
         view.OpenProgress(text, kPercentSteps);
-    view.SetProgress(percent < 0 ? 0 : percent > 100 ? 100 : percent);
+        g_percentShown = -1;
+    }
+    percent = percent < 0 ? 0 : percent > 100 ? 100 : percent;
+    if (percent == g_percentShown && &view == g_percentView)
+        return;
+    view.SetProgress(percent);
+    g_percentShown = percent;
+    g_percentView = &view;
 }
 
 void CloseProgress()
@@ -33,6 +47,7 @@ void CloseProgress()
     IProgressView& view = ProgressView();
     if (view.ProgressOpen())
         view.CloseProgress();
+    g_percentShown = -1;
 }
 
 void ShowStatusMessage(const std::string& text) { ProgressView().SetStatusText(text); }

@@ -149,4 +149,28 @@ TEST(Progress, StepTable)
     EXPECT_EQ(view.status.back(), "For Help, press F1");
 }
 
+// Loading a meet reports every line it reads, and the window repaints at
+// every value it is told: thousands of repaints of the same bar.
+TEST(Progress, TheBarIsToldOnlyWhenItsValueChanges)
+{
+    CRecordingView view;
+    CScopedProgressView use(view);
+    for (int s = 0; s < 1001; ++s)
+        ShowStepProgress(s, 1001, "Loading");
+    EXPECT_EQ(view.percents, (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90}));
+    EXPECT_EQ(view.opens, 1);
+    EXPECT_FALSE(view.open);
+
+    // A bar opened again is told its first value, the same as the last one
+    // the bar before it showed or not.
+    view.percents.clear();
+    SetProgress(90, "Saving");
+    SetProgress(90, "Saving");
+    CloseProgress();
+    SetProgress(90, "Saving");
+    EXPECT_EQ(view.percents, (std::vector<int>{90, 90}));
+    EXPECT_EQ(view.opens, 3);
+    CloseProgress();
+}
+
 } // namespace
