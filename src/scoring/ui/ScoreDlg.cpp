@@ -213,6 +213,8 @@ void CScoreDlg::BuildLayout()
         buttons->AddStretchSpacer();
         buttons->Add(pull, wxSizerFlags().Border(wxBOTTOM, 4));
         buttons->Add(close, buttonFlags);
+        // Tab goes down the column as it shows, Close last.
+        close->MoveAfterInTabOrder(FindWindow(IDC_SL_OPTIONS));
     } else {
         voice->Hide();
         pull->Hide();

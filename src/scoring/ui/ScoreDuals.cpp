@@ -1,5 +1,6 @@
 #include "scoring/ui/ScoreDuals.h"
 
+#include "platform/ui/ShownText.h"
 #include "platform/ui/TextWx.h"
 #include "resources/UiTexts.h"
 
@@ -32,8 +33,8 @@ CScoreDuals::CScoreDuals(wxWindow* parent, CDualEntryModel& model)
         return l;
     };
     const auto field = [&](int id, int widthDu, bool readOnly) {
-        auto* edit = new wxTextCtrl(this, id, wxString(), wxDefaultPosition, du(widthDu),
-                                    readOnly ? wxTE_READONLY | wxTE_RIGHT : wxTE_RIGHT);
+        wxTextCtrl* edit = readOnly ? new CShownText(this, id, du(widthDu), wxTE_RIGHT)
+                                    : new wxTextCtrl(this, id, wxString(), wxDefaultPosition, du(widthDu), wxTE_RIGHT);
         m_controls[id] = edit;
         if (readOnly)
             m_shownTextIds.push_back(id);
@@ -259,7 +260,7 @@ void CScoreDuals::OnKillFocus(wxFocusEvent& event, int id)
 void CScoreDuals::MoveToNextField()
 {
     if (wxWindow* focus = FindFocus())
-        focus->Navigate(wxNavigationKeyEvent::IsForward);
+        MoveToNextTypedField(*focus);
 }
 
 void CScoreDuals::OnCharHook(wxKeyEvent& event)

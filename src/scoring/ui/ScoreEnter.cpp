@@ -1,6 +1,7 @@
 #include "scoring/ui/ScoreEnter.h"
 
 #include "platform/Calculator.h"
+#include "platform/ui/ShownText.h"
 #include "platform/ui/TextWx.h"
 #include "resources/UiTexts.h"
 #include "scoring/ui/Manual.h"
@@ -43,8 +44,8 @@ wxWindow* ParentForEntry()
 wxTextCtrl* CScoreEnter::AddEdit(wxWindow* parent, int id, int widthDu, bool readOnly)
 {
     const int width = ConvertDialogToPixels(wxSize(widthDu, -1)).x;
-    auto* edit = new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(width, -1),
-                                readOnly ? wxTE_READONLY : 0);
+    wxTextCtrl* edit = readOnly ? new CShownText(parent, id, wxSize(width, -1))
+                                : new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(width, -1));
     m_controls[id] = edit;
     if (readOnly)
         m_shownTextIds.push_back(id);
@@ -337,7 +338,7 @@ void CScoreEnter::OnKillFocus(wxFocusEvent& event, int id)
 void CScoreEnter::MoveToNextField()
 {
     if (wxWindow* focus = FindFocus())
-        focus->Navigate(wxNavigationKeyEvent::IsForward);
+        MoveToNextTypedField(*focus);
 }
 
 void CScoreEnter::OnCharHook(wxKeyEvent& event)

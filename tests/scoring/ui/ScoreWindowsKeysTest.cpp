@@ -34,6 +34,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 #include <string>
@@ -326,5 +327,211 @@ TEST_F(ScoreWindowsKeysTest, AnUnscoredRunShowsNoInternalValues)
     RunScoreDialog(m_main, m_doc);
 }
 
-} // namespace
+// The ids the focus visits from the entry's first field with Tab, until it
+// comes back.
+std::vector<int> TabWalk(wxWindow& dlg)
+{
+    std::vector<int> seen{FocusedId()};
+    for (int i = 0; i < 40; ++i) {
+        Tab();
+        Settle(60);
+        const int id = FocusedId();
+        if (id == seen.front() || wxGetTopLevelParent(Focused()) != &dlg)
+            break;
+        seen.push_back(id);
+    }
+    return seen;
+}
 
+// Tab walks every field of each kind of score entry in the order they
+// show, past the read-only bib, name and sums (they used to be two and three
+// extra stops), and comes back to the first field.
+TEST_F(ScoreWindowsKeysTest, TabWalksTheFieldsOfEveryKindOfEntryInOrder)
+{
+    const int ok = wxID_OK;
+    const int cancel = wxID_CANCEL;
+    struct Case {
+        int kind;
+        const char* why;
+        std::vector<int> walk;
+    };
+    const Case cases[] = {
+        {KindMoguls, "moguls: time, Manual, turns judges, two air judges, jumps",
+         {IDC_SE_TIME, IDC_SE_MANUAL, 1057, 1058, 1059, IDC_SE_AIR1, IDC_SE_AIR2, IDC_SE_JUMPS, IDC_SE_OK_STATUS,
+          IDC_SE_CALCULATOR, IDC_SE_CLEAR, ok, cancel}},
+        {KindAerials, "aerials: the jump's code, then the judges",
+         {IDC_SE_TIME, 1057, 1058, 1059, 1060, 1061, IDC_SE_OK_STATUS, IDC_SE_CALCULATOR, IDC_SE_CLEAR, ok, cancel}},
+        {KindHalfpipe, "halfpipe: the judges only",
+         {1057, 1058, 1059, 1060, 1061, IDC_SE_OK_STATUS, IDC_SE_CALCULATOR, IDC_SE_CLEAR, ok, cancel}},
+        {KindFeatures, "slopestyle",
+         {1057, 1058, 1059, 1060, 1061, IDC_SE_OK_STATUS, IDC_SE_CALCULATOR, IDC_SE_CLEAR, ok, cancel}},
+        {KindBigAir, "big air",
+         {1057, 1058, 1059, 1060, 1061, IDC_SE_OK_STATUS, IDC_SE_CALCULATOR, IDC_SE_CLEAR, ok, cancel}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ClearMeet();
+        const int e = TodayEvent(c.kind, 5);
+        MeetEvents[size_t(e)].SplitEvent = c.kind == KindMoguls;
+        Skier("ABERNOOK,Tilda", 101, 'F', e);
+        SetCurrentEvent(e, "test", __LINE__);
+        SetJudgePanel();
+        CurrentRun = 0;
+        bool ran = false;
+        WhenModal<CScoreEnter>([&](CScoreEnter& entry) {
+            ran = true;
+            EXPECT_TRUE(WaitActive(&entry));
+            Settle(100);
+            EXPECT_EQ(TabWalk(entry), c.walk);
+            entry.EndModal(wxID_CANCEL);
+        });
+        EXPECT_EQ(EnterEntrantScores(0, 0), 0);
+        EXPECT_TRUE(ran);
+    }
+
+    // Dual moguls: judge by judge, each judge's points for the two skiers.
+    ClearMeet();
+    DualJudgeRange = 5;
+    const int e = TodayEvent(KindDuals, 5);
+    Entrant& ann = Skier("ALPHA,Ann", 1, 'F', e);
+    Entrant& bea = Skier("BRAVO,Bea", 2, 'F', e);
+    ann.ScoreAt(e, 0)->Order = 1;
+    bea.ScoreAt(e, 0)->Order = 2;
+    MeetEvents[size_t(e)].DualRoundsF = 2;
+    SetCurrentEvent(e, "test", __LINE__);
+    SetJudgePanel();
+    CurrentRun = 0;
+    bool ran = false;
+    WhenModal<CScoreDuals>([&](CScoreDuals& entry) {
+        ran = true;
+        EXPECT_TRUE(WaitActive(&entry));
+        Settle(100);
+        const std::vector<int> walk = TabWalk(entry);
+        const std::vector<int> points = {1872, 1882, 1876, 1883, 1877, 1884, 1878, 1885, 1879, 1886};
+        ASSERT_GE(walk.size(), points.size() + 2);
+        EXPECT_EQ(std::vector<int>(walk.begin(), walk.begin() + long(points.size())), points);
+        for (int shown : {1870, 1890, 1891})
+            EXPECT_EQ(std::count(walk.begin(), walk.end(), shown), 0) << "the read-only total " << shown;
+        EXPECT_EQ(walk[walk.size() - 2], ok);
+        EXPECT_EQ(walk.back(), cancel);
+        entry.EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(EnterDualScores(0), 0);
+    EXPECT_TRUE(ran);
+}
+
+// A moguls run typed with the keyboard alone: Enter goes from field to
+// field (past the Manual button, which the next Enter would have pressed),
+// Tab reaches OK, Enter presses it.
+TEST_F(ScoreWindowsKeysTest, AMogulsRunTypedWithTheKeyboardAlone)
+{
+    const int e = TodayEvent(KindMoguls, 5);
+    MeetEvents[size_t(e)].SplitEvent = true;
+    Entrant& skier = Skier("ABERNOOK,Tilda", 101, 'F', e);
+    SetCurrentEvent(e, "test", __LINE__);
+    SetJudgePanel();
+    CurrentRun = 0;
+    bool ran = false;
+    WhenModal<CScoreEnter>([&](CScoreEnter& entry) {
+        ran = true;
+        ASSERT_TRUE(WaitActive(&entry));
+        Settle(100);
+        const std::pair<int, const char*> steps[] = {
+            {IDC_SE_TIME, "27.43"}, {1057, "3.5"}, {1058, "3.6"}, {1059, "3.4"},
+            {IDC_SE_AIR1, "75/80"}, {IDC_SE_AIR2, "75/80"}, {IDC_SE_JUMPS, "bF/3oG"},
+        };
+        for (const auto& [id, text] : steps) {
+            EXPECT_EQ(FocusedId(), id);
+            Type(text);
+            Enter();
+            Settle(100);
+            EXPECT_TRUE(entry.IsModal()) << "Enter in a field never closes the entry";
+        }
+        EXPECT_EQ(FocusedId(), IDC_SE_OK_STATUS);
+        EXPECT_TRUE(m_prompter.Texts().empty()) << ::testing::PrintToString(m_prompter.Texts());
+        while (FocusedId() != wxID_OK && wxGetTopLevelParent(Focused()) == &entry)
+            Tab();
+        Enter();
+        EXPECT_TRUE(WaitUntil([&] { return !entry.IsModal(); })) << "Enter on OK stores the run";
+        if (entry.IsModal())
+            entry.EndModal(wxID_CANCEL);
+    });
+    ASSERT_EQ(EnterEntrantScores(0, 0), 1);
+    EXPECT_TRUE(ran);
+    const RunScore& run = *skier.ScoreAt(e, 0);
+    EXPECT_DOUBLE_EQ(run.TimeOrJump, 27.43);
+    EXPECT_DOUBLE_EQ(run.JudgeValues[0], 3.5);
+    EXPECT_DOUBLE_EQ(run.JudgeValues[1], 3.6);
+    EXPECT_DOUBLE_EQ(run.JudgeValues[2], 3.4);
+    EXPECT_EQ(run.JumpCodes, "bF/3oG");
+    EXPECT_GT(run.Total, 0);
+}
+
+// An aerial jump typed with its marks and given up with Esc stores nothing.
+TEST_F(ScoreWindowsKeysTest, EscGivesUpAnAerialEntryAndStoresNothing)
+{
+    const int e = TodayEvent(KindAerials, 3);
+    Entrant& skier = Skier("ROY,Ben", 102, 'M', e);
+    SetCurrentEvent(e, "test", __LINE__);
+    SetJudgePanel();
+    CurrentRun = 0;
+    bool ran = false;
+    WhenModal<CScoreEnter>([&](CScoreEnter& entry) {
+        ran = true;
+        ASSERT_TRUE(WaitActive(&entry));
+        Settle(100);
+        EXPECT_EQ(FocusedId(), IDC_SE_TIME);
+        for (const char* text : {"bLF", "7.0", "7.5", "8.0"}) {
+            Type(text);
+            Enter();
+            Settle(100);
+        }
+        EXPECT_EQ(FocusedId(), IDC_SE_OK_STATUS);
+        Escape();
+        EXPECT_TRUE(WaitUntil([&] { return !entry.IsModal(); })) << "Esc gives the entry up";
+        if (entry.IsModal())
+            entry.EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(EnterEntrantScores(0, 0), 0);
+    EXPECT_TRUE(ran);
+    const RunScore& run = *skier.ScoreAt(e, 0);
+    EXPECT_EQ(run.JumpCodes, "");
+    EXPECT_DOUBLE_EQ(run.JudgeValues[0], -1);
+    EXPECT_DOUBLE_EQ(run.Total, -1);
+}
+
+// The score list: Tab from the find box through the combos, the rows and
+// the buttons down their column, Close last, and back to the find box.
+TEST_F(ScoreWindowsKeysTest, TabWalksTheScoreListDownItsButtons)
+{
+    MogulsField();
+    bool ran = false;
+    WhenModal<CScoreDlg>([&](CScoreDlg& dlg) {
+        ran = true;
+        ASSERT_TRUE(WaitActive(&dlg));
+        ASSERT_TRUE(WaitUntil([&] { return dlg.LeaderBoard() != nullptr; }));
+        Settle(200);
+        ASSERT_EQ(FocusedId(), IDC_SL_FIND);
+        std::vector<int> walk;
+        for (int i = 0; i < 20; ++i) {
+            Tab();
+            const int id = FocusedId();
+            if (id == IDC_SL_FIND)
+                break;
+            // The toolkit's drop-down boxes hold the focus in a part of their own.
+            if (id != 0 && id != IDC_SL_EVENT && id != IDC_SL_RUN && id != IDC_SL_SORT)
+                walk.push_back(id);
+        }
+        EXPECT_EQ(walk, (std::vector<int>{IDC_SL_LIST, IDC_SL_FAST_PRINT, IDC_SL_CALCULATOR, IDC_SL_REGISTER,
+                                          IDC_SL_LEADERS, IDC_SL_SAY, IDC_SL_OPTIONS, wxID_OK}));
+        EXPECT_EQ(FocusedId(), IDC_SL_FIND) << "Tab comes back to the find box";
+        Escape();
+        EXPECT_TRUE(WaitUntil([&] { return !dlg.IsModal(); }));
+        if (dlg.IsModal())
+            dlg.EndModal(wxID_OK);
+    });
+    RunScoreDialog(m_main, m_doc);
+    EXPECT_TRUE(ran);
+}
+
+} // namespace
