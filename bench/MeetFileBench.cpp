@@ -75,9 +75,12 @@ void Report(benchmark::State& state, double opSeconds, double floorSeconds, std:
 }
 
 // Reads the file and splits it into lines: the least any reader must do.
+// Into a buffer kept from one pass to the next, so that the floor never
+// depends on whether the heap has a large block free after the load (a new
+// block of fresh pages costs more than the reading).
 std::size_t FloorRead(const std::string& path)
 {
-    std::string bytes;
+    static std::string bytes;
     if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
         std::fseek(f, 0, SEEK_END);
         bytes.resize(std::size_t(std::ftell(f)));

@@ -73,14 +73,22 @@ bool IsUnscoredRun(RunScore& computed)
 
 namespace {
 
-// Computes one run of the event for every entrant. freshUnscored, when
-// given, holds for each entrant whether a run of the event without a record
-// has already been computed and held nothing. Such a run reads only its own
-// fresh record, so every other run without a record computes the same
-// nothing; what it leaves in the entrant (the event result and points) the
-// event's last run writes again. So, but for the last run, those runs are
-// skipped: an entrant not in the event costs one run or two, not nine.
-void RecalcRunOf(int event, int run, std::vector<unsigned char>* freshUnscored, bool lastRun)
+// How an entrant's runs without a record are computed while a whole event
+// is: each of them, or only the event's last run (see RecalcRunOf).
+enum RunsWithoutRecord : unsigned char {
+    ComputeEach = 0,
+    LastOnlyUnscored = 1,   // one of them was computed and held nothing
+    LastOnlyNoRecord = 2,   // the entrant has no record in the event at all
+};
+
+// Computes one run of the event for every entrant. A run without a record
+// reads only its own fresh record, so every such run of an entrant computes
+// the same; what it leaves in the entrant (the event result and points) the
+// event's last run writes again. So, with plan given, those runs are
+// computed once (or, for an entrant with no record in the event, only at
+// the last run) instead of at every run: an entrant not in the event costs
+// one run, not nine.
+void RecalcRunOf(int event, int run, std::vector<unsigned char>* plan, bool lastRun)
 {
     const int remembered = CurrentEvent >= 0 && CurrentEvent < EventCount ? CurrentEvent : 0;
     SetCurrentEvent(event, kSource, __LINE__);
@@ -96,7 +104,8 @@ void RecalcRunOf(int event, int run, std::vector<unsigned char>* freshUnscored, 
     for (int i = 0; i < EntrantCount; ++i) {
         Entrant& e = *EntrantTable[size_t(i)];
         auto& stored = e.Scores[size_t(event * kRunsPerEvent + run)];
-        if (!stored && !lastRun && freshUnscored && (*freshUnscored)[size_t(i)])
+        const unsigned char how = plan ? (*plan)[size_t(i)] : (unsigned char)ComputeEach;
+        if (!stored && !lastRun && how != ComputeEach)
             continue;
         JumpCheckSkierName = e.Name;
         if (stored) {
@@ -106,11 +115,20 @@ void RecalcRunOf(int event, int run, std::vector<unsigned char>* freshUnscored, 
         // Fresh whenever the loop comes here: an unscored run leaves it so.
         static RunScore scratch;
         ComputeRunScore(e, scratch);
-        if (!IsUnscoredRun(scratch)) {
-            stored = std::make_unique<RunScore>(std::move(scratch));
-            scratch = RunScore{};
-        } else if (freshUnscored) {
-            (*freshUnscored)[size_t(i)] = 1;
+        if (IsUnscoredRun(scratch)) {
+            if (plan && how == ComputeEach)
+                (*plan)[size_t(i)] = LastOnlyUnscored;
+            continue;
+        }
+        stored = std::make_unique<RunScore>(std::move(scratch));
+        scratch = RunScore{};
+        if (how == LastOnlyNoRecord && run > 0) {
+            // A fresh run holds something here: each run passed over would
+            // have kept the same record. They get it, and the last run is
+            // computed again, now that it sees them.
+            for (int r = 0; r < run; ++r)
+                e.Scores[size_t(event * kRunsPerEvent + r)] = std::make_unique<RunScore>(*stored);
+            ComputeRunScore(e, *stored);
         }
     }
     JumpCheckSkierName.clear();
@@ -136,10 +154,18 @@ void RecalcEvent(int event)
     struct CDeferred {
         ~CDeferred() { DeferBestRunResult = false; }
     } deferred;
-    std::vector<unsigned char> freshUnscored(size_t(std::max(EntrantCount, 0)), 0);
+    std::vector<unsigned char> plan(size_t(std::max(EntrantCount, 0)), ComputeEach);
+    for (int i = 0; i < EntrantCount; ++i) {
+        const auto& scores = EntrantTable[size_t(i)]->Scores;
+        bool any = false;
+        for (int r = 0; r < limit && r < kRunsPerEvent && !any; ++r)
+            any = scores[size_t(event * kRunsPerEvent + r)] != nullptr;
+        if (!any)
+            plan[size_t(i)] = LastOnlyNoRecord;
+    }
     for (int i = 0; i < limit; ++i) {
         DeferBestRunResult = i + 1 < limit;
-        RecalcRunOf(event, i, &freshUnscored, i + 1 == limit);
+        RecalcRunOf(event, i, &plan, i + 1 == limit);
     }
     DeferBestRunResult = false;
     CurrentRun = run;
