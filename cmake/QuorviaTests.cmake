@@ -67,13 +67,18 @@ if(_ui_tests AND NOT QV_CORE_ONLY)
   add_executable(ui_tests ${_ui_tests})
   target_link_libraries(ui_tests PRIVATE quorvia_testsupport quorvia_ui PkgConfig::CAIRO)
   set_target_properties(ui_tests PROPERTIES CROSSCOMPILING_EMULATOR ${_ui_display})
-  # Each window test that takes pictures writes them, in English and
-  # French, for a person to look at.
-  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
   if(NOT QV_SANITIZE)
-    gtest_discover_tests(ui_tests DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ui
-      ENVIRONMENT QV_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots)
+    gtest_discover_tests(ui_tests DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ui)
   endif()
+  # The whole program once more in one process, in its own order, so that a
+  # test leaving state behind (a service installed, a setting changed, a
+  # window left open) fails the ones after it. This run also writes the
+  # pictures of every window, in English and French, for a person to look
+  # at: one writer, so that two runs side by side never write one file.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
+  add_test(NAME ui_tests_in_one_process COMMAND ${_ui_display} $<TARGET_FILE:ui_tests>)
+  set_tests_properties(ui_tests_in_one_process PROPERTIES LABELS ui
+    ENVIRONMENT QV_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots)
 endif()
 
 # The layers of src/: a core file includes only its own folder and lower

@@ -1,6 +1,7 @@
 #include "resources/Strings.h"
 #include "support/ScriptedPrompter.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,23 @@ TEST(Prompter, ScriptAnswersInOrderAndRecordsTexts)
     EXPECT_EQ(ui.Texts()[1], "For Help, press F1");
     // Not in the script: a fault, not a silent OK.
     EXPECT_THROW(AskText("surprise"), UnexpectedPrompt);
+}
+
+// A question the test expected but the program skipped fails the test even
+// when nothing else looks at the script.
+void AskOnlyTheFirstOfThree()
+{
+    CScriptedPrompter ui{{0, Answer::Yes}, {278, Answer::Ok}, {57345, Answer::Cancel}};
+    CScopedPrompter use(ui);
+    AskText("first", Buttons::YesNo);
+}
+
+TEST(Prompter, AScriptedMessageNeverShownFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(AskOnlyTheFirstOfThree(), "scripted messages never shown: 278 57345");
+    CScriptedPrompter done{{0, Answer::Ok}};
+    CScopedPrompter use(done);
+    AskText("only");
 }
 
 TEST(FormatC, IgnoresTheDesktopLocale)

@@ -15,12 +15,9 @@ MeetFixture::MeetFixture() : m_usePrompter(m_prompter)
 
 MeetFixture::~MeetFixture()
 {
-    // A message the test scripted but the program never showed is a fault
-    // too: a question skipped, or asked of another prompter.
-    std::string missing;
-    for (int id : m_prompter.NotShown())
-        missing += " " + std::to_string(id);
-    EXPECT_TRUE(missing.empty()) << "scripted messages never shown:" << missing;
+    // Before the meet is emptied: what the test scripted must have been
+    // shown by then.
+    m_prompter.CheckScriptDone();
     ClearMeet();
 }
 

@@ -1,6 +1,21 @@
 #include "support/ScriptedPrompter.h"
 
+namespace {
+CScriptedPrompter::UnshownHandler g_unshown = nullptr;
+}
+
 CScriptedPrompter::CScriptedPrompter(std::initializer_list<Step> steps) : m_steps(steps) {}
+
+CScriptedPrompter::~CScriptedPrompter() { CheckScriptDone(); }
+
+void CScriptedPrompter::OnUnshownSteps(UnshownHandler handler) { g_unshown = handler; }
+
+void CScriptedPrompter::CheckScriptDone()
+{
+    if (!m_steps.empty() && g_unshown)
+        g_unshown(NotShown());
+    m_steps.clear();
+}
 
 Answer CScriptedPrompter::Ask(const Prompt& p)
 {

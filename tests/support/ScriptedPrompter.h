@@ -20,6 +20,17 @@ public:
     };
 
     CScriptedPrompter(std::initializer_list<Step> steps = {});
+    // Tells the handler installed by OnUnshownSteps of every scripted
+    // message never shown.
+    ~CScriptedPrompter() override;
+    CScriptedPrompter(const CScriptedPrompter&) = delete;
+    CScriptedPrompter& operator=(const CScriptedPrompter&) = delete;
+
+    // A scripted message the program never showed is a fault too (a
+    // question skipped, or asked of another prompter): the test programs
+    // install a handler that fails the test; the fuzz targets none.
+    using UnshownHandler = void (*)(const std::vector<int>& ids);
+    static void OnUnshownSteps(UnshownHandler handler);
 
     void Expect(int id, Answer answer) { m_steps.push_back({id, answer}); }
     // Answers every message not in the script with this answer.
@@ -34,6 +45,9 @@ public:
     // The string numbers of the scripted messages not yet shown, in order.
     std::vector<int> NotShown() const;
     void Clear() { m_prompts.clear(); m_steps.clear(); }
+    // Checks now (and not again at the end) that every scripted message
+    // was shown.
+    void CheckScriptDone();
 
 private:
     std::deque<Step> m_steps;

@@ -27,6 +27,7 @@
 #include "scoring/DualBracket.h"
 #include "scoring/ui/ScoreDlg.h"
 #include "setup/MemberList.h"
+#include "setup/MeetLogos.h"
 #include "reports/ui/PrintCommands.h"
 #include "setup/ui/Autoreg.h"
 #include "setup/ui/EntrantDlg.h"
@@ -115,6 +116,15 @@ CQuorviaApp::~CQuorviaApp()
         InstallBusyView(nullptr);
     if (m_store && InstalledSettings() == m_store)
         InstallSettings(nullptr);
+    // The logos go with the program: a later start (the tests start many in
+    // one process) would otherwise compare its meet's logo files with ones
+    // it never loaded and report an unreadable logo.
+    if (ILogoImages* images = InstalledLogoImages())
+        for (int place = 0; place < kLogoPlaces; ++place)
+            images->ReleaseLogo(place);
+    ForgetLoadedLogos();
+    InstallLogoImages(nullptr);
+    SetMeetLogoLoader({});
 }
 
 std::string CQuorviaApp::CommandLineFile(const std::vector<std::string>& args, bool* embedded)

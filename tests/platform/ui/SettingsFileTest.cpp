@@ -36,6 +36,10 @@ protected:
     }
     ~SettingsFileTest() override
     {
+        // The start-up settings read here point at folders that do not
+        // exist: the tests after this one in the same process read their
+        // member lists and logos from the program folder as before.
+        m_saved.Restore();
         for (const auto& [name, value] : m_env)
             if (value)
                 setenv(name.c_str(), value->c_str(), 1);
@@ -50,8 +54,30 @@ protected:
     }
     std::string ConfigFile() const { return (m_folder / "config" / "Norvat" / "Quorvia.conf").string(); }
 
+    // What ReadStartupSettings sets that later tests rely on.
+    struct CStartupState {
+        std::string home = HomeFolder, help = HelpFilePath;
+        std::string left = LogoLeftFile, right = LogoRightFile, bottom = LogoBottomFile;
+        std::string data = DataFolder, exports = ExportFolder, reports = ReportFolder, imports = ImportFolder;
+        std::string lastImported = LastImportedMeet;
+        void Restore() const
+        {
+            HomeFolder = home;
+            HelpFilePath = help;
+            LogoLeftFile = left;
+            LogoRightFile = right;
+            LogoBottomFile = bottom;
+            DataFolder = data;
+            ExportFolder = exports;
+            ReportFolder = reports;
+            ImportFolder = imports;
+            LastImportedMeet = lastImported;
+        }
+    };
+
     fs::path m_folder;
     std::vector<std::pair<std::string, std::optional<std::string>>> m_env;
+    CStartupState m_saved;
 };
 
 TEST_F(SettingsFileTest, KeptUnderNorvatInTheUsersConfigFolder)
