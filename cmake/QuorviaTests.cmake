@@ -77,7 +77,9 @@ if(_ui_tests AND NOT QV_CORE_ONLY)
   # at: one writer, so that two runs side by side never write one file.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
   add_test(NAME ui_tests_in_one_process COMMAND ${_ui_display} $<TARGET_FILE:ui_tests>)
-  set_tests_properties(ui_tests_in_one_process PROPERTIES LABELS ui
+  # The longest entry: started first, it runs beside the others instead of
+  # after them.
+  set_tests_properties(ui_tests_in_one_process PROPERTIES LABELS ui COST 10000
     ENVIRONMENT QV_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots)
 endif()
 
