@@ -125,6 +125,10 @@ CQuorviaApp::~CQuorviaApp()
     ForgetLoadedLogos();
     InstallLogoImages(nullptr);
     SetMeetLogoLoader({});
+    // So do the windows it registered for the document's commands.
+    if (m_dialogsRegistered)
+        for (int d = 0; d < int(DocDialog::Count); ++d)
+            RegisterDocumentDialog(DocDialog(d), {});
 }
 
 std::string CQuorviaApp::CommandLineFile(const std::vector<std::string>& args, bool* embedded)
@@ -242,6 +246,7 @@ bool CQuorviaApp::StartUp(const StartOptions& options)
         CQuorviaDoc* doc = CQuorviaDoc::Current();
         return doc ? doc->Controller().Title() : std::string();
     });
+    m_dialogsRegistered = true;
 
     const wxSize screen = wxGetDisplaySize();
     ScreenWidth = screen.GetWidth();

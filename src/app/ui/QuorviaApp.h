@@ -103,4 +103,5 @@ private:
     wxTimer m_recoveryTimer;
     bool m_released = false;
     bool m_started = false;
+    bool m_dialogsRegistered = false;
 };
