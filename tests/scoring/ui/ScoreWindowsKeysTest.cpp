@@ -176,7 +176,7 @@ protected:
 
     // A moguls event of five judges (three for turns, two for airs) with
     // a field of skiers, the widest list the program shows.
-    int MogulsField()
+    int MogulsField(bool someScored = false)
     {
         const int e = TodayEvent(KindMoguls, 5);
         MeetEvents[size_t(e)].SplitEvent = true;
@@ -186,6 +186,19 @@ protected:
         for (const char* n : names) {
             Skier(n, bib, bib % 2 ? 'F' : 'M', e);
             ++bib;
+        }
+        // Two women scored, so that the board shows its rows.
+        if (someScored) {
+            for (int i : {2, 4}) {
+                RunScore& run = *EntrantTable[size_t(i)]->ScoreAt(e, 0);
+                run.TimeOrJump = 27.43 + i;
+                run.JudgeValues = {3.5, 3.6 - 0.1 * i, 3.4, 1, 1, -1, -1};
+                run.JumpCodes = "bF/3oG";
+                run.Air[0].Set(75, 880, 80, 800);
+                run.Air[1].Set(70, 880, 75, 800);
+            }
+            LastBibs[0] = 105;
+            LastBibs[1] = 103;
         }
         // As the program has it after reading a meet: every run computed.
         RecalcAllEvents();
@@ -215,7 +228,7 @@ TEST_F(ScoreWindowsKeysTest, TheListOpensWholeOverItsParentAndTheBoardCoversNone
         ClearMeet();
         if (language == 1)
             French();
-        MogulsField();
+        MogulsField(true);
         const std::string suffix = language ? "-fr.png" : "-en.png";
         bool ran = false;
         WhenModal<CScoreDlg>([&](CScoreDlg& dlg) {
@@ -300,7 +313,7 @@ TEST_F(ScoreWindowsKeysTest, AnUnscoredRunShowsNoInternalValues)
             EXPECT_EQ(text(IDC_SE_AIR1), "");
             EXPECT_EQ(text(IDC_SE_AIR2), "");
             EXPECT_TRUE(static_cast<wxRadioButton*>(entry.FindWindow(IDC_SE_OK_STATUS))->GetValue());
-            Screenshot(entry, std::string("score-entry-unscored") + (UiLanguage ? "-fr.png" : "-en.png"));
+            Screenshot(entry, "score-entry-unscored-en.png");
             Escape();
             EXPECT_TRUE(WaitUntil([&] { return !entry.IsModal(); })) << "Esc cancels the entry";
             if (entry.IsModal())
