@@ -86,8 +86,16 @@ CLeader::CLeader(wxWindow* parent, std::function<void()> onWatch, std::function<
     m_changed = MakeList(this, IDC_LB_CHANGED, LeaderRightHeaders, LeaderRightWidths, true);
     // Room for the header and the five rows without scrolling.
     const int rows = m_leaders->GetCharHeight() * 3 / 2 * 6 + FromDIP(12);
-    m_leaders->SetMinSize(wxSize(-1, rows));
-    m_changed->SetMinSize(wxSize(-1, rows));
+    // Wide enough for a long name in full (the name column grows to its
+    // longest name once rows show) beside the numbers.
+    const auto width = [this](CMyListCtrl& list) {
+        int w = list.GetTextExtent("FAIRWEATHER,Constance").x + FromDIP(80);
+        for (int c = 0; c + 1 < kLeaderColumns; ++c)
+            w += list.GetColumnWidth(c);
+        return w;
+    };
+    m_leaders->SetMinSize(wxSize(width(*m_leaders), rows));
+    m_changed->SetMinSize(wxSize(width(*m_changed), rows));
 
     auto* lists = new wxBoxSizer(wxHORIZONTAL);
     lists->Add(m_leaders, wxSizerFlags(5).Expand().Border(wxRIGHT, 4));

@@ -260,6 +260,8 @@ TEST_F(ScoreWindowsKeysTest, TheListOpensWholeOverItsParentAndTheBoardCoversNone
             ExpectNothingCutOff(board);
             ExpectHeadersWhole(board.Leaders());
             ExpectHeadersWhole(board.Changed());
+            ExpectColumnsFit(board.Leaders());
+            ExpectColumnsFit(board.Changed());
 
             Screenshot(dlg, "score-list" + suffix);
             Screenshot(board, "leader-board" + suffix);
