@@ -46,4 +46,23 @@ void OneTabStop(wxComboBox* box)
         gtk.forall(box->GetHandle(), DropTabStop, const_cast<CGtk*>(&gtk));
 }
 
-void OfferAsTyped(wxComboBox* box, const wxArrayString& entries) { box->AutoComplete(entries); }
+void OfferAsTyped(wxComboBox* box, const wxArrayString& entries)
+{
+    box->AutoComplete(entries);
+    // The name picked with Down goes into the box at once, so that Tab or
+    // Enter then keeps it. Otherwise the desktop's list only highlights it:
+    // Tab closed the list and Enter went on to the next field, both leaving
+    // the few letters typed, and a name from the list could be taken with
+    // the mouse only.
+    using Fn = void* (*)(void*);
+    using SetInline = void (*)(void*, int);
+    static const auto binChild = reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+    static const auto completionOf = reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, "gtk_entry_get_completion"));
+    static const auto setInline =
+        reinterpret_cast<SetInline>(dlsym(RTLD_DEFAULT, "gtk_entry_completion_set_inline_selection"));
+    if (!binChild || !completionOf || !setInline || !box->GetHandle())
+        return;
+    if (void* entry = binChild(box->GetHandle()))
+        if (void* completion = completionOf(entry))
+            setInline(completion, 1);
+}

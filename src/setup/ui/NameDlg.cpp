@@ -434,6 +434,15 @@ void CNameDlg::MoveToNextField()
 void CNameDlg::OnCharHook(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
+    // Tab from a box whose names are offered as typed: with the names shown
+    // the desktop only closed them, and the focus stayed in the box.
+    if (key == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+        wxWindow* focus = FindFocus();
+        if (focus && (focus == m_name || focus == m_location)) {
+            focus->Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+            return;
+        }
+    }
     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers()) {
         wxWindow* focus = FindFocus();
         if (focus && !dynamic_cast<wxButton*>(focus)) {

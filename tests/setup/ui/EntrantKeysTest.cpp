@@ -141,6 +141,47 @@ TEST_F(EntrantKeysTest, OnePersonTypedFieldByFieldWithCostsFromAdvanced)
     EXPECT_EQ(ChangesSinceSave, 1) << "one entrant, one change";
 }
 
+// A person of the member list offered as the name is typed, picked with
+// Down and taken with Enter or Tab, as the form's hint says: the desktop's
+// list used to highlight the name only, so both keys left the few letters
+// typed and the person could be taken with the mouse alone.
+TEST_F(EntrantKeysTest, NameOfferedAsTypedIsTakenWithDownThenEnterOrTab)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    AddTestEvent(KindMoguls);
+    // Tab first, then Cancel: nothing is stored. Enter next, then OK.
+    for (const int key : {int(WXK_TAB), int(WXK_RETURN)}) {
+        SCOPED_TRACE(key == WXK_RETURN ? "Enter" : "Tab");
+        auto ran = std::make_shared<bool>(false);
+        WhenOpen<CEntrantDlg>(
+            [key](CEntrantDlg& list) {
+                WhenOpen<CNameDlg>([key](CNameDlg& form) {
+                    EXPECT_EQ(FocusedId(), CNameDlg::IDC_NAME);
+                    Type("corr");
+                    Settle(600);    // the names come up after a short pause
+                    Press(WXK_DOWN);
+                    Press(key);
+                    EXPECT_EQ(ActiveTopLevel(), &form) << "no list holds the keyboard";
+                    EXPECT_EQ(FocusedId(), CNameDlg::IDC_ID);
+                    EXPECT_EQ(FromWx(ControlOf<wxComboBox>(form, CNameDlg::IDC_NAME).GetValue()), "CORRIVEAU,Lune");
+                    ClickOn(*form.FindWindow(key == WXK_RETURN ? wxID_OK : wxID_CANCEL));
+                    EXPECT_FALSE(form.IsShown());
+                });
+                ASSERT_TRUE(WaitActive(&list));
+                ClickOn(*list.FindWindow(CEntrantDlg::IDC_NEW));
+                Escape();
+            },
+            ran);
+        m_doc.OpenEntrantDialog();
+        EXPECT_TRUE(*ran);
+        EXPECT_EQ(EntrantCount, key == WXK_RETURN ? 1 : 0);
+        EXPECT_TRUE(m_prompter.Prompts().empty());
+    }
+    ASSERT_EQ(EntrantCount, 1);
+    EXPECT_EQ(EntrantTable[0]->Name, "CORRIVEAU,Lune");
+    EXPECT_EQ(EntrantTable[0]->IdNumber, "1000004") << "the member's number comes with the name";
+}
+
 // A name typed into the find field selects the person; Enter flags that
 // person (the dialog's hidden default); Enter on OK, now "Apply", makes the
 // person an entrant.
