@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 
 #include <memory>
 
@@ -196,6 +197,34 @@ TEST_F(QuorviaViewTest, HubSpeaksFrenchWithTheFrenchLibrary)
     EXPECT_EQ(FromWx(view.Form()->FindWindow(HubExit)->GetLabel()), "&Quitter");
     EXPECT_EQ(FromWx(view.Form()->FindWindow(HubRegister)->GetLabel()), "&Inscrire");
     ReleaseFrenchLibrary();
+}
+
+// Alt and a button's underlined letter press that button, in either
+// language. In French "&Notes" and "Optio&ns" shared N, so Alt+N only moved
+// the focus between the two and the score list could not be reached.
+TEST_F(QuorviaViewTest, EveryHubButtonHasALetterOfItsOwnInBothLanguages)
+{
+    for (const bool french : {false, true}) {
+        SCOPED_TRACE(french ? "French" : "English");
+        if (french) {
+            ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        }
+        CQuorviaView& view = OpenNewMeet();
+        std::map<wxChar, wxString> letters;
+        for (const int id : kHubButtons) {
+            const wxString label = view.Form()->FindWindow(id)->GetLabel();
+            const int amp = label.Find('&');
+            ASSERT_NE(amp, wxNOT_FOUND) << label;
+            const wxChar letter = wxToupper(label[size_t(amp) + 1]);
+            EXPECT_TRUE(letters.emplace(letter, label).second)
+                << FromWx(label) << " and " << FromWx(letters[letter]) << " share Alt+" << FromWx(wxString(letter));
+        }
+        if (CQuorviaDoc* doc = CQuorviaDoc::Current())
+            doc->Modify(false);
+        m_manager->CloseDocuments(true);
+        if (french)
+            ReleaseFrenchLibrary();
+    }
 }
 
 // File/Import, File/Merge and Export/Email are in the meet's menus and

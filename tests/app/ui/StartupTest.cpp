@@ -153,7 +153,7 @@ TEST_F(StartupTest, FrenchStartUpShowsFrenchMenusStartMenuHubAndMessages)
         if (button->GetLabel() != english[id])
             ++french;
     }
-    EXPECT_EQ(french, 11) << "all but \"Optio&ns\", the same word in French";
+    EXPECT_EQ(french, 12) << "\"Options\" too: its underlined letter differs in French";
     EXPECT_EQ(frame->FindWindow(HubExit)->GetLabel(), "&Quitter");
 
     // A message of the program: Run-Order without events.
