@@ -9,9 +9,11 @@
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/gdicmn.h>
 #include <wx/log.h>
 #include <wx/printdlg.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -214,8 +216,15 @@ wxPrintPreview* PreviewReportPages(wxWindow* parent, std::shared_ptr<SharedPageJ
         delete preview;
         return nullptr;
     }
-    auto* frame = new wxPreviewFrame(preview, parent, title, wxDefaultPosition, wxSize(900, 1000));
+    // On the screen and over the window it came from; raised, so that it
+    // takes the keyboard from the main window (Esc closes it) instead of
+    // showing while the keys still went to the window behind.
+    const wxRect screen = wxGetClientDisplayRect();
+    const wxSize size(std::min(900, screen.width), std::min(1000, screen.height));
+    auto* frame = new wxPreviewFrame(preview, parent, title, wxDefaultPosition, size);
     frame->Initialize();
+    frame->CentreOnParent();
     frame->Show();
+    frame->Raise();
     return preview;
 }

@@ -21,6 +21,8 @@
 #include "support/MeetFixture.h"
 #include "support/ui/PdfPrint.h"
 #include "support/ui/UiTesting.h"
+#include "support/ui/UserSteps.h"
+#include "setup/ui/SetupKeysTesting.h"
 
 #include <wx/frame.h>
 #include <wx/print.h>
@@ -278,6 +280,31 @@ TEST_F(PrintCommandsTest, PreviewOpensThePagesOfTheReportAndMarksNothing)
     EXPECT_EQ(RunDocumentDialog(DocDialog::Preview), DialogResult::Cancel);
     EXPECT_EQ(OpenPreview(), nullptr);
     EXPECT_TRUE(m_prompter.Texts().empty());
+}
+
+// The preview comes up over the main window with the keyboard, so that Esc
+// closes it: it used to open at the screen's corner while the keys still
+// went to the main window behind it.
+TEST_F(PrintCommandsTest, PreviewOpensOverTheMainWindowWithTheKeyboardAndEscClosesIt)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    wxFrame* main = OpenWorkWindow();
+    RunResultsMeet();
+    AnswerGo(false);
+    EXPECT_EQ(RunDocumentDialog(DocDialog::Preview), DialogResult::Ok);
+    wxPreviewFrame* frame = OpenPreview();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(WaitActive(frame)) << "the preview has the keyboard";
+    Settle(150);
+    const wxRect screen = wxGetClientDisplayRect();
+    EXPECT_TRUE(screen.Contains(frame->GetScreenRect())) << "all of it on the screen";
+    EXPECT_TRUE(frame->GetScreenRect().Contains(main->GetScreenRect().GetPosition() + main->GetSize() / 2))
+        << "over the main window";
+    Escape();
+    EXPECT_TRUE(WaitUntil([] { return OpenPreview() == nullptr; })) << "Esc closes the preview";
+    if (wxPreviewFrame* left = OpenPreview())
+        ClosePreview(left);
+    CloseWorkWindow(main);
 }
 
 TEST_F(PrintCommandsTest, FastPrintOpensWithItsPresetsAndFastViewWithout)
