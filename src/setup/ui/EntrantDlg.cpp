@@ -224,8 +224,10 @@ void CEntrantDlg::RebuildEntrantList(bool focusList)
     m_list->Thaw();
     if (focusList)
         m_list->SetFocus();
-    else
+    else if (m_find->IsEnabled())
         m_find->SetFocus();
+    else if (wxWindow* add = FindWindow(IDC_NEW))
+        add->SetFocus();    // no one to find yet: keys typed went nowhere
 }
 
 void CEntrantDlg::FitEntrantColumns()

@@ -141,6 +141,31 @@ TEST_F(EntrantKeysTest, OnePersonTypedFieldByFieldWithCostsFromAdvanced)
     EXPECT_EQ(ChangesSinceSave, 1) << "one entrant, one change";
 }
 
+// An empty list has nobody to find: New has the focus, so that Enter opens
+// the one-person form. The keys went nowhere, the find field being off.
+TEST_F(EntrantKeysTest, EmptyListOpensWithNewReadyForEnter)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    AddTestEvent(KindMoguls);
+    auto ran = std::make_shared<bool>(false);
+    auto formOpened = std::make_shared<bool>(false);
+    WhenOpen<CEntrantDlg>(
+        [formOpened](CEntrantDlg& list) {
+            ASSERT_TRUE(WaitActive(&list));
+            EXPECT_EQ(FocusedId(), CEntrantDlg::IDC_NEW);
+            WhenOpen<CNameDlg>([](CNameDlg& form) { form.EndModal(wxID_CANCEL); }, formOpened);
+            Enter();
+            WaitUntil([formOpened] { return *formOpened; });
+            Settle(100);
+            Escape();
+        },
+        ran);
+    m_doc.OpenEntrantDialog();
+    EXPECT_TRUE(*ran);
+    EXPECT_TRUE(*formOpened) << "Enter on New opened the form";
+    EXPECT_EQ(EntrantCount, 0);
+}
+
 // A person of the member list offered as the name is typed, picked with
 // Down and taken with Enter or Tab, as the form's hint says: the desktop's
 // list used to highlight the name only, so both keys left the few letters
