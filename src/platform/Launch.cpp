@@ -1,9 +1,11 @@
 #include "platform/Launch.h"
 
+#include "platform/Operator.h"
 #include "platform/Settings.h"
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <spawn.h>
 #include <string_view>
 #include <sys/wait.h>
@@ -14,6 +16,12 @@ extern char** environ;
 namespace {
 
 std::string g_mailProgram = "xdg-email";
+
+// How long the desktop's viewer is watched for a quick failure. xdg-open
+// that finds no viewer gives up well within it; one that hands the file to
+// the desktop returns at once; only a browser it runs itself keeps it that
+// long.
+constexpr int kViewerWatchMs = 1500;
 
 bool IsExecutable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
 
@@ -39,7 +47,9 @@ std::string FindProgramOnPath(const std::string& name)
     }
 }
 
-bool StartDetached(const std::vector<std::string>& argv)
+bool StartDetached(const std::vector<std::string>& argv) { return StartWatched(argv, 0); }
+
+bool StartWatched(const std::vector<std::string>& argv, int watchMs)
 {
     if (argv.empty())
         return false;
@@ -60,8 +70,17 @@ bool StartDetached(const std::vector<std::string>& argv)
     if (middle == 0) {
         setsid();
         pid_t pid = 0;
-        const int rc = posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ);
-        _exit(rc == 0 ? 0 : 127);
+        if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
+            _exit(127);
+        // A program that gives up at once (xdg-open finding no viewer) ends
+        // with an error within moments; one that runs on is left running.
+        for (int waited = 0; waited < watchMs; waited += 10) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid)
+                _exit(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1);
+            usleep(10000);
+        }
+        _exit(0);
     }
     int status = 0;
     while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
@@ -71,7 +90,23 @@ bool StartDetached(const std::vector<std::string>& argv)
 
 bool OpenWithDesktop(const std::string& pathOrUrl)
 {
-    return StartDetached({"xdg-open", pathOrUrl});
+    return StartWatched({"xdg-open", pathOrUrl}, kViewerWatchMs);
+}
+
+bool OpenHelpFile(const std::string& path, const std::string& address)
+{
+    std::error_code error;
+    const bool there = std::filesystem::is_regular_file(path, error);
+    if (there && OpenWithDesktop(address.empty() ? path : address))
+        return true;
+    // The desktop says nothing when it cannot show the guide: without this
+    // the Help buttons and F1 would seem to do nothing at all.
+    Prompt p;
+    p.id = there ? 395 : 394;
+    p.text = FormatC(LoadResString(p.id).c_str(), path.c_str());
+    p.icon = PromptIcon::Warning;
+    Prompter().Ask(p);
+    return false;
 }
 
 void SetMailProgram(const std::string& program) { g_mailProgram = program; }

@@ -16,9 +16,19 @@ std::string FindProgramOnPath(const std::string& name);
 // False when it could not be started.
 bool StartDetached(const std::vector<std::string>& argv);
 
+// As StartDetached, but the program is watched for up to `watchMs`
+// milliseconds: false too when it ends with an error within that time.
+bool StartWatched(const std::vector<std::string>& argv, int watchMs);
+
 // Opens a file or address with the desktop's viewer (xdg-open). False when
 // there is no viewer or it could not be started; nothing is shown.
 bool OpenWithDesktop(const std::string& pathOrUrl);
+
+// Opens the program's guide with the desktop's viewer, at `address` when
+// given (the file's address with a section). A missing file, or no viewer
+// (no web browser) for it, is told to the operator (strings 394, 395 with
+// the file's path); false then.
+bool OpenHelpFile(const std::string& path, const std::string& address = {});
 
 // The program used for mail; "xdg-email" unless changed (tests).
 void SetMailProgram(const std::string& program);

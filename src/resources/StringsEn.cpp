@@ -234,6 +234,8 @@ const StringEntry kEnglish[] = {
     {389, "%i skiers have no heat for their age group: they were put in the first heat."},
     {390, "This is going to destroy all previous bib settings. Are you really sure?"},
     {391, "Please enter an integer between %i and %i."},
+    {394, "The help file is missing: %s"},
+    {395, "Help could not be opened: no web browser was found to show %s"},
     {57344, "Quorvia Windows Application"},
     {57345, "For Help, press F1"},
     {57600, "OK"},

@@ -5,6 +5,7 @@
 #include "platform/Launch.h"
 
 #include "platform/Settings.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,52 @@ TEST_F(LaunchTest, HelpAndDocumentsOpenThroughXdgOpen)
     const std::string help = "/opt/quorvia/help/quorvia fr.html";
     ASSERT_TRUE(OpenWithDesktop(help));
     EXPECT_EQ(Arguments(Recorded("xdg-open")), std::vector<std::string>{help});
+}
+
+// xdg-open without a web browser ends at once with an error, and the desktop
+// shows nothing: Help seemed to do nothing. A viewer that runs on, or
+// hands the file over and ends well, is a success without a long wait.
+TEST_F(LaunchTest, HelpSaysSoWhenNoViewerShowsItOrItsFileIsMissing)
+{
+    const fs::path guide = m_folder / "quorvia.html";
+    std::ofstream(guide) << "<html></html>\n";
+    const std::string missing = (m_folder / "gone.html").string();
+    struct Case {
+        const char* viewer;     // what the fake xdg-open does after recording
+        std::string file;
+        bool opened;
+        int message;            // 0: none
+        const char* why;
+    };
+    const Case kCases[] = {
+        {"exit 3", guide.string(), false, 395, "no web browser found"},
+        {"exit 0", guide.string(), true, 0, "handed to the desktop"},
+        {"exec sleep 30", guide.string(), true, 0, "a browser run by xdg-open itself"},
+        {"exit 0", missing, false, 394, "the guide is not there"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        fs::remove(m_folder / "xdg-open.args");
+        FakeProgram("xdg-open", c.viewer);
+        CScriptedPrompter ui;
+        if (c.message)
+            ui.Expect(c.message, Answer::Ok);
+        CScopedPrompter use(ui);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(OpenHelpFile(c.file), c.opened);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+        if (c.message) {
+            ASSERT_EQ(ui.Prompts().size(), 1u);
+            EXPECT_EQ(ui.Prompts()[0].icon, PromptIcon::Warning);
+            EXPECT_EQ(ui.Texts()[0], (c.message == 394 ? "The help file is missing: "
+                                                       : "Help could not be opened: no web browser was found to show ") +
+                                         c.file);
+        }
+        if (c.file == missing)
+            EXPECT_FALSE(fs::exists(m_folder / "xdg-open.args")) << "nothing started for a missing file";
+        else
+            Recorded("xdg-open");   // its process ends with the test
+    }
 }
 
 TEST_F(LaunchTest, MailAttachesTheFileThroughXdgEmail)

@@ -429,7 +429,7 @@ void CQuorviaApp::OnAbout()
     dialog.ShowModal();
 }
 
-void CQuorviaApp::OpenHelp() { OpenWithDesktop(HelpFilePath); }
+void CQuorviaApp::OpenHelp() { OpenHelpFile(HelpFilePath); }
 
 void CQuorviaApp::MeetOpened()
 {

@@ -244,4 +244,4 @@ void CQuorviaView::ExitFromHub()
         app->ExitFromHub();
 }
 
-void CQuorviaView::OpenHelp(const std::string& path) { OpenWithDesktop(path); }
+void CQuorviaView::OpenHelp(const std::string& path) { OpenHelpFile(path); }

@@ -22,7 +22,7 @@ CStartDlg::CStartDlg(wxWindow* parent, CStartMenuModel& model, std::function<voi
     : wxDialog(parent, IDD, Text(0)), m_model(model), m_help(std::move(help))
 {
     if (!m_help)
-        m_help = [] { OpenWithDesktop(HelpFilePath); };
+        m_help = [] { OpenHelpFile(HelpFilePath); };
 
     const int wide = ConvertDialogToPixels(wxSize(200, -1)).x;
     auto button = [] { return wxSizerFlags().Expand().Border(wxRIGHT, 10); };

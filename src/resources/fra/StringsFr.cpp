@@ -236,6 +236,8 @@ const StringEntry kFrench[] = {
     {389, "%i skieurs n'ont pas de vague pour leur groupe d'\342ge : ils sont mis dans la premi\350re vague."},
     {390, "Cela va d\351truire tous les param\350tres de dossard pr\351c\351dents. \312tes-vous vraiment s\373r?"},
     {391, "Veuillez entrer un entier entre %i et %i."},
+    {394, "Le fichier d'aide est introuvable : %s"},
+    {395, "L'aide n'a pas pu \352tre ouverte : aucun navigateur web n'a \351t\351 trouv\351 pour afficher %s"},
     {57344, "Application Quorvia"},
     {57345, "Pour l'aide, appuyez sur F1"},
     {57600, "OK"},

@@ -709,7 +709,9 @@ wxWizardPage* CRunPage::GetPrev() const
     return nullptr;
 }
 
-std::function<bool(const std::string&)> CRunSheet::HelpOpener = OpenWithDesktop;
+std::function<bool(const std::string&)> CRunSheet::HelpOpener = [](const std::string& address) {
+    return OpenHelpFile(HelpFilePath, address);
+};
 
 CRunSheet::CRunSheet(wxWindow* parent)
 {

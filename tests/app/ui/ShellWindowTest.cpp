@@ -5,7 +5,9 @@
 // question, with the archive when ticked.
 
 #include "app/Commands.h"
+#include "app/StartMenuModel.h"
 #include "app/ui/AutoDlg.h"
+#include "app/ui/StartDlg.h"
 #include "app/ui/QuorviaView.h"
 #include "platform/AtomicFile.h"
 #include "platform/Launch.h"
@@ -39,12 +41,12 @@ protected:
     }
 
     // A stand-in for a desktop program: appends its first argument as one
-    // line to <name>.log.
-    void FakeProgram(const std::string& name)
+    // line to <name>.log, then runs `then`.
+    void FakeProgram(const std::string& name, const std::string& then = "")
     {
         const fs::path program = m_folder / "bin" / name;
         std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << (m_folder / (name + ".log")).string()
-                               << "'\n";
+                               << "'\n" << then << "\n";
         fs::permissions(program, fs::perms::owner_all);
     }
     std::vector<std::string> Logged(const std::string& name, size_t lines)
@@ -103,6 +105,70 @@ TEST_F(ShellWindowTest, HelpOpensTheGuideOfTheLanguageInBoth)
             EXPECT_EQ(opened[i], HelpFilePath);
         Shutdown();
         ReleaseFrenchLibrary();
+    }
+}
+
+// Without a web browser xdg-open gives up with an error and the desktop
+// shows nothing: F1, the Help menu and the hub's and the start menu's Help
+// buttons seemed to do nothing at all. Each now says why, in the
+// operator's language; a missing guide too.
+TEST_F(ShellWindowTest, HelpWithoutAWebBrowserOrItsFileSaysSoInBothLanguages)
+{
+    FakeProgram("xdg-open", "exit 3");
+    enum class Way { F1, Menu, Hub, StartMenu };
+    struct Case {
+        const char* language;
+        const char* noBrowser;
+        const char* missing;
+    };
+    const Case kCases[] = {
+        {"1", "Help could not be opened: no web browser was found to show ", "The help file is missing: "},
+        {"2",
+         "L'aide n'a pas pu \xEAtre ouverte : aucun navigateur web n'a \xE9t\xE9 trouv\xE9 pour afficher ",
+         "Le fichier d'aide est introuvable : "},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.language);
+        m_store.WriteText("Startup", "Language", c.language);
+        ASSERT_TRUE(Start());
+        ASSERT_NE(m_app->DocManager()->CreateNewDocument(), nullptr);
+        auto ask = [&](Way way) {
+            switch (way) {
+            case Way::F1: {
+                wxHelpEvent f1(wxEVT_HELP, m_app->MainFrame()->GetId());
+                m_app->MainFrame()->ProcessWindowEvent(f1);
+                break;
+            }
+            case Way::Menu:
+                Command(ID_HELP);
+                break;
+            case Way::Hub:
+                PressButton(*m_app->MainFrame(), HubHelp);
+                break;
+            case Way::StartMenu: {
+                CStartMenuModel model({"", "", ""});
+                CStartDlg menu(m_app->MainFrame(), model);
+                PressButton(menu, CStartDlg::IDC_HELP);
+                break;
+            }
+            }
+        };
+        const std::string guide = HelpFilePath;
+        for (Way way : {Way::F1, Way::Menu, Way::Hub, Way::StartMenu}) {
+            m_prompter.Expect(395, Answer::Ok);
+            ask(way);
+            ASSERT_FALSE(m_prompter.Texts().empty()) << "way " << int(way);
+            EXPECT_EQ(m_prompter.Texts().back(), c.noBrowser + guide) << "way " << int(way);
+            EXPECT_EQ(m_prompter.Prompts().back().icon, PromptIcon::Warning);
+        }
+        HelpFilePath = (m_folder / "no-guide.html").string();
+        m_prompter.Expect(394, Answer::Ok);
+        ask(Way::F1);
+        EXPECT_EQ(m_prompter.Texts().back(), c.missing + HelpFilePath);
+        EXPECT_EQ(Logged("xdg-open", 0).size(), 4u) << "nothing started for a missing guide";
+        Shutdown();
+        ReleaseFrenchLibrary();
+        fs::remove(m_folder / "xdg-open.log");
     }
 }
 

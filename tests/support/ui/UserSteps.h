@@ -179,22 +179,38 @@ inline bool Screenshot(wxWindow& window, const std::string& file)
         const std::vector<unsigned long> managed = StackingOrder();
         return std::find(managed.begin(), managed.end(), id) != managed.end();
     });
-    wxRect r = window.GetScreenRect();
+    // Where the display has it: a top-level window with the frame the
+    // window manager drew, a control at its place inside its window.
+    // wx's own idea of a window's position lags behind the manager's moves:
+    // the picture of a panel placed after it opened showed the window
+    // under it.
+    auto where = [&]() -> wxRect {
+        ScreenRect framed;
+        if (!FramedRectOf(XidOf(top), framed)) {
+            wxRect r = window.GetScreenRect();
+            if (top == &window) {
+                r.Inflate(4, 4);
+                r.y -= 22;
+                r.height += 22;
+            }
+            return r;
+        }
+        if (top == &window)
+            return wxRect(framed.X, framed.Y, framed.Width, framed.Height);
+        const wxPoint inside = window.GetScreenPosition() - top->ClientToScreen(wxPoint(0, 0));
+        return wxRect(wxPoint(framed.ClientX, framed.ClientY) + inside, window.GetSize());
+    };
+    wxRect r = where();
     for (int still = 0, i = 0; still < 3 && i < 40; ++i) {
         Settle(50);
-        const wxRect now = window.GetScreenRect();
+        const wxRect now = where();
         still = now == r ? still + 1 : 0;
         r = now;
     }
     window.Refresh();
     window.Update();
     Settle(250);
-    // The frame the window manager draws around it.
-    if (top == &window) {
-        r.Inflate(4, 4);
-        r.y -= 22;
-        r.height += 22;
-    }
+    r = where();
     const wxSize screen = wxGetDisplaySize();
     r.Intersect(wxRect(0, 0, screen.x, screen.y));
     if (r.IsEmpty())

@@ -29,6 +29,7 @@ struct CXlib {
         Load(lib, Flush, "XFlush");
         Load(lib, Sync, "XSync");
         Load(lib, SetErrorHandler, "XSetErrorHandler");
+        Load(lib, TranslateCoordinates, "XTranslateCoordinates");
     }
     template <class F>
     static void Load(void* lib, F& f, const char* name)
@@ -38,7 +39,7 @@ struct CXlib {
     bool Ok() const
     {
         return OpenDisplay && CloseDisplay && InternAtom && QueryTree && GetWindowAttributes &&
-               GetWindowProperty && Free && SendEvent && Flush && Sync && SetErrorHandler;
+               GetWindowProperty && Free && SendEvent && Flush && Sync && SetErrorHandler && TranslateCoordinates;
     }
 
     decltype(&XOpenDisplay) OpenDisplay = nullptr;
@@ -52,6 +53,7 @@ struct CXlib {
     decltype(&XFlush) Flush = nullptr;
     decltype(&XSync) Sync = nullptr;
     decltype(&XSetErrorHandler) SetErrorHandler = nullptr;
+    decltype(&XTranslateCoordinates) TranslateCoordinates = nullptr;
 };
 
 const CXlib& X()
@@ -199,6 +201,66 @@ bool CloseWindow(unsigned long id)
     const bool sent = X().SendEvent(d.Get(), id, False, NoEventMask, &event) != 0;
     X().Sync(d.Get(), False);
     return sent;
+}
+
+WindowLook LookOf(unsigned long id)
+{
+    WindowLook look;
+    CDisplay d;
+    if (!d.Get() || id == 0)
+        return look;
+    const Window w = Window(id);
+    for (unsigned long type : d.Longs(w, d.Intern("_NET_WM_WINDOW_TYPE"), XA_ATOM))
+        if (type == d.Intern("_NET_WM_WINDOW_TYPE_DIALOG"))
+            look.Dialog = true;
+    const std::vector<unsigned long> owner = d.Longs(w, XA_WM_TRANSIENT_FOR, XA_WINDOW);
+    look.TransientFor = owner.empty() ? 0 : owner[0];
+    // flags, functions, decorations: bit 0 of the flags says the functions
+    // are given, bit 1 the decorations; in both bit 0 means "all".
+    const Atom motif = d.Intern("_MOTIF_WM_HINTS");
+    const std::vector<unsigned long> hints = d.Longs(w, motif, motif);
+    if (hints.size() >= 3) {
+        const bool functions = hints[0] & 1, decorations = hints[0] & 2;
+        auto asks = [&](unsigned long function, unsigned long decoration) {
+            const bool byFunction = !functions || (hints[1] & 1) || (hints[1] & function);
+            const bool byDecoration = !decorations || (hints[2] & 1) || (hints[2] & decoration);
+            return byFunction || byDecoration;
+        };
+        look.AsksMinimize = asks(8, 32);
+        look.AsksMaximize = asks(16, 64);
+    }
+    const std::vector<unsigned long> actions = d.Longs(w, d.Intern("_NET_WM_ALLOWED_ACTIONS"), XA_ATOM);
+    look.Managed = !actions.empty();
+    for (unsigned long a : actions) {
+        if (a == d.Intern("_NET_WM_ACTION_RESIZE"))
+            look.Resizable = true;
+        if (a == d.Intern("_NET_WM_ACTION_MINIMIZE"))
+            look.CanMinimize = true;
+        if (a == d.Intern("_NET_WM_ACTION_MAXIMIZE_HORZ") || a == d.Intern("_NET_WM_ACTION_MAXIMIZE_VERT"))
+            look.CanMaximize = true;
+    }
+    return look;
+}
+
+bool FramedRectOf(unsigned long id, ScreenRect& rect)
+{
+    CDisplay d;
+    if (!d.Get() || id == 0)
+        return false;
+    const Window w = Window(id);
+    XWindowAttributes attributes{};
+    if (!X().GetWindowAttributes(d.Get(), w, &attributes) || attributes.map_state != IsViewable)
+        return false;
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!X().TranslateCoordinates(d.Get(), w, DefaultRootWindow(d.Get()), 0, 0, &x, &y, &child))
+        return false;
+    // left, right, top, bottom
+    const std::vector<unsigned long> frame = d.Longs(w, d.Intern("_NET_FRAME_EXTENTS"), XA_CARDINAL);
+    const int left = frame.size() == 4 ? int(frame[0]) : 0, right = frame.size() == 4 ? int(frame[1]) : 0;
+    const int top = frame.size() == 4 ? int(frame[2]) : 0, bottom = frame.size() == 4 ? int(frame[3]) : 0;
+    rect = {x - left, y - top, attributes.width + left + right, attributes.height + top + bottom, x, y};
+    return true;
 }
 
 bool WindowManagerRunning()

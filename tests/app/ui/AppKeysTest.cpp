@@ -1,0 +1,186 @@
+// The program's own small windows used from the keyboard alone, each opened
+// from its menu as a person would: it comes up over the main window with
+// the keyboard, Tab walks its controls in order and comes round again,
+// typing reaches the field that has the focus, Enter presses the default
+// button or Esc closes it, and then the main window has the keyboard again
+// with nothing left open over it.
+
+#include "app/Commands.h"
+#include "app/StartMenuModel.h"
+#include "app/TipReader.h"
+#include "app/ui/AboutDlg.h"
+#include "app/ui/AutoDlg.h"
+#include "app/ui/StartDlg.h"
+#include "app/ui/StartMenu.h"
+#include "app/ui/TipDlg.h"
+#include "meet/Quorvia.h"
+#include "platform/Settings.h"
+#include "support/ui/AppTesting.h"
+#include "support/ui/UserSteps.h"
+
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+class AppKeysTest : public AppTest {
+protected:
+    // The program started over a meet of its own file (a save needs no
+    // file dialog), its main window active.
+    void StartWithMeet()
+    {
+        const std::string path = WriteMeet("cup.qvm", "Spring Cup");
+        ASSERT_TRUE(Start());
+        ASSERT_NE(OpenMeet(path), nullptr);
+        ASSERT_TRUE(WaitActive(m_app->MainFrame()));
+    }
+    void Command(int id)
+    {
+        wxCommandEvent menu(wxEVT_MENU, WxId(id));
+        m_app->MainFrame()->ProcessWindowEvent(menu);
+    }
+};
+
+// One round of Tab from the control that has the focus: the ids met, the
+// first one last again when the round closes.
+std::vector<int> TabRound(size_t most = 12)
+{
+    std::vector<int> ids{FocusedId()};
+    for (size_t i = 0; i < most; ++i) {
+        Tab();
+        ids.push_back(FocusedId());
+        if (ids.back() == ids.front())
+            break;
+    }
+    return ids;
+}
+
+TEST_F(AppKeysTest, MenuDialogsWalkWithTabAndCloseWithEnterOrEsc)
+{
+    StartWithMeet();
+    AutoSaveSilently = true;
+    ChangesBeforeSave = 5;
+    struct Walk {
+        const char* what;
+        int command;
+        int dialogId;
+        std::vector<int> round;     // Tab order from the first focus, round closed
+        std::function<void()> fill; // typed and ticked on the way
+        int closingKey;
+        std::function<void()> check;
+    };
+    const Walk kWalks[] = {
+        {"auto save", ID_AUTO_SAVE, CAutoDlg::IDD,
+         {CAutoDlg::IDC_CHANGES, CAutoDlg::IDC_NOASK, CAutoDlg::IDC_ARCHIVE, wxID_OK, wxID_CANCEL,
+          CAutoDlg::IDC_CHANGES},
+         [] {
+             Retype("12");
+             Tab();
+             Press(WXK_SPACE);      // "don't ask again" ticked
+             Tab();
+             Tab();
+             EXPECT_EQ(FocusedId(), wxID_OK);
+         },
+         WXK_RETURN,
+         [] {
+             EXPECT_EQ(ChangesBeforeSave, 12) << "typed, then Enter pressed OK";
+             EXPECT_TRUE(AutoSaveSilently);
+         }},
+        {"auto save, Esc", ID_AUTO_SAVE, CAutoDlg::IDD, {}, [] { Retype("7"); }, WXK_ESCAPE,
+         [] { EXPECT_EQ(ChangesBeforeSave, 7) << "Don't save keeps what was typed too"; }},
+        {"about", ID_APP_ABOUT, CAboutDlg::IDD, {wxID_OK, wxID_OK}, {}, WXK_RETURN, {}},
+        {"about, Esc", ID_APP_ABOUT, CAboutDlg::IDD, {}, {}, WXK_ESCAPE, {}},
+    };
+    for (const Walk& w : kWalks) {
+        SCOPED_TRACE(w.what);
+        bool opened = false;
+        WhenModal<wxDialog>([&](wxDialog& dialog) {
+            opened = true;
+            EXPECT_EQ(dialog.GetId(), w.dialogId);
+            EXPECT_TRUE(WaitActive(&dialog)) << "opened behind, or without the keyboard";
+            EXPECT_TRUE(StackedAbove(&dialog, m_app->MainFrame()));
+            if (!w.round.empty()) {
+                EXPECT_EQ(FocusedId(), w.round.front()) << "the first control has the keyboard";
+                EXPECT_EQ(TabRound(), w.round);
+            }
+            if (w.fill)
+                w.fill();
+            EXPECT_EQ(ActiveTopLevel(), &dialog) << "a pop-up holds the keyboard";
+            Press(w.closingKey);
+            if (dialog.IsModal())
+                ADD_FAILURE() << "the key left it open";
+        });
+        Command(w.command);
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(WaitActive(m_app->MainFrame())) << "the main window has the keyboard again";
+        EXPECT_EQ(RunningModal<wxDialog>(), nullptr);
+        if (w.check)
+            w.check();
+    }
+}
+
+// The start menu as start-up opens it over the main window: Open Last has
+// the keyboard, Tab goes on to the list, the arrow keys pick in the list
+// without opening it, Enter opens the chosen meet.
+TEST_F(AppKeysTest, StartMenuWalksWithTabAndOpensTheMeetChosenWithTheArrows)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(WaitActive(m_app->MainFrame()));
+    int choice = -1;
+    std::string chosen;
+    bool opened = false;
+    WhenModal<CStartDlg>([&](CStartDlg& menu) {
+        opened = true;
+        EXPECT_TRUE(WaitActive(&menu));
+        EXPECT_EQ(FocusedId(), CStartDlg::IDC_LAST);
+        Tab();
+        EXPECT_EQ(FocusedId(), CStartDlg::IDC_LIST);
+        Press(WXK_DOWN);
+        EXPECT_EQ(ActiveTopLevel(), &menu) << "the list opened a pop-up that holds the keyboard";
+        Enter();
+    });
+    RunStartMenu({"a.qvm", "b.qvm", ""}, choice, chosen);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(choice, StartListEntry);
+    EXPECT_EQ(chosen, "b.qvm");
+    EXPECT_TRUE(WaitActive(m_app->MainFrame()));
+}
+
+// Pictures for a person to look at, when QV_SCREENSHOT_DIR names a folder:
+// the hub over a meet, the start menu and the tip of the day, in English
+// and French.
+TEST_F(AppKeysTest, Screenshots)
+{
+    if (!std::getenv("QV_SCREENSHOT_DIR"))
+        return;
+    const std::string path = WriteMeet("cup.qvm", "Spring Cup");
+    for (const char* language : {"1", "2"}) {
+        SCOPED_TRACE(language);
+        const std::string suffix = std::string(language) == "2" ? "-fr.png" : "-en.png";
+        m_store.WriteText("Startup", "Language", language);
+        ASSERT_TRUE(Start());
+        ASSERT_NE(OpenMeet(path), nullptr);
+        wxFrame& frame = *m_app->MainFrame();
+        EXPECT_TRUE(Screenshot(frame, "hub" + suffix));
+
+        CStartMenuModel model({path, MeetPath("other.qvm"), ""});
+        auto* menu = new CStartDlg(&frame, model, [] {});
+        menu->Show();
+        EXPECT_TRUE(Screenshot(*menu, "start-menu" + suffix));
+        menu->Destroy();
+        Settle();
+
+        auto* tip = new CTipDlg(&frame, m_store);
+        tip->Show();
+        EXPECT_TRUE(Screenshot(*tip, "tip" + suffix));
+        tip->Destroy();
+        Settle();
+        Shutdown();
+        ReleaseFrenchLibrary();
+    }
+}
+
+} // namespace
