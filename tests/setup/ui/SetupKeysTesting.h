@@ -24,8 +24,10 @@ inline void ExpectOnTopOf(wxWindow& dialog, wxWindow& parent)
     const wxPoint mine = dialog.GetScreenRect().GetPosition() + dialog.GetSize() / 2;
     const wxPoint theirs = parent.GetScreenRect().GetPosition() + parent.GetSize() / 2;
     SCOPED_TRACE(std::string(dialog.GetLabel().utf8_str()) + " over " + std::string(parent.GetLabel().utf8_str()));
-    EXPECT_NEAR(mine.x, theirs.x, 40) << "centred on the window it came from";
-    EXPECT_NEAR(mine.y, theirs.y, 40) << "centred on the window it came from";
+    // A page that grows the sheet as it comes up moves its centre a little;
+    // a sheet at the screen's corner is hundreds of pixels away.
+    EXPECT_NEAR(mine.x, theirs.x, 80) << "centred on the window it came from";
+    EXPECT_NEAR(mine.y, theirs.y, 80) << "centred on the window it came from";
     wxWindow* focus = Focused();
     EXPECT_TRUE(focus && wxGetTopLevelParent(focus) == &dialog) << "the focus is inside it";
 }
