@@ -79,7 +79,9 @@ if(_ui_tests AND NOT QV_CORE_ONLY)
   add_test(NAME ui_tests_in_one_process COMMAND ${_ui_display} $<TARGET_FILE:ui_tests>)
   # The longest entry: started first, it runs beside the others instead of
   # after them.
-  set_tests_properties(ui_tests_in_one_process PROPERTIES LABELS ui COST 10000
+  # Every window test in a row takes minutes on a loaded machine (the main
+  # road alone most of one): it gets a limit of its own above the others'.
+  set_tests_properties(ui_tests_in_one_process PROPERTIES LABELS ui COST 10000 TIMEOUT 900
     ENVIRONMENT QV_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots)
 endif()
 
