@@ -13,6 +13,7 @@
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/RegisterDlgBench --benchmark_min_time=0.5
 
+#include "WindowBench.h"
 #include "Floor.h"
 #include "FullMeet.h"
 #include "TypedEntry.h"
@@ -52,19 +53,8 @@ void EnsureApp()
     fullmeet::BuildFullMeet();
 }
 
-void Settle(wxWindow& window)
-{
-    window.Update();
-    wxTheApp->ProcessPendingEvents();
-}
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using windowbench::Median;
+using windowbench::Settle;
 
 void TextFloorPass()
 {

@@ -11,6 +11,7 @@
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build-release/ScoreDlgBench --benchmark_min_time=0.5
 
+#include "WindowBench.h"
 #include "Floor.h"
 #include "FullMeet.h"
 #include "TypedEntry.h"
@@ -88,21 +89,8 @@ void OnEvent(int event)
     CurrentRun = 0;
 }
 
-// Paints what is waiting to be painted and handles what is pending, as the
-// event loop does before the operator sees the window.
-void Settle(wxWindow& window)
-{
-    window.Update();
-    wxTheApp->ProcessPendingEvents();
-}
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using windowbench::Median;
+using windowbench::Settle;
 
 void Report(benchmark::State& state, const std::vector<double>& seconds, int event)
 {
