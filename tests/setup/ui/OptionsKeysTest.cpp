@@ -35,27 +35,12 @@
 
 namespace {
 
-class OptionsKeysTest : public EventSheetUiFixture {
+class OptionsKeysTest : public WorkWindowSheetFixture {
 protected:
     OptionsKeysTest()
     {
         RegisterPickEventDialog();
         RegisterEventOptionsSheet();
-        LogoScaleLeft = LogoScaleRight = LogoScaleBottom = 100;
-        ChangesBeforeSave = 1000;
-        ChangesSinceSave = 0;
-        m_frame = OpenWorkWindow();
-    }
-    ~OptionsKeysTest() override
-    {
-        RegisterDocumentDialog(DocDialog::PickEvent, {});
-        RegisterDocumentDialog(DocDialog::EventOptions, {});
-        RegisterDocumentDialog(DocDialog::MeetOptions, {});
-        SetMeetLogoLoader({});
-        CloseWorkWindow(m_frame);
-        PumpEvents();
-        ChangesBeforeSave = 0;
-        ChangesSinceSave = 0;
     }
 
     // Options, Add Event, Moguls (three Downs from Aerials), Enter: the
@@ -83,8 +68,6 @@ protected:
         Enter();
         EXPECT_TRUE(*added);
     }
-
-    wxFrame* m_frame = nullptr;
 };
 
 TEST_F(OptionsKeysTest, ANewMeetsEventAndOptionsByKeys)

@@ -2,6 +2,7 @@
 // Checks shared by the setup windows' keyboard tests: where a dialog opens
 // and how a key closed it.
 
+#include "setup/ui/EventSheetUiTesting.h"
 #include "support/ui/UserSteps.h"
 
 #include <gtest/gtest.h>
@@ -76,3 +77,30 @@ inline void CloseWorkWindow(wxFrame* frame)
         wxTheApp->SetTopWindow(nullptr);
     frame->Destroy();
 }
+
+// A meet with its work window open and the sheets' logos at full size;
+// the automatic save is kept out of the way unless a test sets it. Each
+// test registers the dialogs it opens; all are taken back at its end.
+class WorkWindowSheetFixture : public EventSheetUiFixture {
+protected:
+    WorkWindowSheetFixture()
+    {
+        LogoScaleLeft = LogoScaleRight = LogoScaleBottom = 100;
+        ChangesBeforeSave = 1000;
+        ChangesSinceSave = 0;
+        m_frame = OpenWorkWindow();
+    }
+    ~WorkWindowSheetFixture() override
+    {
+        RegisterDocumentDialog(DocDialog::PickEvent, {});
+        RegisterDocumentDialog(DocDialog::EventOptions, {});
+        RegisterDocumentDialog(DocDialog::MeetOptions, {});
+        SetMeetLogoLoader({});
+        CloseWorkWindow(m_frame);
+        PumpEvents();
+        ChangesBeforeSave = 0;
+        ChangesSinceSave = 0;
+    }
+
+    wxFrame* m_frame = nullptr;
+};

@@ -37,29 +37,13 @@ struct PageWalk {
     std::vector<int> ids;   // the page's controls in Tab order; 0: a choice
 };
 
-class SheetPagesKeysTest : public EventSheetUiFixture {
+class SheetPagesKeysTest : public WorkWindowSheetFixture {
 protected:
     SheetPagesKeysTest()
     {
         RegisterEventOptionsSheet();
         RegisterMeetOptionsSheet();
-        LogoScaleLeft = LogoScaleRight = LogoScaleBottom = 100;
-        ChangesBeforeSave = 1000;
-        ChangesSinceSave = 0;
-        m_frame = OpenWorkWindow();
     }
-    ~SheetPagesKeysTest() override
-    {
-        RegisterDocumentDialog(DocDialog::EventOptions, {});
-        RegisterDocumentDialog(DocDialog::MeetOptions, {});
-        SetMeetLogoLoader({});
-        CloseWorkWindow(m_frame);
-        PumpEvents();
-        ChangesBeforeSave = 0;
-        ChangesSinceSave = 0;
-    }
-
-    wxFrame* m_frame = nullptr;
 };
 
 TEST_F(SheetPagesKeysTest, EveryPageWalkedTypedIntoAndGivenUp)
