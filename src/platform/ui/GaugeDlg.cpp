@@ -1,6 +1,7 @@
 #include "platform/ui/GaugeDlg.h"
 
 #include "platform/ui/TextWx.h"
+#include "platform/ui/WxPrompter.h"
 #include "resources/UiTexts.h"
 
 #include <wx/gauge.h>
@@ -10,7 +11,9 @@
 CGaugeDlg* ProgressWindow = nullptr;
 
 CGaugeDlg::CGaugeDlg(const std::string& text)
-    : wxDialog(nullptr, IDD, ToWx(UiText(ResGaugeDlg, 0)), wxDefaultPosition, wxDefaultSize,
+    // Over the window the operator works in, as its dialog: with no owner the
+    // window manager took it for a window of its own, apart from the program's.
+    : wxDialog(ActiveParent(), IDD, ToWx(UiText(ResGaugeDlg, 0)), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxSTAY_ON_TOP),
       m_text(text)
 {

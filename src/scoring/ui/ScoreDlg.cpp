@@ -52,7 +52,7 @@ bool RightAligned(int column)
 
 CScoreDlg::CScoreDlg(wxWindow* parent, CDocumentController& document)
     : wxDialog(parent, IDD_SCORE_LIST, Text(0), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX),
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_document(document), m_model(*this)
 {
     // The entry windows are the views of the entry; the program installs

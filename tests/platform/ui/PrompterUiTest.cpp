@@ -156,4 +156,72 @@ TEST_F(PrompterUiTest, ButtonsFollowTheOperatorsLanguage)
     }
 }
 
+// Every kind of message box the program shows, in French: the desktop's
+// icon of its kind, the prompt's buttons and nothing else, each labelled in
+// the operator's language, the prompt's default button (the one Enter
+// presses), and a frame asked for as a dialog over the window it belongs
+// to, without minimise or maximise buttons. Boxes once had no icon, one
+// English Cancel under French text, and Yes as the default of a question
+// whose safe answer is No.
+TEST_F(PrompterUiTest, EveryKindShowsItsIconButtonsAndDefaultInTheOperatorsLanguage)
+{
+    ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+    using B = std::pair<int, wxString>;
+    const struct {
+        const char* what;
+        PromptIcon icon;
+        Buttons buttons;
+        std::optional<Answer> def;
+        long iconStyle;
+        std::vector<B> shown;   // button id and label
+        int defaultId;
+        Answer onEnter;
+    } kCases[] = {
+        {"information", PromptIcon::Information, Buttons::Ok, {}, wxICON_INFORMATION, {{wxID_OK, "OK"}}, wxID_OK,
+         Answer::Ok},
+        {"warning", PromptIcon::Warning, Buttons::Ok, {}, wxICON_WARNING, {{wxID_OK, "OK"}}, wxID_OK, Answer::Ok},
+        {"error", PromptIcon::Error, Buttons::Ok, {}, wxICON_ERROR, {{wxID_OK, "OK"}}, wxID_OK, Answer::Ok},
+        {"warning, OK or Cancel", PromptIcon::Warning, Buttons::OkCancel, {}, wxICON_WARNING,
+         {{wxID_OK, "OK"}, {wxID_CANCEL, "Annuler"}}, wxID_OK, Answer::Ok},
+        {"warning, OK or Cancel, Cancel the default", PromptIcon::Warning, Buttons::OkCancel, Answer::Cancel,
+         wxICON_WARNING, {{wxID_OK, "OK"}, {wxID_CANCEL, "Annuler"}}, wxID_CANCEL, Answer::Cancel},
+        {"question, Yes or No", PromptIcon::Question, Buttons::YesNo, {}, wxICON_QUESTION,
+         {{wxID_YES, "&Oui"}, {wxID_NO, "&Non"}}, wxID_YES, Answer::Yes},
+        {"question, Yes or No, No the default", PromptIcon::Question, Buttons::YesNo, Answer::No, wxICON_QUESTION,
+         {{wxID_YES, "&Oui"}, {wxID_NO, "&Non"}}, wxID_NO, Answer::No},
+        {"question, Yes, No or Cancel", PromptIcon::Question, Buttons::YesNoCancel, Answer::Yes, wxICON_QUESTION,
+         {{wxID_YES, "&Oui"}, {wxID_NO, "&Non"}, {wxID_CANCEL, "Annuler"}}, wxID_YES, Answer::Yes},
+        {"question, Yes, No or Cancel, No the default", PromptIcon::Question, Buttons::YesNoCancel, Answer::No,
+         wxICON_QUESTION, {{wxID_YES, "&Oui"}, {wxID_NO, "&Non"}, {wxID_CANCEL, "Annuler"}}, wxID_NO, Answer::No},
+        {"question, Yes, No or Cancel, Cancel the default", PromptIcon::Question, Buttons::YesNoCancel,
+         Answer::Cancel, wxICON_QUESTION, {{wxID_YES, "&Oui"}, {wxID_NO, "&Non"}, {wxID_CANCEL, "Annuler"}},
+         wxID_CANCEL, Answer::Cancel},
+        {"error, Abort, Retry or Ignore", PromptIcon::Error, Buttons::AbortRetryIgnore, {}, wxICON_ERROR,
+         {{wxID_YES, "A&bandonner"}, {wxID_NO, wxString::FromUTF8("&R\xc3\xa9" "essayer")}, {wxID_CANCEL, "&Ignorer"}},
+         wxID_YES, Answer::Abort},
+        {"warning, Retry or Cancel", PromptIcon::Warning, Buttons::RetryCancel, {}, wxICON_WARNING,
+         {{wxID_OK, wxString::FromUTF8("&R\xc3\xa9" "essayer")}, {wxID_CANCEL, "Annuler"}}, wxID_OK, Answer::Retry},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const Answer a = Show(Question(c.buttons, c.def, c.icon), [&](wxRichMessageDialog& box) {
+            EXPECT_EQ(box.GetMessageDialogStyle() & wxICON_MASK, c.iconStyle);
+            EXPECT_EQ(ControlsOf<wxStaticBitmap>(box).size(), 1u) << "the icon shows";
+            std::vector<B> shown;
+            for (wxButton* b : ControlsOf<wxButton>(box))
+                if (b->IsShown())
+                    shown.emplace_back(b->GetId(), b->GetLabel());
+            std::sort(shown.begin(), shown.end());
+            std::vector<B> expected = c.shown;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(shown, expected);
+            auto* def = dynamic_cast<wxButton*>(box.GetDefaultItem());
+            EXPECT_EQ(def ? def->GetId() : 0, c.defaultId) << "the default button";
+            EXPECT_EQ(DialogFrameFaults(box, *m_frame), "");
+            Enter();
+        });
+        EXPECT_EQ(int(a), int(c.onEnter)) << "Enter presses the default button";
+    }
+}
+
 } // namespace

@@ -142,6 +142,33 @@ inline bool StackedAbove(wxWindow* window, wxWindow* other)
     return a >= 0 && b >= 0 && a > b;
 }
 
+// What a dialog asks the window manager that a desktop's own dialog would
+// not: not the dialog type, not kept over the window it was opened from
+// (`owner`), or minimise and maximise buttons in its Motif hints. Empty
+// when it asks as it should. A window manager may still add buttons of its
+// own (openbox adds them whatever the hints say).
+inline std::string DialogFrameFaults(wxWindow& dialog, wxWindow& owner)
+{
+    const unsigned long id = XidOf(&dialog);
+    if (id == 0)
+        return "never shown on the display";
+    WindowLook look = LookOf(id);
+    WaitUntil([&] {
+        look = LookOf(id);
+        return look.Managed;
+    });
+    std::string faults;
+    if (!look.Dialog)
+        faults += " not of the dialog type;";
+    if (look.TransientFor != XidOf(wxGetTopLevelParent(&owner)))
+        faults += " not kept over the window it was opened from;";
+    if (look.AsksMinimize)
+        faults += " asks for a minimise button;";
+    if (look.AsksMaximize)
+        faults += " asks for a maximise button;";
+    return faults;
+}
+
 // Waits until the window is shown, active and holds the focus inside it.
 inline bool WaitActive(wxWindow* window, double seconds = 3.0)
 {

@@ -1,0 +1,167 @@
+// How the program's dialogs ask the window manager to frame them, read from
+// the display as the manager reads it: each opened as a person opens it,
+// from the main window's menu or from a button of the dialog it belongs to.
+// A desktop's own dialog is of the dialog type, stays over the window it was
+// opened from and asks for neither a minimise nor a maximise button; the
+// score list asked for a maximise button.
+
+#include "app/Commands.h"
+#include "app/ui/AboutDlg.h"
+#include "app/ui/AutoDlg.h"
+#include "app/ui/StatusDlg.h"
+#include "platform/ui/GaugeDlg.h"
+#include "platform/ui/WxProgressView.h"
+#include "reports/ui/PrintDlg.h"
+#include "runorder/ui/RunOrderDlg.h"
+#include "runorder/ui/RunSheet.h"
+#include "scoring/ui/Leader.h"
+#include "scoring/ui/ScoreDlg.h"
+#include "setup/ui/Autoreg.h"
+#include "setup/ui/EntrantDlg.h"
+#include "setup/ui/OptEvSheet.h"
+#include "setup/ui/OptMtSheet.h"
+#include "setup/ui/PickEv.h"
+#include "setup/ui/RegisterUiTesting.h"
+#include "support/ui/AppTesting.h"
+#include "support/ui/UserSteps.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+class DialogFramesTest : public AppTest {
+protected:
+    void StartWithMeet()
+    {
+        const std::string path = WriteMeet("cup.qvm", "Spring Cup");
+        ASSERT_TRUE(Start());
+        ASSERT_NE(OpenMeet(path), nullptr);
+        ASSERT_TRUE(WaitActive(m_app->MainFrame()));
+    }
+    void Command(int id)
+    {
+        wxCommandEvent menu(wxEVT_MENU, WxId(id));
+        m_app->MainFrame()->ProcessWindowEvent(menu);
+    }
+};
+
+void ExpectFramedAsADialog(wxWindow& dialog, wxWindow& owner, const std::string& what)
+{
+    EXPECT_EQ(DialogFrameFaults(dialog, owner), "") << what;
+}
+
+// Closes a modal dialog as a person would: Esc, else its Cancel button.
+// (Whether Esc closes each dialog is for the keyboard tests.)
+void Dismiss(wxDialog& dialog)
+{
+    Escape();
+    if (dialog.IsModal())
+        if (wxWindow* cancel = dialog.FindWindow(wxID_CANCEL))
+            ClickOn(*cancel);
+    if (dialog.IsModal())
+        dialog.EndModal(wxID_CANCEL);
+}
+
+// A dialog opened from a button of `owner` (the button given the focus,
+// then Enter), checked and closed.
+template <class Dialog>
+bool CheckOpenedFrom(wxDialog& owner, int button, const std::string& what)
+{
+    auto opened = std::make_shared<bool>(false);
+    WhenOpen<Dialog>(
+        [&owner, what](Dialog& inner) {
+            EXPECT_TRUE(WaitActive(&inner)) << what;
+            ExpectFramedAsADialog(inner, owner, what);
+            Dismiss(inner);
+        },
+        opened);
+    owner.FindWindow(button)->SetFocus();
+    Settle();
+    Enter();
+    return *opened;
+}
+
+TEST_F(DialogFramesTest, EveryDialogAsksToBeADialogOverItsWindowWithoutMinimiseOrMaximise)
+{
+    StartWithMeet();
+    wxWindow& frame = *m_app->MainFrame();
+    struct Opening {
+        const char* what;
+        int command;
+        std::function<void(wxDialog&)> inside;   // the windows opened from it
+    };
+    const Opening kOpenings[] = {
+        {"auto save", ID_AUTO_SAVE, {}},
+        {"about", ID_APP_ABOUT, {}},
+        {"status", ID_STATUS, {}},
+        {"register list", ID_REGISTER, {}},
+        {"automatic registration", ID_AUTO_REG, {}},
+        {"score list and leader board", ID_SCORES,
+         [](wxDialog& list) {
+             auto& scores = dynamic_cast<CScoreDlg&>(list);
+             ASSERT_TRUE(WaitUntil([&] { return scores.LeaderBoard() != nullptr; }));
+             ExpectFramedAsADialog(*scores.LeaderBoard(), list, "leader board");
+         }},
+        {"options and their sheets", ID_OPTIONS,
+         [](wxDialog& pick) {
+             EXPECT_TRUE(CheckOpenedFrom<COptMtSheet>(pick, CPickEv::IDC_MEET, "meet options"));
+             EXPECT_TRUE(CheckOpenedFrom<COptEvSheet>(pick, CPickEv::EventButtonIds[0], "event options"));
+         }},
+        {"run order and its wizard", ID_RUN_ORDER,
+         [](wxDialog& order) {
+             EXPECT_TRUE(CheckOpenedFrom<CRunSheet>(order, CRunOrder::IDC_WIZARD, "run-order wizard"));
+         }},
+        {"print and its advanced panel", ID_FILE_PRINT,
+         [](wxDialog& print) {
+             // Advanced by the mode slider's arrow key, then its button.
+             wxWindow* super = print.FindWindow(CPrintDlg::IDC_SUPER);
+             if (!super->IsShownOnScreen()) {
+                 print.FindWindow(CPrintDlg::IDC_SLIDER)->SetFocus();
+                 Settle();
+                 Press(WXK_RIGHT);
+             }
+             ASSERT_TRUE(WaitUntil([&] { return super->IsShownOnScreen(); }));
+             ClickOn(*super);
+             auto& dialog = dynamic_cast<CPrintDlg&>(print);
+             ASSERT_TRUE(WaitUntil([&] { return dialog.AdvancedPanel() != nullptr; }));
+             CPrtAdv* panel = dialog.AdvancedPanel();
+             ExpectFramedAsADialog(*panel, print, "print advanced panel");
+         }},
+    };
+    for (const Opening& o : kOpenings) {
+        SCOPED_TRACE(o.what);
+        if (o.command == ID_SCORES)
+            m_prompter.Expect(238, Answer::Ok);   // "No events scheduled for today."
+        bool opened = false;
+        WhenModal<wxDialog>([&](wxDialog& dialog) {
+            opened = true;
+            EXPECT_TRUE(WaitActive(&dialog)) << o.what;
+            ExpectFramedAsADialog(dialog, frame, o.what);
+            if (o.inside)
+                o.inside(dialog);
+            Settle(100);
+            if (dialog.IsModal())
+                Dismiss(dialog);
+        });
+        Command(o.command);
+        EXPECT_TRUE(opened) << o.what;
+        EXPECT_TRUE(WaitActive(m_app->MainFrame())) << o.what << ": the main window has the keyboard again";
+    }
+}
+
+// The progress window of a long operation opens over the window the
+// operator works in, as its dialog; it used to belong to no window.
+TEST_F(DialogFramesTest, ProgressWindowIsADialogOverTheMainWindow)
+{
+    StartWithMeet();
+    CWxProgressView progress;
+    progress.OpenProgress("Loading", 4);
+    ASSERT_NE(ProgressWindow, nullptr);
+    EXPECT_EQ(DialogFrameFaults(*ProgressWindow, *m_app->MainFrame()), "");
+    progress.CloseProgress();
+    Settle();
+}
+
+} // namespace
