@@ -143,6 +143,56 @@ ScoreCellFormats ScoreFormatsOf(const MeetEvent& event)
     }
 }
 
+bool HasEventResult(const Entrant& entrant, int event)
+{
+    if (entrant.EventResult[size_t(event)] != 0)
+        return true;
+    // A result of 0 is a real one only beside a run that was scored or given
+    // a status; otherwise it is the value the entrant was made with, kept
+    // until a run of the event is computed (a skier registered since the
+    // last recalculation, or one no qualifying round has ranked yet).
+    const int limit = EventRunLimit(event);
+    for (int run = 0; run < limit && run < kRunsPerEvent; ++run) {
+        const auto& score = entrant.Scores[size_t(event * kRunsPerEvent + run)];
+        if (score && (score->Status != 0 || !(score->Total > -1.5 && score->Total < -0.5)))
+            return true;
+    }
+    return false;
+}
+
+ScoreRowCells ScoreColumnSamples()
+{
+    ScoreRowCells samples;
+    if (!CurrentMeetEvent)
+        return samples;
+    const MeetEvent& ev = *CurrentMeetEvent;
+    const ScoreCellFormats f = ScoreFormatsOf(ev);
+    // The field a format prints, every place of it a digit: as wide as any
+    // mark, run or result it shows.
+    const auto widest = [](const char* format) {
+        std::string text = CellScoreText(format, 0);
+        for (char& c : text)
+            if (c == ' ' || c == '0')
+                c = '8';
+        return text;
+    };
+    const int kind = IsKnockout(ev) ? KindAerials : ev.Kind;
+    if (kind == KindMoguls)
+        samples[3] = RunTimeText(58.88, 0);
+    const int g1 = std::clamp(JudgeGroup1, 0, kMaxJudges);
+    const int g2 = std::clamp(JudgeGroup2, 0, kMaxJudges - g1);
+    for (int j = 0; j < g1; ++j)
+        samples[size_t(4 + j)] = widest(f.Judge1);
+    for (int j = 0; j < g2; ++j)
+        samples[size_t(4 + g1 + j)] = kind == KindMoguls ? FormatAirScores(88, 88) : widest(f.Judge2);
+    samples[12] = widest(f.Run);
+    if (ev.Kind != KindDuals || IsKnockout(ev))
+        samples[13] = widest(f.Event);
+    if (EventRunLimit(CurrentEvent) != 9)
+        samples[14] = "2";
+    return samples;
+}
+
 std::string RunsLeftCell(Entrant& entrant)
 {
     const int event = CurrentEvent;
@@ -222,7 +272,9 @@ ScoreRowCells BuildScoreRow(Entrant& entrant)
 
     cells[12] = CellScoreStatusText(f.Run, score.Total, score.Status);
     if (ev.Kind != KindDuals || knockout)
-        cells[13] = CellScoreText(f.Event, entrant.EventResult[size_t(CurrentEvent)]);
+        cells[13] = HasEventResult(entrant, CurrentEvent)
+                        ? CellScoreText(f.Event, entrant.EventResult[size_t(CurrentEvent)])
+                        : CellText(std::string());
     cells[14] = RunsLeftCell(entrant);
     return cells;
 }
@@ -423,13 +475,29 @@ CScoreListModel::Row CScoreListModel::MakeRow(Entrant& entrant)
     return row;
 }
 
+void CScoreListModel::SetTextMeasure(std::function<int(const std::string&)> measure)
+{
+    m_measure = std::move(measure);
+}
+
+int CScoreListModel::Measure(const std::string& text) const
+{
+    return m_measure ? m_measure(text) : int(text.size());
+}
+
 void CScoreListModel::NoteLongest(const ScoreRowCells& cells)
 {
-    for (int c = 0; c < kScoreColumns; ++c)
-        if (cells[size_t(c)].size() > m_longest[size_t(c)].size()) {
-            m_longest[size_t(c)] = cells[size_t(c)];
+    for (int c = 0; c < kScoreColumns; ++c) {
+        const std::string& cell = cells[size_t(c)];
+        if (cell.empty() || cell == m_longest[size_t(c)])
+            continue;
+        const int width = Measure(cell);
+        if (width > m_longestWidth[size_t(c)]) {
+            m_longest[size_t(c)] = cell;
+            m_longestWidth[size_t(c)] = width;
             m_longer = true;
         }
+    }
 }
 
 bool CScoreListModel::TakeLongerCells()
@@ -449,7 +517,11 @@ void CScoreListModel::BuildScoreList()
     SaveEntrantOrder();
     m_rows.clear();
     m_changed.clear();
+    // The columns start as wide as any mark typed later will need, so that
+    // an entry does not widen them past the window.
     m_longest = {};
+    m_longestWidth = {};
+    NoteLongest(ScoreColumnSamples());
     const std::string progress = LoadResString(241);
     for (int i = 0; i < EntrantCount; ++i) {
         ShowStepProgress(i, EntrantCount, progress);

@@ -19,6 +19,7 @@
 #include "scoring/ScoreEntryModel.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,14 @@ ScoreCellFormats ScoreFormatsOf(const MeetEvent& event);
 // score is created when missing. The Knockout sub-kind of dual moguls is
 // listed as aerials, with the pair label in column 1 and the code in 3.
 ScoreRowCells BuildScoreRow(Entrant& entrant);
+// Whether the entrant's result in the event is one: a result of 0 with no
+// run of the event scored or given a status is only the value the entrant
+// was made with, and shows "--" as no result does.
+bool HasEventResult(const Entrant& entrant, int event);
+// For the current event, the widest text each column may show once marks
+// are typed (the judges', run and result formats with every place a digit,
+// a moguls time and air marks); empty where the texts come from the meet.
+ScoreRowCells ScoreColumnSamples();
 // The "Left" cell: a blank when the entrant is not registered or the event
 // has nine run slots; otherwise 2 minus the runs done ("" for none left).
 std::string RunsLeftCell(Entrant& entrant);
@@ -176,11 +185,13 @@ public:
     int ListVersion() const { return m_listVersion; }
     // Rows rewritten since the last call (cells from column 1 on).
     std::vector<int> TakeChangedRows();
-    // The longest text of a column over all rows (by characters), for the
-    // column's width; and whether a row rewritten since the last call made
-    // some column's longest text longer.
+    // The widest text of a column over all rows and the column's samples
+    // (ScoreColumnSamples), for the column's width; and whether a row
+    // rewritten since the last call made some column's widest text wider.
     const std::string& LongestCell(int column) const { return m_longest[size_t(column)]; }
     bool TakeLongerCells();
+    // How wide a text shows (the window's font); by characters until set.
+    void SetTextMeasure(std::function<int(const std::string&)> measure);
 
     int SelectedRow() const { return m_selected; }
     // The operator selected a row (or the window's focus moved to one).
@@ -246,6 +257,7 @@ private:
     static RowState StateOf(Entrant& entrant);
     Row MakeRow(Entrant& entrant);
     void NoteLongest(const ScoreRowCells& cells);
+    int Measure(const std::string& text) const;
 
     // The event chosen, after the today question.
     void SelectEvent(int index);
@@ -260,6 +272,8 @@ private:
     std::vector<Row> m_rows;
     std::vector<int> m_changed;
     ScoreRowCells m_longest;
+    std::array<int, kScoreColumns> m_longestWidth{};
+    std::function<int(const std::string&)> m_measure;
     bool m_longer = false;
     int m_listVersion = 0;
     int m_selected = -1;

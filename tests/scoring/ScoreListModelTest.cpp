@@ -14,6 +14,7 @@
 #include "scoring/DualBracket.h"
 #include "scoring/JudgePanel.h"
 #include "scoring/Ranking.h"
+#include "scoring/Recalc.h"
 #include "scoring/RunScore.h"
 #include "support/MeetFixture.h"
 
@@ -254,8 +255,8 @@ TEST_F(ScoreListTest, RowCellsOfEachKind)
         {KindHalfpipe, 5, true,
          [](Entrant&, RunScore& s) { s.JudgeValues = {8, 8.5, 9, 7, 7.5, -1, -1}; },
          {"7", "", "Smith,Ann", "..........", " 8.0", " 8.5", " 9.0", " 7.0", " 7.5", " ", " ", "", "--",
-          "{    0.0}", " "},
-         "split halfpipe: ten-point marks with a decimal"},
+          "--", " "},
+         "split halfpipe: ten-point marks with a decimal; no run computed, so no result"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -297,6 +298,110 @@ TEST_F(ScoreListTest, DualRowsShowThePairLabelAndNoEventResult)
     EXPECT_EQ(knockout[3], "bF");
     EXPECT_EQ(knockout[4], " 3.0");
     EXPECT_EQ(knockout[13], "{  30.00}");
+}
+
+// Rows used to show "{   0.00}" in the Event column for skiers without any
+// result: a skier registered since the last recalculation still holds the 0
+// he was made with, and so does a finalist of qualifying rounds whom no
+// round has ranked yet (recalculating keeps the rounds' value).
+TEST_F(ScoreListTest, ASkierWithoutAResultShowsNoneInTheEventColumn)
+{
+    const int qualifier = TodayEvent(KindAerials);
+    const int final = TodayEvent(KindAerials);
+    MeetEvents[size_t(final)].RunRule = 2;
+    MeetEvents[size_t(final)].QualEvent = qualifier;
+    const int halfpipe = TodayEvent(KindHalfpipe);
+    Entrant& ranked = Skier("RANKED,Ann", 1, 'F', qualifier);
+    RegisterTestEntrant(ranked, final);
+    Entrant& waiting = Skier("WAITING,Bea", 2, 'F', final);
+    RegisterTestEntrant(waiting, halfpipe);
+    Entrant& zero = Skier("ZERO,Cleo", 3, 'F', halfpipe);
+    Select(qualifier);
+    Run(ranked).JumpCodes = "bLF";
+    Run(ranked).JudgeValues = {7.0, 7.5, 8.0, -1, -1, -1, -1};
+    Select(halfpipe);
+    Run(zero).JudgeValues = {0, 0, 0, -1, -1, -1, -1};
+    RecalcAllEvents();
+    ASSERT_DOUBLE_EQ(zero.ScoreAt(halfpipe, 0)->Total, 0);
+
+    struct Case {
+        int event;
+        Entrant* who;
+        const char* cell;
+        const char* why;
+    };
+    const Case cases[] = {
+        {final, &waiting, "--", "a finalist no round has ranked"},
+        {halfpipe, &zero, "{    0.0}", "a run scored 0 is a result of 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Select(c.event);
+        EXPECT_EQ(BuildScoreRow(*c.who)[13], c.cell);
+    }
+
+    // Registered by hand after everything was computed.
+    Entrant& late = Skier("LATE,Dora", 4, 'F', halfpipe);
+    for (int e : {qualifier, final, halfpipe}) {
+        SCOPED_TRACE(e);
+        RegisterTestEntrant(late, e);
+        Select(e);
+        EXPECT_EQ(BuildScoreRow(late)[13], "--");
+    }
+}
+
+// The columns are as wide at the opening as the marks typed later: each
+// takes the widest text of its format, or of what the meet already holds,
+// measured as the window measures (a name of few wide letters is wider
+// than a longer one of narrow letters).
+TEST_F(ScoreListTest, ColumnsStartAsWideAsTheMarksTypedLater)
+{
+    const int e = TodayEvent(KindMoguls, 5);
+    MeetEvents[size_t(e)].SplitEvent = true;
+    Skier("LILLI,Ilia", 101);
+    Skier("MOW,Wim", 102);
+    Select(e);
+    const ScoreRowCells samples = ScoreColumnSamples();
+    EXPECT_EQ(samples[3], "58.88");
+    EXPECT_EQ(samples[4], "88.8");
+    EXPECT_EQ(samples[7], FormatAirScores(88, 88));
+    EXPECT_EQ(samples[12], "8888.88");
+    EXPECT_EQ(samples[13], "{8888.88}");
+    EXPECT_EQ(samples[14], "2");
+
+    // Wide letters count 3, the rest 1.
+    m_list.SetTextMeasure([](const std::string& text) {
+        int width = 0;
+        for (char c : text)
+            width += c == 'M' || c == 'W' || c == 'm' || c == 'w' ? 3 : 1;
+        return width;
+    });
+    OpenList();
+    EXPECT_EQ(m_list.LongestCell(2), "Mow,Wim");
+    for (int c : {3, 4, 7, 12, 13, 14})
+        EXPECT_EQ(m_list.LongestCell(c), samples[size_t(c)]) << "column " << c;
+
+    // A jump code has no format: its column follows what is typed.
+    Entrant& first = *EntrantTable[0];
+    m_view.Add([](CScoreEntryModel& m) {
+        m.SetText(IDC_SE_TIME, "27.43");
+        m.TimeLostFocus();
+        for (int s = 0; s < 3; ++s)
+            Type(m, s, "3.5");
+        m.SetText(IDC_SE_AIR1, "75/80");
+        m.AirLostFocus(0);
+        m.SetText(IDC_SE_AIR2, "70/75");
+        m.AirLostFocus(1);
+        m.SetText(IDC_SE_JUMPS, "bF/3oG");
+        m.JumpsLostFocus();
+        return m.OkClicked();
+    });
+    m_list.TakeLongerCells();
+    ASSERT_TRUE(m_list.EnterScoresForRow(m_list.RowOfEntrant(&first), 0));
+    EXPECT_TRUE(m_list.TakeLongerCells()) << "the jumps column grew";
+    EXPECT_EQ(m_list.LongestCell(11), "bF/3oG");
+    for (int c : {3, 4, 7, 12, 13})
+        EXPECT_EQ(m_list.LongestCell(c), samples[size_t(c)]) << "column " << c << " kept its width";
 }
 
 TEST_F(ScoreListTest, BibCellUnderBibsPerSexAndBibZeroIsNotListed)

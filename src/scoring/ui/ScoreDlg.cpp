@@ -18,6 +18,7 @@
 #include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -65,10 +66,8 @@ CScoreDlg::CScoreDlg(wxWindow* parent, CDocumentController& document)
     Sync();
     // Wide enough for every column of the list as first filled, so nothing
     // is cut off at the first showing.
-    int columns = 0;
-    for (int c = 0; c < kScoreColumns; ++c)
-        columns += m_list->GetColumnWidth(c);
-    m_list->SetMinSize(wxSize(columns + FromDIP(24), m_list->GetMinSize().y));
+    m_list->SetMinSize(wxSize(-1, m_list->GetMinSize().y));
+    KeepColumnsInView();
     Fit();
 
     const wxSize start = GetSize();
@@ -176,6 +175,7 @@ void CScoreDlg::BuildLayout()
     // drawn, so placing a full event again after an entry is quick.
     m_list = new CMyListCtrl(this, IDC_SL_LIST, wxDefaultPosition, wxDefaultSize,
                              wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxLC_VIRTUAL);
+    m_model.SetTextMeasure([this](const std::string& text) { return TextWidth(text); });
     m_list->SetCellSource([this](int row, int column) -> std::string {
         if (row >= m_model.RowCount() || column >= kScoreColumns)
             return {};
@@ -415,12 +415,39 @@ void CScoreDlg::FitColumns()
             m_list->SetColumnWidth(c, 0);
             continue;
         }
-        const int cells = m_list->GetTextExtent(ToWx(m_model.LongestCell(c))).x + margin;
-        const int header = m_list->GetTextExtent(ToWx(ScoreGridColumns[headers + c])).x + FromDIP(15);
+        const int cells = TextWidth(m_model.LongestCell(c)) + margin;
+        const int header = TextWidth(ScoreGridColumns[headers + c]) + FromDIP(15);
         const int width = std::max(cells, header);
         if (m_list->GetColumnWidth(c) != width)
             m_list->SetColumnWidth(c, width);
     }
+    KeepColumnsInView();
+}
+
+void CScoreDlg::KeepColumnsInView()
+{
+    int columns = 0;
+    for (int c = 0; c < kScoreColumns; ++c)
+        columns += m_list->GetColumnWidth(c);
+    // Room for the border and for the scroll bar a long field brings.
+    const int frame = std::max(FromDIP(24), wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_list) + FromDIP(8));
+    const wxSize min = m_list->GetMinSize();
+    if (min.x >= columns + frame)
+        return;
+    m_list->SetMinSize(wxSize(columns + frame, min.y));
+    // A text typed later (a long jump code, a name changed in the form)
+    // widened a column past the list: the window grows rather than push the
+    // last columns out of view.
+    if (IsShown())
+        GrowToWholeLayout(*this);
+}
+
+int CScoreDlg::TextWidth(const std::string& text)
+{
+    auto it = m_textWidths.find(text);
+    if (it == m_textWidths.end())
+        it = m_textWidths.emplace(text, m_list->GetTextExtent(ToWx(text)).x).first;
+    return it->second;
 }
 
 void CScoreDlg::Sync()

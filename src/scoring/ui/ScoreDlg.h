@@ -12,6 +12,8 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 class CDocumentController;
 class CLeader;
@@ -60,6 +62,11 @@ private:
     void BuildLayout();
     void FillList();
     void FitColumns();
+    // The list as wide as its columns, the window grown when it no longer
+    // shows them all.
+    void KeepColumnsInView();
+    // How wide a cell's text shows in the list, measured once per text.
+    int TextWidth(const std::string& text);
     void ShowCombos();
     void FocusFind();
     int SexChoice() const;
@@ -87,6 +94,7 @@ private:
     bool m_reselect = false;        // the rows were rebuilt: select the model's row again
     wxGUIEventLoop* m_loop = nullptr;   // while the list runs modal
     std::optional<std::chrono::steady_clock::time_point> m_shownAt;
+    std::unordered_map<std::string, int> m_textWidths;
 };
 
 // Runs the score list modally over the document.

@@ -15,6 +15,8 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <cctype>
+
 namespace {
 
 wxString Text(int control) { return ToWx(UiText(IDD_SCORE_ENTER, control)); }
@@ -344,6 +346,21 @@ void CScoreEnter::MoveToNextField()
 void CScoreEnter::OnCharHook(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
+    // The run status "Correct" is marked with OK's letter: the toolkit only
+    // moves the focus between two controls that share one, so Alt and that
+    // letter would never store the run. It presses OK, as the operator who
+    // has typed the marks means; Correct is the status the entry opens with.
+    if (event.GetModifiers() == wxMOD_ALT && key < 128 && std::isalpha(key)) {
+        auto* ok = dynamic_cast<wxButton*>(FindWindow(wxID_OK));
+        wxString plain;
+        const int at = ok ? wxControl::FindAccelIndex(ok->GetLabel(), &plain) : -1;
+        if (at >= 0 && wxToupper(plain[size_t(at)]) == wxToupper(key) && ok->IsEnabled()) {
+            wxCommandEvent press(wxEVT_BUTTON, wxID_OK);
+            press.SetEventObject(ok);
+            ok->ProcessWindowEvent(press);
+            return;
+        }
+    }
     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers()) {
         wxWindow* focus = FindFocus();
         if (focus && !dynamic_cast<wxButton*>(focus)) {

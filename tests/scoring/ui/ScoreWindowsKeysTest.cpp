@@ -19,6 +19,8 @@
 #include "scoring/ui/ScoreDuals.h"
 #include "scoring/ui/ScoreEnter.h"
 #include "support/MeetFixture.h"
+#include "../bench/FullMeet.h"
+#include "support/ui/Mnemonics.h"
 #include "support/ui/UiTesting.h"
 #include "support/ui/UserSteps.h"
 #include "setup/ui/RegisterUiTesting.h"
@@ -26,6 +28,7 @@
 #include <gmock/gmock.h>
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/frame.h>
@@ -151,10 +154,7 @@ protected:
         m_doc.SetModifiedFlag(false);
         m_main->Destroy();
         wxTheApp->ProcessIdle();
-        if (UiLanguage == 1) {
-            ReleaseFrenchLibrary();
-            UiLanguage = 0;
-        }
+        English();
     }
 
     static int TodayEvent(int kind, int judges)
@@ -210,6 +210,91 @@ protected:
         ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
         UiLanguage = 1;
     }
+    // Emptying the meet sets the language back but leaves the library
+    // loaded: it goes here whatever the language says.
+    static void English()
+    {
+        ReleaseFrenchLibrary();
+        UiLanguage = 0;
+    }
+
+    // The event and run an entry is opened for, as the list leaves them.
+    static void SelectForEntry(int event)
+    {
+        SetCurrentEvent(event, "test", __LINE__);
+        SetJudgePanel();
+        CurrentRun = 0;
+    }
+    // An event of that kind held today (moguls split into turns and airs)
+    // with one skier, selected for the skier's first run.
+    static Entrant& OneSkierToScore(int kind, int judges, const std::string& name = "ABERNOOK,Tilda", int bib = 101,
+                                    char sex = 'F')
+    {
+        const int e = TodayEvent(kind, judges);
+        MeetEvents[size_t(e)].SplitEvent = kind == KindMoguls;
+        Entrant& skier = Skier(name, bib, sex, e);
+        SelectForEntry(e);
+        return skier;
+    }
+
+    // Runs the person's steps in a window of that class once it is up and
+    // has the keys; a window still open after them is given up.
+    template <class Window>
+    static void StepsIn(Window& window, const std::function<void(Window&)>& steps, bool& ran)
+    {
+        ran = true;
+        if (!WaitActive(&window)) {
+            ADD_FAILURE() << "the window never got the keys";
+        } else {
+            Settle(100);
+            steps(window);
+        }
+        if (window.IsModal())
+            window.EndModal(wxID_CANCEL);
+    }
+    // The score entry of EntrantTable[0] for the current event and run, typed
+    // with the steps; what the entry gave (1 stored, 0 given up).
+    static int TypeEntry(const std::function<void(CScoreEnter&)>& steps)
+    {
+        bool ran = false;
+        WhenModal<CScoreEnter>([&](CScoreEnter& entry) { StepsIn(entry, steps, ran); });
+        const int result = EnterEntrantScores(0, 0);
+        EXPECT_TRUE(ran) << "the entry never opened";
+        return result;
+    }
+    static int TypeDualEntry(const std::function<void(CScoreDuals&)>& steps)
+    {
+        bool ran = false;
+        WhenModal<CScoreDuals>([&](CScoreDuals& entry) { StepsIn(entry, steps, ran); });
+        const int result = EnterDualScores(0);
+        EXPECT_TRUE(ran) << "the entry never opened";
+        return result;
+    }
+    // The score list over the main window, with its board up, used with the
+    // steps and closed with Esc.
+    void UseScoreList(const std::function<void(CScoreDlg&)>& steps)
+    {
+        bool ran = false;
+        WhenModal<CScoreDlg>([&](CScoreDlg& dlg) {
+            ran = true;
+            if (!WaitActive(&dlg))
+                ADD_FAILURE() << "the list opens on top and has the keys";
+            else if (!WaitUntil([&] { return dlg.LeaderBoard() && dlg.LeaderBoard()->IsShownOnScreen(); }))
+                ADD_FAILURE() << "the leader board opens with the list";
+            else {
+                Settle(200);
+                steps(dlg);
+            }
+            if (dlg.IsModal()) {
+                Escape();
+                EXPECT_TRUE(WaitUntil([&] { return !dlg.IsModal(); })) << "Esc closes the list";
+            }
+            if (dlg.IsModal())
+                dlg.EndModal(wxID_OK);
+        });
+        RunScoreDialog(m_main, m_doc);
+        EXPECT_TRUE(ran) << "the list never opened";
+    }
 
     CNoDocumentHost m_host;
     CDocumentController m_doc{m_host};
@@ -230,13 +315,9 @@ TEST_F(ScoreWindowsKeysTest, TheListOpensWholeOverItsParentAndTheBoardCoversNone
             French();
         MogulsField(true);
         const std::string suffix = language ? "-fr.png" : "-en.png";
-        bool ran = false;
-        WhenModal<CScoreDlg>([&](CScoreDlg& dlg) {
-            ran = true;
-            EXPECT_TRUE(WaitActive(&dlg)) << "the list opens on top and has the keys";
-            ASSERT_TRUE(WaitUntil([&] { return dlg.LeaderBoard() && dlg.LeaderBoard()->IsShownOnScreen(); }));
+        UseScoreList([&](CScoreDlg& dlg) {
             CLeader& board = *dlg.LeaderBoard();
-            Settle(300);
+            Settle(100);
             const wxRect area = WorkArea(dlg);
             const wxRect list = dlg.GetScreenRect();
             EXPECT_TRUE(area.Contains(list)) << Describe(list) << " not inside " << Describe(area);
@@ -270,15 +351,9 @@ TEST_F(ScoreWindowsKeysTest, TheListOpensWholeOverItsParentAndTheBoardCoversNone
             EXPECT_TRUE(WaitActive(&dlg));
             Escape();
             EXPECT_TRUE(WaitUntil([&] { return !dlg.IsModal(); })) << "Esc closes the list";
-            if (dlg.IsModal())
-                dlg.EndModal(wxID_OK);
         });
-        RunScoreDialog(m_main, m_doc);
-        EXPECT_TRUE(ran);
-        if (language == 1) {
-            ReleaseFrenchLibrary();
-            UiLanguage = 0;
-        }
+        if (language == 1)
+            English();
         ScoreListRect = {};
         LeaderBoardRect = {};
     }
@@ -300,7 +375,6 @@ TEST_F(ScoreWindowsKeysTest, AnUnscoredRunShowsNoInternalValues)
             EXPECT_EQ(Cell(list, 0, c), "--") << "column " << c;
     };
     const auto lookAtBib101 = [&](CScoreDlg& dlg) {
-        ASSERT_TRUE(WaitActive(&dlg));
         expectUnscoredRow(dlg);
         Type("101");
         bool entered = false;
@@ -324,12 +398,8 @@ TEST_F(ScoreWindowsKeysTest, AnUnscoredRunShowsNoInternalValues)
         Enter();
         EXPECT_TRUE(WaitUntil([&] { return entered; }));
         expectUnscoredRow(dlg);
-        Escape();
-        if (dlg.IsModal())
-            dlg.EndModal(wxID_OK);
     };
-    WhenModal<CScoreDlg>(lookAtBib101);
-    RunScoreDialog(m_main, m_doc);
+    UseScoreList(lookAtBib101);
     EXPECT_DOUBLE_EQ(EntrantTable[0]->ScoreAt(e, 0)->Total, -1) << "Esc stored nothing";
 
     const std::filesystem::path file = std::filesystem::temp_directory_path()
@@ -338,8 +408,7 @@ TEST_F(ScoreWindowsKeysTest, AnUnscoredRunShowsNoInternalValues)
     ClearMeet();
     ASSERT_EQ(LoadMeetFile(file.string()), MeetReadResult::Read);
     std::filesystem::remove(file);
-    WhenModal<CScoreDlg>(lookAtBib101);
-    RunScoreDialog(m_main, m_doc);
+    UseScoreList(lookAtBib101);
 }
 
 // The ids the focus visits from the entry's first field with Tab, until it
@@ -386,22 +455,8 @@ TEST_F(ScoreWindowsKeysTest, TabWalksTheFieldsOfEveryKindOfEntryInOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         ClearMeet();
-        const int e = TodayEvent(c.kind, 5);
-        MeetEvents[size_t(e)].SplitEvent = c.kind == KindMoguls;
-        Skier("ABERNOOK,Tilda", 101, 'F', e);
-        SetCurrentEvent(e, "test", __LINE__);
-        SetJudgePanel();
-        CurrentRun = 0;
-        bool ran = false;
-        WhenModal<CScoreEnter>([&](CScoreEnter& entry) {
-            ran = true;
-            EXPECT_TRUE(WaitActive(&entry));
-            Settle(100);
-            EXPECT_EQ(TabWalk(entry), c.walk);
-            entry.EndModal(wxID_CANCEL);
-        });
-        EXPECT_EQ(EnterEntrantScores(0, 0), 0);
-        EXPECT_TRUE(ran);
+        OneSkierToScore(c.kind, 5);
+        EXPECT_EQ(TypeEntry([&](CScoreEnter& entry) { EXPECT_EQ(TabWalk(entry), c.walk); }), 0);
     }
 
     // Dual moguls: judge by judge, each judge's points for the two skiers.
@@ -413,26 +468,18 @@ TEST_F(ScoreWindowsKeysTest, TabWalksTheFieldsOfEveryKindOfEntryInOrder)
     ann.ScoreAt(e, 0)->Order = 1;
     bea.ScoreAt(e, 0)->Order = 2;
     MeetEvents[size_t(e)].DualRoundsF = 2;
-    SetCurrentEvent(e, "test", __LINE__);
-    SetJudgePanel();
-    CurrentRun = 0;
-    bool ran = false;
-    WhenModal<CScoreDuals>([&](CScoreDuals& entry) {
-        ran = true;
-        EXPECT_TRUE(WaitActive(&entry));
-        Settle(100);
-        const std::vector<int> walk = TabWalk(entry);
-        const std::vector<int> points = {1872, 1882, 1876, 1883, 1877, 1884, 1878, 1885, 1879, 1886};
-        ASSERT_GE(walk.size(), points.size() + 2);
-        EXPECT_EQ(std::vector<int>(walk.begin(), walk.begin() + long(points.size())), points);
-        for (int shown : {1870, 1890, 1891})
-            EXPECT_EQ(std::count(walk.begin(), walk.end(), shown), 0) << "the read-only total " << shown;
-        EXPECT_EQ(walk[walk.size() - 2], ok);
-        EXPECT_EQ(walk.back(), cancel);
-        entry.EndModal(wxID_CANCEL);
-    });
-    EXPECT_EQ(EnterDualScores(0), 0);
-    EXPECT_TRUE(ran);
+    SelectForEntry(e);
+    EXPECT_EQ(TypeDualEntry([&](CScoreDuals& entry) {
+                  const std::vector<int> walk = TabWalk(entry);
+                  const std::vector<int> points = {1872, 1882, 1876, 1883, 1877, 1884, 1878, 1885, 1879, 1886};
+                  ASSERT_GE(walk.size(), points.size() + 2);
+                  EXPECT_EQ(std::vector<int>(walk.begin(), walk.begin() + long(points.size())), points);
+                  for (int shown : {1870, 1890, 1891})
+                      EXPECT_EQ(std::count(walk.begin(), walk.end(), shown), 0) << "the read-only total " << shown;
+                  EXPECT_EQ(walk[walk.size() - 2], ok);
+                  EXPECT_EQ(walk.back(), cancel);
+              }),
+              0);
 }
 
 // A moguls run typed with the keyboard alone: Enter goes from field to
@@ -440,17 +487,9 @@ TEST_F(ScoreWindowsKeysTest, TabWalksTheFieldsOfEveryKindOfEntryInOrder)
 // Tab reaches OK, Enter presses it.
 TEST_F(ScoreWindowsKeysTest, AMogulsRunTypedWithTheKeyboardAlone)
 {
-    const int e = TodayEvent(KindMoguls, 5);
-    MeetEvents[size_t(e)].SplitEvent = true;
-    Entrant& skier = Skier("ABERNOOK,Tilda", 101, 'F', e);
-    SetCurrentEvent(e, "test", __LINE__);
-    SetJudgePanel();
-    CurrentRun = 0;
-    bool ran = false;
-    WhenModal<CScoreEnter>([&](CScoreEnter& entry) {
-        ran = true;
-        ASSERT_TRUE(WaitActive(&entry));
-        Settle(100);
+    Entrant& skier = OneSkierToScore(KindMoguls, 5);
+    const int e = CurrentEvent;
+    ASSERT_EQ(TypeEntry([&](CScoreEnter& entry) {
         const std::pair<int, const char*> steps[] = {
             {IDC_SE_TIME, "27.43"}, {1057, "3.5"}, {1058, "3.6"}, {1059, "3.4"},
             {IDC_SE_AIR1, "75/80"}, {IDC_SE_AIR2, "75/80"}, {IDC_SE_JUMPS, "bF/3oG"},
@@ -468,11 +507,7 @@ TEST_F(ScoreWindowsKeysTest, AMogulsRunTypedWithTheKeyboardAlone)
             Tab();
         Enter();
         EXPECT_TRUE(WaitUntil([&] { return !entry.IsModal(); })) << "Enter on OK stores the run";
-        if (entry.IsModal())
-            entry.EndModal(wxID_CANCEL);
-    });
-    ASSERT_EQ(EnterEntrantScores(0, 0), 1);
-    EXPECT_TRUE(ran);
+    }), 1);
     const RunScore& run = *skier.ScoreAt(e, 0);
     EXPECT_DOUBLE_EQ(run.TimeOrJump, 27.43);
     EXPECT_DOUBLE_EQ(run.JudgeValues[0], 3.5);
@@ -485,16 +520,9 @@ TEST_F(ScoreWindowsKeysTest, AMogulsRunTypedWithTheKeyboardAlone)
 // An aerial jump typed with its marks and given up with Esc stores nothing.
 TEST_F(ScoreWindowsKeysTest, EscGivesUpAnAerialEntryAndStoresNothing)
 {
-    const int e = TodayEvent(KindAerials, 3);
-    Entrant& skier = Skier("ROY,Ben", 102, 'M', e);
-    SetCurrentEvent(e, "test", __LINE__);
-    SetJudgePanel();
-    CurrentRun = 0;
-    bool ran = false;
-    WhenModal<CScoreEnter>([&](CScoreEnter& entry) {
-        ran = true;
-        ASSERT_TRUE(WaitActive(&entry));
-        Settle(100);
+    Entrant& skier = OneSkierToScore(KindAerials, 3, "ROY,Ben", 102, 'M');
+    const int e = CurrentEvent;
+    EXPECT_EQ(TypeEntry([&](CScoreEnter& entry) {
         EXPECT_EQ(FocusedId(), IDC_SE_TIME);
         for (const char* text : {"bLF", "7.0", "7.5", "8.0"}) {
             Type(text);
@@ -504,11 +532,7 @@ TEST_F(ScoreWindowsKeysTest, EscGivesUpAnAerialEntryAndStoresNothing)
         EXPECT_EQ(FocusedId(), IDC_SE_OK_STATUS);
         Escape();
         EXPECT_TRUE(WaitUntil([&] { return !entry.IsModal(); })) << "Esc gives the entry up";
-        if (entry.IsModal())
-            entry.EndModal(wxID_CANCEL);
-    });
-    EXPECT_EQ(EnterEntrantScores(0, 0), 0);
-    EXPECT_TRUE(ran);
+    }), 0);
     const RunScore& run = *skier.ScoreAt(e, 0);
     EXPECT_EQ(run.JumpCodes, "");
     EXPECT_DOUBLE_EQ(run.JudgeValues[0], -1);
@@ -520,12 +544,7 @@ TEST_F(ScoreWindowsKeysTest, EscGivesUpAnAerialEntryAndStoresNothing)
 TEST_F(ScoreWindowsKeysTest, TabWalksTheScoreListDownItsButtons)
 {
     MogulsField();
-    bool ran = false;
-    WhenModal<CScoreDlg>([&](CScoreDlg& dlg) {
-        ran = true;
-        ASSERT_TRUE(WaitActive(&dlg));
-        ASSERT_TRUE(WaitUntil([&] { return dlg.LeaderBoard() != nullptr; }));
-        Settle(200);
+    UseScoreList([&](CScoreDlg&) {
         ASSERT_EQ(FocusedId(), IDC_SL_FIND);
         std::vector<int> walk;
         for (int i = 0; i < 20; ++i) {
@@ -540,13 +559,173 @@ TEST_F(ScoreWindowsKeysTest, TabWalksTheScoreListDownItsButtons)
         EXPECT_EQ(walk, (std::vector<int>{IDC_SL_LIST, IDC_SL_FAST_PRINT, IDC_SL_CALCULATOR, IDC_SL_REGISTER,
                                           IDC_SL_LEADERS, IDC_SL_SAY, IDC_SL_OPTIONS, wxID_OK}));
         EXPECT_EQ(FocusedId(), IDC_SL_FIND) << "Tab comes back to the find box";
-        Escape();
-        EXPECT_TRUE(WaitUntil([&] { return !dlg.IsModal(); }));
-        if (dlg.IsModal())
-            dlg.EndModal(wxID_OK);
     });
-    RunScoreDialog(m_main, m_doc);
-    EXPECT_TRUE(ran);
+}
+
+// Every column of the list shows in the window once runs are typed in: the
+// columns used to widen with the first time and marks (the time, air marks,
+// jumps, run and event cells) past the list, pushing Event and Left out of
+// view.
+TEST_F(ScoreWindowsKeysTest, RunsTypedInKeepEveryColumnInView)
+{
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        ClearMeet();
+        if (language == 1)
+            French();
+        MogulsField();
+        UseScoreList([&](CScoreDlg& dlg) {
+            ExpectColumnsFit(dlg.List());
+            Type("101");
+            bool stored = false;
+            WhenOpen<CScoreEnter>([&](CScoreEnter& entry) {
+                if (!WaitActive(&entry)) {
+                    ADD_FAILURE() << "the entry never got the keys";
+                    entry.EndModal(wxID_CANCEL);
+                    return;
+                }
+                Settle(100);
+                for (const char* text : {"31.07", "3.5", "3.6", "3.4", "75/80", "70/75", "bF/3oG"}) {
+                    Type(text);
+                    Enter();
+                    Settle(100);
+                }
+                while (FocusedId() != wxID_OK && wxGetTopLevelParent(Focused()) == &entry)
+                    Tab();
+                Enter();
+                stored = WaitUntil([&] { return !entry.IsModal(); });
+                if (entry.IsModal())
+                    entry.EndModal(wxID_CANCEL);
+            });
+            Enter();
+            ASSERT_TRUE(WaitUntil([&] { return stored; })) << "the run was stored";
+            Settle(300);
+            CMyListCtrl& list = dlg.List();
+            EXPECT_EQ(Cell(list, 0, 3), "31.07");
+            EXPECT_EQ(Cell(list, 0, 11), "bF/3oG");
+            EXPECT_EQ(Cell(list, 0, 13).front(), '{');
+            ExpectColumnsFit(list);
+            ExpectNothingCutOff(dlg);
+            EXPECT_TRUE(WorkArea(dlg).Contains(dlg.GetScreenRect()));
+            Screenshot(dlg, language ? "score-list-typed-fr.png" : "score-list-typed-en.png");
+        });
+        if (language == 1)
+            English();
+        ScoreListRect = {};
+        LeaderBoardRect = {};
+    }
+}
+
+// The full meet (500 skiers, 15 events of every kind): each event chosen in
+// the list shows all its columns, with the scroll bar of a long field.
+TEST_F(ScoreWindowsKeysTest, EveryEventOfAFullMeetShowsAllItsColumns)
+{
+    struct CAfterFullMeet {
+        ~CAfterFullMeet()
+        {
+            QuietJumpCheck = false;
+            ClearDualFinalists();
+        }
+    } after;
+    fullmeet::BuildFullMeet();
+    for (int e = 0; e < EventCount; ++e) {
+        MeetEvent& ev = MeetEvents[size_t(e)];
+        ev.DateMonth = 3;
+        ev.DateDay = 14;
+        ev.DateYear = 27;
+    }
+    ScoreEvent = 0;
+    ScoreRun = 0;
+    UseScoreList([&](CScoreDlg& dlg) {
+        auto* events = static_cast<wxChoice*>(dlg.FindWindow(IDC_SL_EVENT));
+        for (int e = 0; e < EventCount; ++e) {
+            SCOPED_TRACE(MeetEvents[size_t(e)].Title);
+            events->SetSelection(e);
+            wxCommandEvent chosen(wxEVT_CHOICE, IDC_SL_EVENT);
+            chosen.SetEventObject(events);
+            chosen.SetInt(e);
+            events->ProcessWindowEvent(chosen);
+            Settle(150);
+            ASSERT_EQ(CurrentEvent, e);
+            ASSERT_GT(dlg.List().GetItemCount(), 20);
+            ExpectColumnsFit(dlg.List());
+            EXPECT_TRUE(WorkArea(dlg).Contains(dlg.GetScreenRect())) << Describe(dlg.GetScreenRect());
+        }
+    });
+}
+
+// Alt+O presses OK in the score entry, in both languages, as its label
+// says: "C&orrect" shares the letter, and the toolkit only moved the focus
+// between the two, to the run status, and stored nothing.
+TEST_F(ScoreWindowsKeysTest, AltOStoresTheRun)
+{
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        ClearMeet();
+        if (language == 1)
+            French();
+        Entrant& skier = OneSkierToScore(KindAerials, 3, "ROY,Ben", 102, 'M');
+        const int e = CurrentEvent;
+        EXPECT_EQ(TypeEntry([&](CScoreEnter& entry) {
+                      for (const char* text : {"bLF", "7.0", "7.5", "8.0"}) {
+                          Type(text);
+                          Enter();
+                          Settle(100);
+                      }
+                      Press('o', wxMOD_ALT);
+                      EXPECT_TRUE(WaitUntil([&] { return !entry.IsModal(); })) << "Alt+O presses OK";
+                  }),
+                  1);
+        EXPECT_EQ(skier.ScoreAt(e, 0)->JumpCodes, "bLF");
+        EXPECT_GT(skier.ScoreAt(e, 0)->Total, 0);
+        if (language == 1)
+            English();
+    }
+}
+
+// No two controls of a score window share their Alt letter, in either
+// language (the French list had three such pairs and the entry one more),
+// except OK's letter in the entry, which the entry itself gives to OK.
+TEST_F(ScoreWindowsKeysTest, NoTwoControlsShareAnAltLetter)
+{
+    using ::testing::IsEmpty;
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        ClearMeet();
+        if (language == 1)
+            French();
+        MogulsField(true);
+        UseScoreList([&](CScoreDlg& dlg) {
+            EXPECT_THAT(SharedMnemonics(dlg), IsEmpty()) << "the score list";
+            EXPECT_THAT(SharedMnemonics(*dlg.LeaderBoard()), IsEmpty()) << "the leader board";
+        });
+        for (int kind : {KindMoguls, KindAerials, KindHalfpipe}) {
+            SCOPED_TRACE(kind);
+            ClearMeet();
+            if (language == 1)
+                French();
+            OneSkierToScore(kind, 5);
+            TypeEntry([&](CScoreEnter& entry) {
+                const wxString okLetter = entry.FindWindow(wxID_OK)->GetLabel().AfterFirst('&').Left(1);
+                EXPECT_THAT(SharedMnemonics(entry, okLetter), IsEmpty());
+                // The status DSQ shows the rule number's fields.
+                ClickOn(*entry.FindWindow(IDC_SE_DSQ));
+                EXPECT_THAT(SharedMnemonics(entry, okLetter), IsEmpty());
+            });
+        }
+        ClearMeet();
+        if (language == 1)
+            French();
+        DualJudgeRange = 5;
+        const int e = TodayEvent(KindDuals, 5);
+        Skier("ALPHA,Ann", 1, 'F', e).ScoreAt(e, 0)->Order = 1;
+        Skier("BRAVO,Bea", 2, 'F', e).ScoreAt(e, 0)->Order = 2;
+        MeetEvents[size_t(e)].DualRoundsF = 2;
+        SelectForEntry(e);
+        TypeDualEntry([&](CScoreDuals& entry) { EXPECT_THAT(SharedMnemonics(entry), IsEmpty()); });
+        if (language == 1)
+            English();
+    }
 }
 
 } // namespace
