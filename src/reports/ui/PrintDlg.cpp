@@ -13,6 +13,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filename.h>
+#include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/choice.h>
@@ -236,7 +237,7 @@ CPrintDlg::CPrintDlg(wxWindow* parent, CPrintDialogModel& model)
     m_title->SetValue(ToWx(m_model.Title));
     if (ReopenAdvancedPanel && m_model.Mode == 1) {
         ReopenAdvancedPanel = 0;
-        OpenAdvancedPanel();
+        OpenAdvancedPanel(false);
     }
     ApplyMode();
     ShowModel();
@@ -246,6 +247,17 @@ CPrintDlg::CPrintDlg(wxWindow* parent, CPrintDialogModel& model)
         m_guide->SetFocus();
     else
         m_format->SetFocus();
+    // A panel reopened while the dialog was built waits until the dialog
+    // is on the screen: made before it, the panel was placed beside a
+    // dialog not yet sized nor placed and came up under it.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+        e.Skip();
+        if (e.IsShown() && m_panelWhenShown)
+            CallAfter([this] {
+                if (m_panelWhenShown && IsShown())
+                    OpenAdvancedPanel(false);
+            });
+    });
 }
 
 CPrintDlg::~CPrintDlg()
@@ -321,7 +333,7 @@ void CPrintDlg::ApplyMode()
         if (advanced) {
             ReopenAdvancedPanel = 0;
             if (!m_panel)
-                OpenAdvancedPanel();
+                OpenAdvancedPanel(false);
         } else {
             CloseAdvancedPanel(false);
         }
@@ -329,18 +341,33 @@ void CPrintDlg::ApplyMode()
     ShowModel();
 }
 
-void CPrintDlg::OpenAdvancedPanel()
+void CPrintDlg::OpenAdvancedPanel(bool takeFocus)
 {
     if (m_panel)
         return;
     ReopenAdvancedPanel = 1;
+    if (!IsShown()) {
+        m_panelWhenShown = true;
+        return;
+    }
+    m_panelWhenShown = false;
+    wxWindow* focus = FindFocus();
     m_panel = new CPrtAdv(*this);
+    m_panel->Dock();
     m_panel->Show();
-    SetFocus();
+    m_panel->Raise();
+    if (takeFocus) {
+        // The operator asked for the panel: its first choice has the keys.
+        m_panel->SetFocus();
+    } else if (focus && wxGetTopLevelParent(focus) == this) {
+        Raise();
+        focus->SetFocus();
+    }
 }
 
 void CPrintDlg::CloseAdvancedPanel(bool clearFlag)
 {
+    m_panelWhenShown = false;
     if (m_panel) {
         m_panel->TakeControls();
         m_panel->Model().TakeInto(m_model);
@@ -461,9 +488,20 @@ CPrtAdv::CPrtAdv(CPrintDlg& owner)
     SetSizer(top);
     ShowModel();
     GetSizer()->SetSizeHints(this);
-    const wxRect owner_ = owner.GetScreenRect();
-    SetPosition(wxPoint(owner_.GetRight(), owner_.GetTop()));
-    SetSize(wxSize(GetSize().GetWidth(), std::max(GetSize().GetHeight(), owner_.GetHeight())));
+}
+
+void CPrtAdv::Dock()
+{
+    const wxRect owner = m_owner.GetScreenRect();
+    const wxSize size(GetSize().GetWidth(), std::max(GetSize().GetHeight(), owner.GetHeight()));
+    wxPoint at(owner.GetRight() + 1, owner.GetTop());
+    // A dialog at the screen's right edge gets the panel at its left edge
+    // instead, so that the panel never opens off the screen.
+    const wxRect screen = wxGetClientDisplayRect();
+    if (at.x + size.x > screen.GetRight() + 1)
+        at.x = owner.GetLeft() - size.x >= screen.GetLeft() ? owner.GetLeft() - size.x
+                                                            : screen.GetRight() + 1 - size.x;
+    SetSize(wxRect(at, size));
 }
 
 void CPrtAdv::ShowModel()

@@ -40,8 +40,10 @@ public:
 
     CPrintDialogModel& Model() { return m_model; }
     CPrtAdv* AdvancedPanel() const { return m_panel; }
-    // Opens the advanced panel ("Super Advanced").
-    void OpenAdvancedPanel();
+    // Opens the advanced panel beside the dialog, over it. Asked for by
+    // "Super Advanced" the panel takes the keyboard; reopened by itself the
+    // dialog keeps it. A dialog not shown yet opens it once it is shown.
+    void OpenAdvancedPanel(bool takeFocus = true);
     // Takes the panel's values and closes it; with clearFlag the next
     // dialog does not reopen it.
     void CloseAdvancedPanel(bool clearFlag);
@@ -55,6 +57,7 @@ private:
 
     CPrintDialogModel& m_model;
     CPrtAdv* m_panel = nullptr;
+    bool m_panelWhenShown = false;
     wxSlider* m_slider = nullptr;
     wxListBox* m_guide = nullptr;
     wxListBox* m_format = nullptr;
@@ -89,6 +92,10 @@ public:
         IDC_MARGIN = 1665, IDC_LANGUAGE = 1845,
     };
     CPrtAdv(CPrintDlg& owner);
+
+    // Beside the owner's right edge, as high as the owner, kept on the
+    // screen.
+    void Dock();
 
     CPrintAdvancedModel& Model() { return m_model; }
     // Reads the controls into the model; false when a number is refused

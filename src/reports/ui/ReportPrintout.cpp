@@ -226,5 +226,15 @@ wxPrintPreview* PreviewReportPages(wxWindow* parent, std::shared_ptr<SharedPageJ
     frame->CentreOnParent();
     frame->Show();
     frame->Raise();
+    // The page holds the keys, so that the preview's own keys (pages, zoom,
+    // print) work at once instead of those of its first button. Asked again
+    // once the print dialog that led here is gone: the window manager gave
+    // the keyboard back to the main window when that dialog closed.
+    wxPreviewCanvas* page = preview->GetCanvas();
+    page->SetFocus();
+    frame->CallAfter([frame, page] {
+        frame->Raise();
+        page->SetFocus();
+    });
     return preview;
 }
