@@ -135,6 +135,18 @@ CDualPrintDlg::CDualPrintDlg(wxWindow* parent, CDualLayoutModel& model)
             focus->Navigate();
     });
     SetDefaultItem(next);
+    // The toolkit never presses a hidden default button: Enter outside the
+    // buttons is taken here and walks on, as the hidden button would.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& key) {
+        wxWindow* focus = FindFocus();
+        if ((key.GetKeyCode() == WXK_RETURN || key.GetKeyCode() == WXK_NUMPAD_ENTER) && !key.HasAnyModifiers() &&
+            !dynamic_cast<wxButton*>(focus)) {
+            if (focus)
+                focus->Navigate();
+            return;
+        }
+        key.Skip();
+    });
     buttons->Add(ok, wxSizerFlags().Border(wxALL, 3));
     buttons->Add(cancel, wxSizerFlags().Border(wxALL, 3));
     buttons->Add(reset, wxSizerFlags().Border(wxALL, 3));

@@ -4,6 +4,7 @@
 #include "meet/Quorvia.h"
 #include "meet/SubNumbers.h"
 #include "platform/Operator.h"
+#include "platform/ui/BesideModal.h"
 #include "platform/ui/TextWx.h"
 #include "resources/Strings.h"
 #include "resources/UiTexts.h"
@@ -353,6 +354,7 @@ void CPrintDlg::OpenAdvancedPanel(bool takeFocus)
     m_panelWhenShown = false;
     wxWindow* focus = FindFocus();
     m_panel = new CPrtAdv(*this);
+    KeepUsableBesideModal(*m_panel);
     m_panel->Dock();
     m_panel->Show();
     m_panel->Raise();
@@ -368,6 +370,7 @@ void CPrintDlg::OpenAdvancedPanel(bool takeFocus)
 void CPrintDlg::CloseAdvancedPanel(bool clearFlag)
 {
     m_panelWhenShown = false;
+    const bool wasOpen = m_panel != nullptr;
     if (m_panel) {
         m_panel->TakeControls();
         m_panel->Model().TakeInto(m_model);
@@ -377,6 +380,13 @@ void CPrintDlg::CloseAdvancedPanel(bool clearFlag)
     }
     if (clearFlag)
         ReopenAdvancedPanel = 0;
+    // Closed from the panel itself: the keyboard goes back to the button
+    // that opened it, not to whichever window the desktop picks.
+    if (wasOpen && clearFlag && IsModal()) {
+        Raise();
+        if (wxWindow* super = FindWindow(IDC_SUPER); super && super->IsShown())
+            super->SetFocus();
+    }
 }
 
 void CPrintDlg::OnGo()

@@ -61,6 +61,33 @@ struct MeasuringDC {
     double UnitsPerTwip() const { return dc.GetPPI().y / 1440.0; }
 };
 
+// The preview frame and its page take the keyboard, now and once more when
+// the events in hand have run: the window manager gives the keyboard to the
+// main window when a dialog closes (the print dialog that led to the
+// preview, the printer dialog opened from it), after the frame asked.
+void TakeKeyboard(wxFrame* frame, wxWindow* page)
+{
+    frame->Raise();
+    page->SetFocus();
+    frame->CallAfter([frame, page] {
+        frame->Raise();
+        page->SetFocus();
+    });
+}
+
+// The framework's preview, which takes the keyboard back after printing.
+class CReportPreview final : public wxPrintPreview {
+public:
+    using wxPrintPreview::wxPrintPreview;
+    bool Print(bool interactive) override
+    {
+        const bool done = wxPrintPreview::Print(interactive);
+        if (GetFrame() && GetCanvas())
+            TakeKeyboard(GetFrame(), GetCanvas());
+        return done;
+    }
+};
+
 } // namespace
 
 wxPrintData& AppPrintData()
@@ -211,7 +238,7 @@ bool PrintReportPages(wxWindow* parent, std::shared_ptr<SharedPageJob> job)
 wxPrintPreview* PreviewReportPages(wxWindow* parent, std::shared_ptr<SharedPageJob> job, const wxString& title)
 {
     wxPrintDialogData data(AppPrintData());
-    auto* preview = new wxPrintPreview(new CReportPrintout(job), new CReportPrintout(job), &data);
+    auto* preview = new CReportPreview(new CReportPrintout(job), new CReportPrintout(job), &data);
     if (!preview->IsOk() || job->failed) {
         delete preview;
         return nullptr;
@@ -225,16 +252,8 @@ wxPrintPreview* PreviewReportPages(wxWindow* parent, std::shared_ptr<SharedPageJ
     frame->Initialize();
     frame->CentreOnParent();
     frame->Show();
-    frame->Raise();
     // The page holds the keys, so that the preview's own keys (pages, zoom,
-    // print) work at once instead of those of its first button. Asked again
-    // once the print dialog that led here is gone: the window manager gave
-    // the keyboard back to the main window when that dialog closed.
-    wxPreviewCanvas* page = preview->GetCanvas();
-    page->SetFocus();
-    frame->CallAfter([frame, page] {
-        frame->Raise();
-        page->SetFocus();
-    });
+    // print) work at once instead of those of its first button.
+    TakeKeyboard(frame, preview->GetCanvas());
     return preview;
 }

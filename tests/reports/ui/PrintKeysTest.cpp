@@ -30,6 +30,8 @@
 #include <wx/print.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 #include <string>
@@ -192,6 +194,288 @@ TEST_F(PrintKeysTest, PrintDialogWalkedTypedIntoAndGone)
     EXPECT_EQ(HubPrintSettings().Title, "Night Final");
     EXPECT_EQ(OpenPreview(), nullptr);
     EXPECT_TRUE(m_prompter.Texts().empty());
+}
+
+// "Super Advanced" from the keyboard: the panel opens beside the dialog and
+// over it with the keyboard; Tab walks its fields, Enter closes it with what
+// was typed and gives the keyboard back to the dialog, Esc closes it too.
+// The next dialog reopens the panel by itself, beside and over it, and
+// keeps the keyboard; in French as in English.
+TEST_F(PrintKeysTest, AdvancedPanelFromTheKeyboardInBothLanguages)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    RunResultsMeet();
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language ? "French" : "English");
+        if (language == 1)
+            ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        UiLanguage = language;
+        ReportLanguage = 0;
+        BottomMargin = 0;
+        ReopenAdvancedPanel = 0;
+        // The panel docked at the dialog's right edge, stacked over it.
+        auto expectBeside = [](CPrtAdv& panel, CPrintDlg& d) {
+            EXPECT_TRUE(panel.IsShownOnScreen());
+            EXPECT_TRUE(StackedAbove(&panel, &d)) << "over the print dialog";
+            // The window manager may still be placing it.
+            WaitUntil([&] { return panel.GetScreenRect().height >= d.GetScreenRect().height - 2; });
+            const wxRect p = panel.GetScreenRect(), o = d.GetScreenRect();
+            EXPECT_NEAR(p.GetLeft(), o.GetRight() + 1, 12) << "at its right edge";
+            EXPECT_NEAR(p.GetTop(), o.GetTop(), 40);
+            EXPECT_GE(p.GetHeight(), o.GetHeight() - 2) << "as high as the dialog";
+            EXPECT_TRUE(wxGetClientDisplayRect().Contains(p)) << "on the screen";
+        };
+        std::vector<int> round;
+        auto ran = std::make_shared<bool>(false);
+        WhenOpen<CPrintDlg>(
+            [&](CPrintDlg& d) {
+                ExpectOnTopOf(d, *m_frame);
+                ASSERT_TRUE(TabTo(CPrintDlg::IDC_SUPER));
+                Press(' ');
+                ASSERT_TRUE(WaitUntil([&] { return d.AdvancedPanel() != nullptr; })) << "the space bar opens it";
+                CPrtAdv& panel = *d.AdvancedPanel();
+                EXPECT_TRUE(WaitActive(&panel)) << "the panel has the keyboard";
+                Settle(150);
+                expectBeside(panel, d);
+                EXPECT_EQ(FocusedId(), CPrtAdv::IDC_FONTWIZARD) << "its first choice";
+                round = TabRound(panel);
+                ASSERT_TRUE(TabTo(CPrtAdv::IDC_MARGIN));
+                Retype("0.5");
+                // The language list (its inner button holds the focus, which
+                // wx names by no id): Down chooses French without opening it.
+                Tab();
+                Press(WXK_DOWN);
+                EXPECT_TRUE(WaitUntil([&] {
+                    return static_cast<wxChoice*>(panel.FindWindow(CPrtAdv::IDC_LANGUAGE))->GetSelection() == 1;
+                }));
+                EXPECT_EQ(ActiveTopLevel(), &panel) << "no list holds the keyboard";
+                ASSERT_TRUE(TabTo(CPrtAdv::IDC_MARGIN));
+                Enter();
+                EXPECT_TRUE(WaitUntil([&] { return d.AdvancedPanel() == nullptr; })) << "Enter: Close";
+                EXPECT_TRUE(WaitActive(&d)) << "the keyboard back in the print dialog";
+                EXPECT_EQ(FocusedId(), CPrintDlg::IDC_SUPER);
+                // Esc in the panel closes the panel only.
+                Press(' ');
+                ASSERT_TRUE(WaitUntil([&] { return d.AdvancedPanel() != nullptr; }));
+                EXPECT_TRUE(WaitActive(d.AdvancedPanel()));
+                Escape();
+                EXPECT_TRUE(WaitUntil([&] { return d.AdvancedPanel() == nullptr; })) << "Esc closes the panel";
+                EXPECT_TRUE(d.IsModal()) << "and only the panel";
+                EXPECT_TRUE(WaitActive(&d));
+                // Open once more and leave it open: Go takes it along.
+                Press(' ');
+                ASSERT_TRUE(WaitUntil([&] { return d.AdvancedPanel() != nullptr; }));
+                EXPECT_TRUE(WaitActive(d.AdvancedPanel()));
+                d.AdvancedPanel()->Raise();
+                Settle();
+                ClickOn(*d.FindWindow(wxID_OK));
+                EXPECT_TRUE(Closed(d, wxID_OK)) << "Go";
+            },
+            ran);
+        EXPECT_EQ(RunDocumentDialog(DocDialog::Preview), DialogResult::Ok);
+        EXPECT_TRUE(*ran);
+        const std::vector<int> expected = {CPrtAdv::IDC_MARGIN, 0, CPrtAdv::IDC_FFMM,
+                                           CPrtAdv::IDC_FM, wxID_OK, CPrtAdv::IDC_FONTWIZARD};
+        EXPECT_EQ(round, expected);
+        EXPECT_EQ(BottomMargin, 0.5);
+        EXPECT_EQ(ReportLanguage, 1) << "In French chosen with Down";
+        EXPECT_EQ(ReopenAdvancedPanel, 1) << "open when Go was pressed";
+        if (wxPreviewFrame* preview = OpenPreview()) {
+            EXPECT_TRUE(WaitActive(preview));
+            Escape();
+            EXPECT_TRUE(WaitUntil([] { return OpenPreview() == nullptr; }));
+        }
+
+        // The next dialog brings the panel back by itself; the dialog keeps
+        // the keyboard on its format list.
+        auto again = std::make_shared<bool>(false);
+        WhenOpen<CPrintDlg>(
+            [&](CPrintDlg& d) {
+                ASSERT_TRUE(WaitUntil([&] { return d.AdvancedPanel() != nullptr; })) << "reopened";
+                CPrtAdv& panel = *d.AdvancedPanel();
+                ASSERT_TRUE(WaitUntil([&] { return panel.IsShownOnScreen(); }));
+                EXPECT_TRUE(WaitActive(&d)) << "the print dialog keeps the keyboard";
+                Settle(150);
+                expectBeside(panel, d);
+                EXPECT_EQ(FocusedId(), CPrintDlg::IDC_FORMAT);
+                EXPECT_EQ(panel.GetTitle(), language ? wxString::FromUTF8("Impression avancée") : "Print Advanced");
+                Escape();
+                EXPECT_TRUE(Closed(d));
+            },
+            again);
+        EXPECT_EQ(RunDocumentDialog(DocDialog::Preview), DialogResult::Cancel);
+        EXPECT_TRUE(*again);
+        EXPECT_TRUE(m_prompter.Texts().empty());
+    }
+    ReleaseFrenchLibrary();
+}
+
+// The bracket layout of a dual moguls event comes after Go, over the main
+// window with the keyboard: Tab walks its choices and fields in order, Enter
+// in a field moves on, Enter on OK lays the pages out; Esc ends the job.
+TEST_F(PrintKeysTest, DualLayoutDialogWalkedAndAnsweredFromTheKeyboard)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    const int ev = AddTestEvent(KindDuals, 5);
+    MeetEvents[size_t(ev)].Title = "Dual Moguls";
+    MeetEvents[size_t(ev)].RunoffF = 0;
+    for (int k = 0; k < 16; ++k) {
+        Entrant& e = AddTestEntrant("SKIER,No" + std::to_string(k + 1), k + 1, 'F');
+        RegisterTestEntrant(e, ev);
+        e.HeatOrSeed[size_t(ev)] = k + 1;
+        e.ScoreAt(ev, 0)->Order = k + 1;
+    }
+    PrintSettings& s = HubPrintSettings();
+    s.Event = ev;
+    s.Format = FormatDetailed;
+    s.Order = OrderRunorder;
+    s.Sex = 0;
+    auto go = [this] {
+        WhenOpen<CPrintDlg>([this](CPrintDlg& d) {
+            ExpectOnTopOf(d, *m_frame);
+            ASSERT_TRUE(TabTo(wxID_OK));
+            Enter();
+            EXPECT_TRUE(Closed(d, wxID_OK));
+        });
+    };
+    std::vector<int> round;
+    auto ran = std::make_shared<bool>(false);
+    go();
+    WhenOpen<CDualPrintDlg>(
+        [&](CDualPrintDlg& d) {
+            ExpectOnTopOf(d, *m_frame);
+            EXPECT_EQ(FocusedId(), CDualPrintDlg::FemaleRadioIds[0]) << "the chosen page count first";
+            round = TabRound(d);
+            ASSERT_TRUE(TabTo(CDualPrintDlg::IDC_START));
+            Retype("2");
+            Enter();
+            EXPECT_TRUE(d.IsModal()) << "Enter in a field moves on";
+            EXPECT_EQ(FocusedId(), CDualPrintDlg::IDC_SCALING) << "to the next field";
+            ASSERT_TRUE(TabTo(wxID_OK));
+            Enter();
+            EXPECT_TRUE(Closed(d, wxID_OK)) << "Enter on OK";
+        },
+        ran);
+    EXPECT_EQ(RunDocumentDialog(DocDialog::Preview), DialogResult::Ok);
+    EXPECT_TRUE(*ran);
+    // One stop per radio group; the men's choices are hidden for a women's
+    // print, and the pages panel is folded away.
+    const std::vector<int> expected = {CDualPrintDlg::IDC_FEMALE_FIRST, CDualPrintDlg::IDC_START,
+                                       CDualPrintDlg::IDC_SCALING, wxID_OK, wxID_CANCEL, CDualPrintDlg::IDC_RESET,
+                                       CDualPrintDlg::IDC_LAYOUT, CDualPrintDlg::FemaleRadioIds[0]};
+    EXPECT_EQ(round, expected);
+    EXPECT_EQ(StartAfterRun, 1) << "the start value typed";
+    if (wxPreviewFrame* preview = OpenPreview()) {
+        EXPECT_TRUE(WaitActive(preview));
+        Escape();
+        EXPECT_TRUE(WaitUntil([] { return OpenPreview() == nullptr; }));
+    } else {
+        ADD_FAILURE() << "no preview";
+    }
+
+    // Esc in the layout dialog ends the job: no preview, nothing kept.
+    go();
+    auto again = std::make_shared<bool>(false);
+    WhenOpen<CDualPrintDlg>(
+        [&](CDualPrintDlg& d) {
+            ExpectOnTopOf(d, *m_frame);
+            ASSERT_TRUE(TabTo(CDualPrintDlg::IDC_START));
+            Retype("3");
+            Escape();
+            EXPECT_TRUE(Closed(d));
+        },
+        again);
+    EXPECT_EQ(RunDocumentDialog(DocDialog::Preview), DialogResult::Cancel);
+    EXPECT_TRUE(*again);
+    EXPECT_EQ(StartAfterRun, 1);
+    EXPECT_EQ(OpenPreview(), nullptr);
+    EXPECT_TRUE(m_prompter.Texts().empty());
+}
+
+// The preview from the keyboard: it opens with the page holding the keys;
+// Ctrl+Page Down and Up, Ctrl+End and Home turn the pages, + and - zoom,
+// Enter prints (the printer dialog comes up; Esc gives it up), Tab reaches
+// the buttons of its bar and Esc closes it.
+TEST_F(PrintKeysTest, PreviewPagedZoomedPrintedAndClosedFromTheKeyboard)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    RunResultsMeet(160);
+    m_prompter.Expect(297, Answer::No);     // the FontWizard keeps the pitch
+    WhenOpen<CPrintDlg>([this](CPrintDlg& d) {
+        ExpectOnTopOf(d, *m_frame);
+        ASSERT_TRUE(TabTo(wxID_OK));
+        Enter();
+        EXPECT_TRUE(Closed(d, wxID_OK));
+    });
+    ASSERT_EQ(RunDocumentDialog(DocDialog::Preview), DialogResult::Ok);
+    wxPreviewFrame* frame = OpenPreview();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(WaitActive(frame)) << "the preview has the keyboard";
+    wxPrintPreviewBase* preview = frame->GetControlBar()->GetPrintPreview();
+    ASSERT_NE(preview, nullptr);
+    WaitUntil([&] { return preview->GetMaxPage() >= 3; });
+    ASSERT_GE(preview->GetMaxPage(), 3);
+    EXPECT_EQ(Focused(), preview->GetCanvas()) << "the page holds the keys";
+    EXPECT_EQ(preview->GetCurrentPage(), 1);
+    Press(WXK_PAGEDOWN, wxMOD_CONTROL);
+    EXPECT_TRUE(WaitUntil([&] { return preview->GetCurrentPage() == 2; })) << "Ctrl+Page Down";
+    Press(WXK_END, wxMOD_CONTROL);
+    EXPECT_TRUE(WaitUntil([&] { return preview->GetCurrentPage() == preview->GetMaxPage(); })) << "Ctrl+End";
+    Press(WXK_PAGEUP, wxMOD_CONTROL);
+    EXPECT_TRUE(WaitUntil([&] { return preview->GetCurrentPage() == preview->GetMaxPage() - 1; }))
+        << "Ctrl+Page Up";
+    Press(WXK_HOME, wxMOD_CONTROL);
+    EXPECT_TRUE(WaitUntil([&] { return preview->GetCurrentPage() == 1; })) << "Ctrl+Home";
+    const int zoom = preview->GetZoom();
+    Type("+");
+    EXPECT_TRUE(WaitUntil([&] { return preview->GetZoom() > zoom; })) << "+ zooms in";
+    Type("-");
+    EXPECT_TRUE(WaitUntil([&] { return preview->GetZoom() == zoom; })) << "- zooms out";
+    EXPECT_EQ(ActiveTopLevel(), frame);
+
+    // Tab from the page goes round the bar's buttons and back.
+    std::vector<int> round;
+    for (int i = 0; i < 20; ++i) {
+        Tab();
+        round.push_back(FocusedId());
+        if (Focused() == preview->GetCanvas())
+            break;
+    }
+    // Previous is passed over on page 1; the zoom list's inner button has
+    // no id of wx's.
+    const std::vector<int> expected = {wxID_PREVIEW_PRINT, wxID_PREVIEW_FIRST, wxID_PREVIEW_GOTO, wxID_PREVIEW_NEXT,
+                                       wxID_PREVIEW_LAST, wxID_PREVIEW_ZOOM_OUT, 0, wxID_PREVIEW_ZOOM_IN,
+                                       wxID_PREVIEW_CLOSE, preview->GetCanvas()->GetId()};
+    EXPECT_EQ(round, expected);
+    EXPECT_EQ(Focused(), preview->GetCanvas());
+
+    // Enter prints: the printer dialog comes up over the preview (a window
+    // of the toolkit's, not of wx) and Esc gives it up.
+    struct CPrinterDialogAnswer : wxTimer {
+        wxWindow* preview = nullptr;
+        bool seen = false;
+        void Notify() override
+        {
+            const unsigned long active = ActiveWindowId();
+            if (active == 0 || active == XidOf(preview) || ActiveTopLevel())
+                return;
+            seen = true;
+            Stop();
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        }
+    } answer;
+    answer.preview = frame;
+    answer.Start(100);
+    Enter();
+    EXPECT_TRUE(WaitUntil([&] { return answer.seen; }, 15)) << "Enter opened the printer dialog";
+    answer.Stop();
+    EXPECT_TRUE(WaitActive(frame)) << "the preview has the keyboard again";
+    EXPECT_EQ(Focused(), preview->GetCanvas());
+    EXPECT_EQ(OpenPreview(), frame);
+
+    Escape();
+    EXPECT_TRUE(WaitUntil([] { return OpenPreview() == nullptr; })) << "Esc closes the preview";
+    EXPECT_EQ(ActiveTopLevel(), m_frame) << "the keyboard back in the main window";
 }
 
 } // namespace
