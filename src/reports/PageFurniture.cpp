@@ -9,6 +9,52 @@ namespace {
 
 constexpr int kTitleCentre = 5760;
 constexpr int kRightColumn = 7200;
+// Space kept between a logo and text printed beside it.
+constexpr int kLogoClearance = 60;
+
+bool BottomLogoDrawn(const PageJob& job)
+{
+    const PageSettings& ps = job.settings;
+    return !ps.Draft && ps.ShowLogos && ps.HasBottomLogo && job.logos[static_cast<int>(LogoSlot::Bottom)].ready;
+}
+
+// The officials block is drawn on page 1 of registration lists, run and
+// event results.
+bool DrawsOfficialsBlock(const PageSettings& ps)
+{
+    return !ps.Draft && (ps.Format == 0 || ps.Format == 3 || ps.Format == 5);
+}
+
+FontSpec TitleFont(double pitch) { return {"Times New Roman", static_cast<int>(pitch / 11 * -400), 700}; }
+FontSpec HeadingFont(double pitch) { return {"Times New Roman", static_cast<int>(pitch / 11 * -240), 700}; }
+
+// The y the text beside the side logos must stay under: below the lower of
+// the logos drawn, 0 when none is.
+int UnderSideLogos(const PageJob& job)
+{
+    if (!job.settings.ShowLogos)
+        return 0;
+    int lowest = 0;
+    for (LogoSlot slot : {LogoSlot::Left, LogoSlot::Right}) {
+        const PreparedLogo& logo = job.logos[static_cast<int>(slot)];
+        if (logo.ready && logo.height > 0)
+            lowest = std::min(lowest, -50 - logo.height - kLogoClearance);
+    }
+    return lowest;
+}
+
+// The first report line of page 1's body: the heading lines 1 to 4 stop at
+// the first line that begins with '-'.
+int FirstBodyLine(const PageJob& job)
+{
+    int k = 1;
+    for (; k <= 4; ++k) {
+        const std::string& line = job.GetReportLine(k);
+        if (!line.empty() && line[0] == '-')
+            break;
+    }
+    return k;
+}
 
 void Centred(ICanvas& canvas, int y, const std::string& text)
 {
@@ -76,6 +122,22 @@ std::vector<std::string> SignatureLines(int language)
     return out;
 }
 
+int OfficialsBlockDrop(const PageJob& job, ICanvas& canvas)
+{
+    const PageSettings& ps = job.settings;
+    const int under = UnderSideLogos(job);
+    if (!DrawsOfficialsBlock(ps) || under == 0)
+        return 0;
+    CCanvasState keep(canvas);
+    int y = -1080;
+    canvas.SetFont(TitleFont(ps.Pitch));
+    if (!ps.MeetTitle.empty())
+        y -= canvas.Metrics().LineHeight();
+    canvas.SetFont(HeadingFont(ps.Pitch));
+    y -= (FirstBodyLine(job) - 1) * canvas.Metrics().LineHeight();
+    return std::max(0, y - under);
+}
+
 int DrawPageHeader(PageJob& job, ICanvas& canvas)
 {
     const PageSettings& ps = job.settings;
@@ -87,7 +149,7 @@ int DrawPageHeader(PageJob& job, ICanvas& canvas)
         return 0;
     }
     CCanvasState keep(canvas);
-    canvas.SetFont({"Times New Roman", static_cast<int>(ps.Pitch / 11 * -400), 700});
+    canvas.SetFont(TitleFont(ps.Pitch));
     const int T = canvas.Metrics().LineHeight();
     if (ps.ShowLogos) {
         DrawLogo(job, canvas, LogoSlot::Left, 50, -50);
@@ -99,7 +161,7 @@ int DrawPageHeader(PageJob& job, ICanvas& canvas)
         Centred(canvas, job.CursorY, job.GetReportLine(0));
         job.CursorY -= T;
     }
-    canvas.SetFont({"Times New Roman", static_cast<int>(ps.Pitch / 11 * -240), 700});
+    canvas.SetFont(HeadingFont(ps.Pitch));
     const int H = canvas.Metrics().LineHeight();
     int k = 1;
     for (; k <= 4; ++k) {
@@ -109,7 +171,12 @@ int DrawPageHeader(PageJob& job, ICanvas& canvas)
         Centred(canvas, job.CursorY, line);
         job.CursorY -= H;
     }
-    if (ps.Format == 0 || ps.Format == 3 || ps.Format == 5) {
+    if (DrawsOfficialsBlock(ps)) {
+        // Under the side logos, never over them: a logo of the usual size
+        // reaches below the heading lines, and the officials' names were
+        // printed across its picture.
+        if (const int under = UnderSideLogos(job); under != 0)
+            job.CursorY = std::min(job.CursorY, under);
         const int y0 = job.CursorY;
         for (const auto& line : job.header.left) {
             canvas.Text(job.CursorX, job.CursorY, line);
@@ -162,7 +229,13 @@ std::string FooterVersionText(int meetRand)
 
 void DrawPageFooter(const PageJob& job, ICanvas& canvas)
 {
-    const int y = -job.FooterOffset;
+    int y = -job.FooterOffset;
+    if (BottomLogoDrawn(job)) {
+        // Above the bottom logo: with a small bottom margin the footer line
+        // fell across its picture.
+        const int logoTop = job.Bottom + job.logos[static_cast<int>(LogoSlot::Bottom)].height + 50;
+        y = std::max(y, logoTop + kLogoClearance + canvas.Metrics().height);
+    }
     canvas.Text(200, y, FooterFileText(job.settings.Language, job.settings.FileTitle));
     const std::string page = FooterPageText(job.PageInSet);
     const int P = 11520 - canvas.TextWidth(page);

@@ -20,6 +20,11 @@ std::optional<PreparedLogo> BottomLogoSize(int w, int h);
 // The three signature lines of the officials block, in the report language.
 std::vector<std::string> SignatureLines(int language);
 
+// How far the first page's officials block goes below its usual place, in
+// twips, so that nothing is printed over the side logos: the block starts
+// under the lower of them. 0 when the block is clear of them or not drawn.
+int OfficialsBlockDrop(const PageJob& job, ICanvas& canvas);
+
 // The title block on page 1 (logos, title, heading lines, officials block),
 // the bottom logo on later pages. Returns the first report line the body
 // shows on page 1 (0 on other pages and in draft).

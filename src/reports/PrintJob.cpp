@@ -72,6 +72,14 @@ int GroupOrderKey(int base, bool withHeats)
     return withHeats ? base : SortByOrderKey;
 }
 
+std::string TitleBlockDateLine(const std::string& checkedDate)
+{
+    std::string line = checkedDate;
+    for (size_t at; (at = line.find(" ()")) != std::string::npos;)
+        line.erase(at, 3);
+    return line;
+}
+
 bool PreparePrintJob(PrintSettings& s, bool preview, bool forExport, IPrintJobDialogs& dialogs)
 {
     s.PageSets = 1;
@@ -351,7 +359,7 @@ bool PreparePrintJob(PrintSettings& s, bool preview, bool forExport, IPrintJobDi
         if (!s.Draft) {
             AddReportLine(MeetTitle);
             AddReportLine(MeetLocation);
-            AddReportLine(dateText);
+            AddReportLine(TitleBlockDateLine(dateText));
             AddReportLine("");
             if (!s.Title.empty()) {
                 AddReportLine(s.Title);

@@ -8,6 +8,7 @@
 #include "reports/DualLayout.h"
 #include "reports/PrintSettings.h"
 
+#include <string>
 #include <vector>
 
 class CPrintDialogModel;
@@ -46,6 +47,11 @@ void DropPrintedMarks();
 // job after its message; nothing is to be printed.
 bool PreparePrintJob(PrintSettings& settings, bool preview, bool forExport,
                      IPrintJobDialogs& dialogs);
+
+// The date line of the title block from the event's checked date text: the
+// event codes it names in brackets, without the brackets of codes never
+// set ("Feb 14, 2026 (Sat) () ()" printed as "Feb 14, 2026 (Sat)").
+std::string TitleBlockDateLine(const std::string& checkedDate);
 
 // The group-order sort key of start lists by heat and sex (AlternateSexes,
 // MalesFirst): writes every entrant's order key and returns 11, or base when

@@ -63,6 +63,10 @@ bool FitPageJob(PageJob& job, ICanvas& canvas)
     canvas.SetFont(PrintFont(ps.Pitch));
     job.LineHeight = canvas.Metrics().LineHeight();
     canvas.SetFont(previous);
+    // The officials block placed under the side logos takes the room of
+    // more lines on page 1 than its own.
+    if (const int drop = OfficialsBlockDrop(job, canvas); drop > 0 && job.LineHeight > 0)
+        job.HeaderLineCount += (drop + job.LineHeight - 1) / job.LineHeight;
     LinesPerPage = LinesPerPageFor(bottom, job.LineHeight);
     if (LinesPerPage < 1) {
         // A bottom margin can leave no room for a line; every page count

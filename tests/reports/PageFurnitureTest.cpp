@@ -175,3 +175,101 @@ TEST(PageFurniture, RunningHeaderAndFooter)
         }
     }
 }
+
+namespace {
+
+struct Box {
+    int left, top, right, bottom;   // y grows upward: top > bottom
+};
+
+bool Overlap(const Box& a, const Box& b)
+{
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// Where each text and logo drawn on the canvas lies on the page.
+std::vector<Box> TextBoxes(const CRecordingCanvas& canvas)
+{
+    CRecordingCanvas measure;
+    std::vector<Box> boxes;
+    for (const CanvasOp& op : canvas.OpsOf(CanvasOp::Text)) {
+        measure.SetFont(op.font);
+        boxes.push_back({op.x1, op.y1, op.x1 + measure.TextWidth(op.text), op.y1 - measure.Metrics().height});
+    }
+    return boxes;
+}
+
+std::vector<Box> LogoBoxes(const CRecordingCanvas& canvas)
+{
+    std::vector<Box> boxes;
+    for (const CanvasOp& op : canvas.OpsOf(CanvasOp::Logo))
+        boxes.push_back({op.x1, op.y1, op.x1 + op.x2, op.y1 - op.y2});
+    return boxes;
+}
+
+} // namespace
+
+// The officials' names were printed across the left logo: a side logo of
+// the usual size reaches below the heading lines, so the officials block
+// and the course values go under the lower side logo. The footer stays
+// above the bottom logo.
+TEST(PageFurniture, NothingIsPrintedOverALogo)
+{
+    struct Case { PreparedLogo left, right; bool show; bool moved; const char* why; };
+    const Case cases[] = {
+        {{true, 3168, 1584}, {true, 1584, 3168}, true, true, "a wide left and a tall right logo at full size"},
+        {{true, 3168, 3168}, {true, 3168, 3168}, true, true, "square logos at full size"},
+        {{true, 3168, 3168}, {false, 0, 0}, true, true, "the left logo alone"},
+        {{true, 633, 633}, {true, 633, 633}, true, false, "logos at 20 percent end above the block"},
+        {{true, 3168, 3168}, {true, 3168, 3168}, false, false, "logos not shown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        PageJob job = HeaderJob({"Spring Cup", "Moguls", "Results", "Feb 14, 2026 (Sat)", "-----"}, 3);
+        job.header.left.push_back("Chief of Comp: Jean-Philippe Tremblay-Lavoie");
+        job.header.site.push_back("Length (m): 235 m");
+        job.logos[0] = c.left;
+        job.logos[1] = c.right;
+        job.settings.ShowLogos = c.show;
+        job.settings.HasBottomLogo = true;
+        CRecordingCanvas canvas;
+        const int drop = OfficialsBlockDrop(job, canvas);
+        EXPECT_EQ(drop > 0, c.moved);
+        DrawPageHeader(job, canvas);
+        const CanvasOp* judge = canvas.FindText("Head Judge: Lea Roy");
+        ASSERT_NE(judge, nullptr);
+        // Title 345 twips high (line 379), three heading lines of 227.
+        EXPECT_EQ(judge->y1, -1080 - 379 - 3 * 227 - drop);
+        EXPECT_EQ(canvas.FindText("Course: Blue")->y1, judge->y1) << "both columns go down together";
+        const std::vector<Box> logos = LogoBoxes(canvas);
+        for (const Box& text : TextBoxes(canvas))
+            for (const Box& logo : logos)
+                EXPECT_FALSE(Overlap(text, logo)) << text.left << "," << text.top;
+    }
+
+    // The footer of a page without a bottom margin, over a bottom logo half
+    // an inch high, goes up above it; with room under it, it stays.
+    for (int margin : {0, 1440}) {
+        SCOPED_TRACE(margin);
+        PageJob job = HeaderJob({}, 3);
+        job.settings.HasBottomLogo = true;
+        job.logos[2] = {true, 11520, 720};
+        job.settings.FileTitle = "cup.qvm";
+        job.PageInSet = 2;
+        job.FooterOffset = -360 - (job.Bottom + margin);
+        CRecordingCanvas canvas;
+        canvas.SetFont(PrintFont(9.5));
+        DrawPageHeader(job, canvas);
+        DrawPageFooter(job, canvas);
+        const CanvasOp* file = canvas.FindText("Filename: cup.qvm");
+        ASSERT_NE(file, nullptr);
+        if (margin > 0) {
+            EXPECT_EQ(file->y1, job.Bottom + margin + 360) << "where the footer line is";
+        }
+        EXPECT_EQ(canvas.FindText("Page 2")->y1, file->y1);
+        const std::vector<Box> logos = LogoBoxes(canvas);
+        ASSERT_EQ(logos.size(), 1u);
+        for (const Box& text : TextBoxes(canvas))
+            EXPECT_FALSE(Overlap(text, logos[0])) << text.left << "," << text.top;
+    }
+}

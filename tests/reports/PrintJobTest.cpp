@@ -89,6 +89,41 @@ TEST_F(PrintJobTest, CancelLeavesTheSettingsAsTheyWere)
     EXPECT_EQ(ReportLineCount, 0);
 }
 
+// The date line of the title block printed "Feb 14, 2026 (Sat) () ()" for
+// an event without national codes: only the codes that are set are named.
+TEST_F(PrintJobTest, TheDateLineNamesOnlyTheCodesThatAreSet)
+{
+    struct Case { int day; const char* idF; const char* idM; int sex; const char* line; const char* why; };
+    const Case kCases[] = {
+        {14, "", "", 2, "Feb 14, 2026 (Sat)", "no codes"},
+        {14, "A1234", "", 2, "Feb 14, 2026 (Sat) (A1234)", "the women's code only"},
+        {14, "", "B5678", 2, "Feb 14, 2026 (Sat) (B5678)", "the men's code only"},
+        {14, "A1234", "B5678", 2, "Feb 14, 2026 (Sat) (A1234) (B5678)", "both"},
+        {14, "A1234", "B5678", 1, "Feb 14, 2026 (Sat) (B5678)", "the men's list"},
+        {0, "A1234", "B5678", 2, "", "no date: an empty line"},
+    };
+    const int ev = AddTestEvent(KindAerials);
+    Skier(ev, "ROY,Lea", 1, 'F');
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        MeetEvent& e = MeetEvents[size_t(ev)];
+        e.DateYear = 26;
+        e.DateMonth = 2;
+        e.DateDay = c.day;
+        e.EventIdF = c.idF;
+        e.EventIdM = c.idM;
+        m_settings = PrintSettings{};
+        m_settings.Event = ev;
+        m_settings.Sex = c.sex;
+        ASSERT_TRUE(PreparePrintJob(m_settings, true, false, m_dialogs));
+        ASSERT_GT(ReportLineCount, 3);
+        EXPECT_EQ(ReportLines[0], "Winter Cup");
+        EXPECT_EQ(ReportLines[2], c.line);
+        EXPECT_EQ(ReportLines[3], "");
+    }
+    EXPECT_EQ(TitleBlockDateLine("14 F\xE9vr 2026 (Sam) () (A1234) ()"), "14 F\xE9vr 2026 (Sam) (A1234)");
+}
+
 TEST_F(PrintJobTest, AllEventsListsAcceptOnlyTheirFormatsAndOrders)
 {
     const int ev = AddTestEvent(KindMoguls);

@@ -185,3 +185,38 @@ TEST(ReportPages, TwoPageResultsReport)
     EXPECT_TRUE(canvas.OpsOf(CanvasOp::Logo).empty());
     EXPECT_TRUE(ui.Prompts().empty());
 }
+
+// Tall side logos put the officials block lower on page 1; the page then
+// holds fewer lines, so that its body still ends above the footer, and no
+// line is lost between page 1 and page 2.
+TEST(ReportPages, TheOfficialsBlockUnderTallLogosKeepsTheBodyOnThePage)
+{
+    CScriptedPrompter ui;
+    CScopedPrompter use(ui);
+    struct Case { int logoHeight; int extraLines; const char* why; };
+    const Case kCases[] = {{1584, 0, "logos above the block"}, {3168, 6, "logos 2.2 inches tall: 1138 twips lower, 6 lines of 209"}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        PageJob job = ResultsJob(120);
+        job.settings.FontMode = 1;
+        job.logos[0] = {true, c.logoHeight, c.logoHeight};
+        job.logos[1] = {true, c.logoHeight / 2, c.logoHeight};
+        job.header.left = {"Head Judge: Lea Roy", "Judge 1(T&L): Ann Bo", "Judge 2(T&L): Eve Dion"};
+        job.header.site = {"Course: Blue"};
+        PreparePageJob(job, 3);
+        CRecordingCanvas canvas;
+        ASSERT_TRUE(FitPageJob(job, canvas));
+        EXPECT_EQ(job.HeaderLineCount, 3 + c.extraLines);
+        DrawReportPage(job, canvas, 1);
+        const CanvasOp* page = canvas.FindText("Page 1");
+        ASSERT_NE(page, nullptr);
+        int lowest = 0;
+        for (const CanvasOp& op : canvas.OpsOf(CanvasOp::Text))
+            if (op.font == PrintFont(9.5) && op.text.rfind("Skier", 0) != std::string::npos)
+                lowest = std::min(lowest, op.y1 - 209);
+        EXPECT_GT(lowest, page->y1) << "the body ends above the footer";
+        const PageLines first = PageLineRange(1, LinesPerPage, job.HeaderLineCount, 4);
+        const PageLines second = PageLineRange(2, LinesPerPage, job.HeaderLineCount, 0);
+        EXPECT_EQ(first.end, second.first) << "page 2 goes on where page 1 ended";
+    }
+}

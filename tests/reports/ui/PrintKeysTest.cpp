@@ -207,8 +207,9 @@ TEST_F(PrintKeysTest, AdvancedPanelFromTheKeyboardInBothLanguages)
     RunResultsMeet();
     for (int language : {0, 1}) {
         SCOPED_TRACE(language ? "French" : "English");
-        if (language == 1)
+        if (language == 1) {
             ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        }
         UiLanguage = language;
         ReportLanguage = 0;
         BottomMargin = 0;
