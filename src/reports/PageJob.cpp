@@ -1,5 +1,7 @@
 #include "reports/PageJob.h"
 
+#include <algorithm>
+
 const std::string& PageJob::GetReportLine(int index) const
 {
     static const std::string kEmpty;
@@ -25,5 +27,13 @@ int LinesPerPageFor(int pageBottom, int lineHeight)
 
 int PageBottom(const PageJob& job)
 {
-    return job.Bottom + static_cast<int>(job.settings.BottomMargin * 1440);
+    const int bottom = job.Bottom + static_cast<int>(job.settings.BottomMargin * 1440);
+    // A bottom logo on the page: the page ends at the logo's top at the
+    // lowest, so that the footer line and the body above it stay clear of
+    // its picture whatever the bottom margin.
+    const PageSettings& ps = job.settings;
+    const PreparedLogo& logo = job.logos[static_cast<int>(LogoSlot::Bottom)];
+    if (!ps.Draft && ps.ShowLogos && ps.HasBottomLogo && logo.ready)
+        return std::max(bottom, job.Bottom + logo.height + 50);
+    return bottom;
 }

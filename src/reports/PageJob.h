@@ -101,5 +101,6 @@ struct PageJob {
 // for a usable depth D = -B. Zero or less when not one line fits.
 int LinesPerPageFor(int pageBottom, int lineHeight);
 
-// The page bottom with the bottom margin taken off.
+// The page bottom with the bottom margin taken off, never under the top of
+// a bottom logo drawn on the page.
 int PageBottom(const PageJob& job);

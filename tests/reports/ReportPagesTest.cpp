@@ -203,10 +203,15 @@ TEST(ReportPages, TheOfficialsBlockUnderTallLogosKeepsTheBodyOnThePage)
         job.logos[1] = {true, c.logoHeight / 2, c.logoHeight};
         job.header.left = {"Head Judge: Lea Roy", "Judge 1(T&L): Ann Bo", "Judge 2(T&L): Eve Dion"};
         job.header.site = {"Course: Blue"};
+        // A bottom logo half an inch high and no bottom margin: the page
+        // ends above the logo.
+        job.settings.HasBottomLogo = true;
+        job.logos[2] = {true, 11520, 720};
         PreparePageJob(job, 3);
         CRecordingCanvas canvas;
         ASSERT_TRUE(FitPageJob(job, canvas));
         EXPECT_EQ(job.HeaderLineCount, 3 + c.extraLines);
+        EXPECT_EQ(PageBottom(job), job.Bottom + 720 + 50);
         DrawReportPage(job, canvas, 1);
         const CanvasOp* page = canvas.FindText("Page 1");
         ASSERT_NE(page, nullptr);
@@ -215,6 +220,9 @@ TEST(ReportPages, TheOfficialsBlockUnderTallLogosKeepsTheBodyOnThePage)
             if (op.font == PrintFont(9.5) && op.text.rfind("Skier", 0) != std::string::npos)
                 lowest = std::min(lowest, op.y1 - 209);
         EXPECT_GT(lowest, page->y1) << "the body ends above the footer";
+        const CanvasOp logo = canvas.OpsOf(CanvasOp::Logo).back();
+        EXPECT_EQ(logo.slot, LogoSlot::Bottom);
+        EXPECT_GT(page->y1 - 209, logo.y1) << "the footer above the bottom logo";
         const PageLines first = PageLineRange(1, LinesPerPage, job.HeaderLineCount, 4);
         const PageLines second = PageLineRange(2, LinesPerPage, job.HeaderLineCount, 0);
         EXPECT_EQ(first.end, second.first) << "page 2 goes on where page 1 ended";

@@ -1,6 +1,9 @@
 #include "reports/ui/ReportPrintout.h"
 
 #include "meet/Quorvia.h"
+#include "platform/Operator.h"
+#include "platform/ui/TextWx.h"
+#include "resources/Strings.h"
 #include "reports/PageFurniture.h"
 #include "reports/ReportPages.h"
 #include "reports/ui/TwipsCanvas.h"
@@ -14,7 +17,9 @@
 #include <wx/printdlg.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -74,6 +79,40 @@ void TakeKeyboard(wxFrame* frame, wxWindow* page)
         page->SetFocus();
     });
 }
+
+// The preview's bar in the operator's language: the framework's own words
+// for its buttons are English, and a French preview showed "Close".
+void LabelPreviewBar(wxPreviewFrame& frame)
+{
+    if (wxWindow* close = frame.FindWindow(wxID_PREVIEW_CLOSE))
+        close->SetLabel(ToWx(LoadResString(57607)));
+    const std::pair<int, int> tips[] = {
+        {wxID_PREVIEW_PRINT, 57608}, {wxID_PREVIEW_FIRST, 57609},    {wxID_PREVIEW_PREVIOUS, 57610},
+        {wxID_PREVIEW_NEXT, 57611},  {wxID_PREVIEW_LAST, 57612},     {wxID_PREVIEW_ZOOM_OUT, 57613},
+        {wxID_PREVIEW_ZOOM_IN, 57614},
+    };
+    for (const auto& [id, text] : tips)
+        if (wxWindow* button = frame.FindWindow(id))
+            button->SetToolTip(ToWx(LoadResString(text)));
+    if (wxWindow* bar = frame.GetControlBar())
+        bar->Layout();
+}
+
+// The preview window, which names the page shown in the operator's
+// language (the framework says "Page 1 of 2" in English).
+class CReportPreviewFrame final : public wxPreviewFrame {
+public:
+    using wxPreviewFrame::wxPreviewFrame;
+    void SetStatusText(const wxString& text, int number = 0) override
+    {
+        int page = 0, count = 0;
+        if (std::sscanf(text.utf8_str(), "Page %d of %d", &page, &count) == 2) {
+            wxPreviewFrame::SetStatusText(ToWx(FormatC(LoadResString(57615).c_str(), page, count)), number);
+            return;
+        }
+        wxPreviewFrame::SetStatusText(text, number);
+    }
+};
 
 // The framework's preview, which takes the keyboard back after printing.
 class CReportPreview final : public wxPrintPreview {
@@ -248,8 +287,9 @@ wxPrintPreview* PreviewReportPages(wxWindow* parent, std::shared_ptr<SharedPageJ
     // showing while the keys still went to the window behind.
     const wxRect screen = wxGetClientDisplayRect();
     const wxSize size(std::min(900, screen.width), std::min(1000, screen.height));
-    auto* frame = new wxPreviewFrame(preview, parent, title, wxDefaultPosition, size);
+    auto* frame = new CReportPreviewFrame(preview, parent, title, wxDefaultPosition, size);
     frame->Initialize();
+    LabelPreviewBar(*frame);
     frame->CentreOnParent();
     frame->Show();
     // The page holds the keys, so that the preview's own keys (pages, zoom,
