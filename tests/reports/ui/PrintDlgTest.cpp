@@ -192,6 +192,28 @@ TEST_F(CPrintDlgTest, AdvancedPanelGroupingMarginAndLanguage)
     Pump();
 }
 
+// A print dialog at the screen's right edge gets its panel at its left
+// edge: docked at the right the panel opened off the screen.
+TEST_F(CPrintDlgTest, AdvancedPanelStaysOnTheScreen)
+{
+    CPrintDialogModel m = Opened();
+    auto* dlg = new CPrintDlg(nullptr, m);
+    const wxRect screen = wxGetClientDisplayRect();
+    dlg->Move(screen.GetRight() + 1 - dlg->GetSize().x, screen.GetTop() + 40);
+    dlg->Show();
+    Pump();
+    PressButton(*dlg, CPrintDlg::IDC_SUPER);
+    CPrtAdv* panel = dlg->AdvancedPanel();
+    ASSERT_NE(panel, nullptr);
+    const wxRect p = panel->GetRect(), o = dlg->GetRect();
+    EXPECT_TRUE(screen.Contains(p)) << p.x << "," << p.y << " " << p.width << "x" << p.height;
+    EXPECT_EQ(p.GetRight() + 1, o.GetLeft()) << "beside the dialog's left edge";
+    EXPECT_EQ(p.GetTop(), o.GetTop());
+    dlg->Destroy();
+    Pump();
+    ReopenAdvancedPanel = 0;
+}
+
 TEST_F(CPrintDlgTest, SelectCombinedNeedsAnEvent)
 {
     CCombinedModel m;
