@@ -138,6 +138,11 @@ void CAutoreg::OnInitDialog(wxInitDialogEvent& event)
     m_filter->SetSelection(m_model.Filter);
     m_built = true;
     FillList();
+    // The operator comes here to find a person: the keyboard starts in Find
+    // Name. Left to the toolkit it went to no control at all from the hub,
+    // so the name typed was lost and Esc did not close the dialog. Enter
+    // there still flags the row the name found.
+    m_findName->SetFocus();
 }
 
 void CAutoreg::FillList()
