@@ -134,6 +134,13 @@ bool CQuorviaView::OnCreate(wxDocument* doc, long flags)
         BuildForm(frame->Client());
         frame->Client()->GetSizer()->Add(m_outer, wxSizerFlags(1).Expand());
         frame->Client()->Layout();
+        // Alt and a big button's letter press that button, also where a menu
+        // of the main window has the same letter (Pre&view and &View, &Merge
+        // and &Meet, &Export and &Edit, &Help! and &Help; in French
+        // &Fusionner and &Fichier, &Notes and the window menu's N). Left to
+        // the toolkit, such a letter only moved the focus to the button.
+        m_keyFrame = frame;
+        m_keyFrame->Bind(wxEVT_CHAR_HOOK, &CQuorviaView::OnHubKey, this);
     }
 
     // The menu commands that share the hub's handlers reach the view first.
@@ -199,6 +206,30 @@ void CQuorviaView::Run(int id)
     }
 }
 
+void CQuorviaView::OnHubKey(wxKeyEvent& key)
+{
+    key.Skip();
+    if (!m_form || key.GetModifiers() != wxMOD_ALT)
+        return;
+    const wxChar pressed = wxChar(wxToupper(key.GetUnicodeKey()));
+    if (pressed == WXK_NONE)
+        return;
+    for (const HubPlace& p : kPlaces) {
+        wxWindow* button = m_form->FindWindow(p.id);
+        if (!button || !button->IsShown() || !button->IsEnabled())
+            continue;
+        const wxString label = button->GetLabel();
+        const size_t amp = label.find('&');
+        if (amp == wxString::npos || amp + 1 >= label.length())
+            continue;
+        if (wxChar(wxToupper(label[amp + 1])) != pressed)
+            continue;
+        key.Skip(false);
+        Run(p.id);
+        return;
+    }
+}
+
 void CQuorviaView::OnUpdate(wxView*, wxObject*)
 {
     if (CDocumentController* controller = Controller())
@@ -221,6 +252,10 @@ bool CQuorviaView::OnClose(bool deleteWindow)
     if (!wxView::OnClose(deleteWindow))
         return false;
     Activate(false);
+    if (m_keyFrame) {
+        m_keyFrame->Unbind(wxEVT_CHAR_HOOK, &CQuorviaView::OnHubKey, this);
+        m_keyFrame = nullptr;
+    }
     if (m_outer) {
         m_outer->Destroy();
         m_outer = nullptr;

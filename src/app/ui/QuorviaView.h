@@ -47,11 +47,13 @@ public:
 private:
     void BuildForm(wxWindow* parent);
     void Run(int id);
+    void OnHubKey(wxKeyEvent& key);
     CDocumentController* Controller() const;
 
     static CQuorviaView* s_current;
     std::unique_ptr<CHub> m_hub;
     wxPanel* m_outer = nullptr;
     wxPanel* m_form = nullptr;
+    wxWindow* m_keyFrame = nullptr;     // the window whose keys OnHubKey sees
     wxDECLARE_DYNAMIC_CLASS(CQuorviaView);
 };

@@ -13,6 +13,7 @@
 #include "platform/ui/TextWx.h"
 #include "support/MeetFixture.h"
 #include "support/ui/UiTesting.h"
+#include "support/ui/UserSteps.h"
 
 #include <wx/button.h>
 #include <wx/docview.h>
@@ -22,9 +23,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -222,6 +225,69 @@ TEST_F(QuorviaViewTest, EveryHubButtonHasALetterOfItsOwnInBothLanguages)
         if (CQuorviaDoc* doc = CQuorviaDoc::Current())
             doc->Modify(false);
         m_manager->CloseDocuments(true);
+        if (french)
+            ReleaseFrenchLibrary();
+    }
+}
+
+// Alt and a big button's letter press that button also where a menu of the
+// main window has the same letter: Alt+M, Alt+E and Alt+V only moved the
+// focus to Merge, Export and Preview (the Meet, Edit and View menus share
+// the letters), and in French Alt+F and Alt+N to Fusionner and Notes
+// (Fichier and the window menu). The keys are real ones on the shown window.
+TEST_F(QuorviaViewTest, AltAndAButtonsLetterPressItWhereAMenuSharesTheLetter)
+{
+    struct Case {
+        const char* what;
+        int key;
+        std::function<int()> count;
+    };
+    for (const bool french : {false, true}) {
+        SCOPED_TRACE(french ? "French" : "English");
+        if (french) {
+            ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        }
+        CQuorviaView& view = OpenNewMeet();
+        m_frame->UseMeetMenus(true);
+        AddTestEvent(KindMoguls);
+        AddTestEntrant("Ann", 150);
+        CFakeDialog merge(DocDialog::Merge, false);
+        CFakeDialog exchange(DocDialog::ImportExport, false);
+        CFakeDialog scores(DocDialog::Scores, false);
+        m_prompter.AnswerOthers(Answer::Ok);
+        m_frame->Show();
+        m_frame->Raise();
+        ASSERT_TRUE(WaitActive(m_frame, 5));
+        view.Form()->FindWindow(HubRegister)->SetFocus();
+        Settle(100);
+        std::vector<Case> cases;
+        if (french) {
+            cases = {{"Fusionner", 'F', [&] { return merge.runs; }},
+                     {"Notes", 'N', [&] { return scores.runs; }}};
+        } else {
+            cases = {{"Merge", 'M', [&] { return merge.runs; }},
+                     {"Export", 'E', [&] { return exchange.runs; }},
+                     {"Preview", 'V', [&] { return int(m_prompter.Prompts().size()); }}};
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const int before = c.count();
+            Press(c.key, wxMOD_ALT);
+            Settle(150);
+            EXPECT_EQ(c.count(), before + 1) << "Alt+" << char(c.key) << " pressed the button";
+            EXPECT_EQ(ActiveTopLevel(), m_frame) << "no menu holds the keyboard";
+            // A menu opened instead must not keep the keyboard from the rest.
+            Escape();
+            Escape();
+            view.Form()->FindWindow(HubRegister)->SetFocus();
+            Settle(100);
+        }
+        m_frame->Hide();
+        if (CQuorviaDoc* doc = CQuorviaDoc::Current())
+            doc->Modify(false);
+        m_manager->CloseDocuments(true);
+        m_frame->UseMeetMenus(false);
+        ClearMeet();
         if (french)
             ReleaseFrenchLibrary();
     }
