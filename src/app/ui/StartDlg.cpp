@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "platform/Launch.h"
+#include "platform/ui/ComboKeys.h"
 #include "platform/ui/TextWx.h"
 #include "resources/UiTexts.h"
 
@@ -40,6 +41,9 @@ CStartDlg::CStartDlg(wxWindow* parent, CStartMenuModel& model, std::function<voi
         shown.Add(ToWx(e));
     m_list = new wxComboBox(this, IDC_LIST, wxString(), wxDefaultPosition, wxSize(wide, -1), shown,
                             wxCB_DROPDOWN | wxCB_READONLY);
+    // One Tab stop: the list's drop-down button took a second one of its
+    // own, between the shown meet and Open.
+    OneTabStop(m_list);
     lastRow->Add(m_list, wxSizerFlags(1).CentreVertical());
     grid->Add(m_last, button());
     grid->Add(lastRow, wxSizerFlags().Expand());

@@ -30,7 +30,13 @@ public:
         const wxSize text = dc.GetTextExtent(m_heading);
         SetMinSize(wxSize(kBulb + 12 + text.x + 8, std::max(kBulb, text.y) + 8));
         Bind(wxEVT_PAINT, &CTipHeading::OnPaint, this);
+        SetCanFocus(false);
     }
+
+    // A picture to look at: it took the keyboard when the dialog opened,
+    // where Space and Enter did nothing, and Tab stopped on it.
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
 
 private:
     static constexpr int kBulb = 32;
@@ -91,6 +97,19 @@ CTipDlg::CTipDlg(wxWindow* parent, ISettingsStore& store, const std::string& pat
     next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_reader.NextTip();
         ShowTip();
+    });
+    // Enter presses Close, the default button, also from the check box,
+    // where the desktop did not close the dialog at once.
+    Bind(wxEVT_CHAR_HOOK, [this, close](wxKeyEvent& e) {
+        const int key = e.GetKeyCode();
+        if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !e.HasAnyModifiers() &&
+            !dynamic_cast<wxButton*>(FindFocus())) {
+            wxCommandEvent press(wxEVT_BUTTON, wxID_OK);
+            press.SetEventObject(close);
+            close->ProcessWindowEvent(press);
+            return;
+        }
+        e.Skip();
     });
 }
 

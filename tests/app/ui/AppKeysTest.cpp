@@ -92,6 +92,13 @@ TEST_F(AppKeysTest, MenuDialogsWalkWithTabAndCloseWithEnterOrEsc)
         {"auto save, Esc", ID_AUTO_SAVE, CAutoDlg::IDD, {}, [] { Retype("7"); }, WXK_ESCAPE,
          [] { EXPECT_EQ(ChangesBeforeSave, 7) << "Don't save keeps what was typed too"; }},
         {"about", ID_APP_ABOUT, CAboutDlg::IDD, {wxID_OK, wxID_OK}, {}, WXK_RETURN, {}},
+        // The drawn heading took the keyboard first, so Space and Enter went
+        // nowhere and Tab began on a picture.
+        {"tip of the day", ID_TIP, CTipDlg::IDD,
+         {CTipDlg::IDC_STARTUP, CTipDlg::IDC_NEXTTIP, wxID_OK, CTipDlg::IDC_STARTUP},
+         [] { Press(WXK_SPACE); },   // "show at start" cleared
+         WXK_RETURN,
+         [this] { EXPECT_EQ(m_store.Get(kTipStartUp), 1) << "Enter pressed Close, which keeps the box's state"; }},
         {"about, Esc", ID_APP_ABOUT, CAboutDlg::IDD, {}, {}, WXK_ESCAPE, {}},
     };
     for (const Walk& w : kWalks) {
@@ -123,8 +130,9 @@ TEST_F(AppKeysTest, MenuDialogsWalkWithTabAndCloseWithEnterOrEsc)
 }
 
 // The start menu as start-up opens it over the main window: Open Last has
-// the keyboard, Tab goes on to the list, the arrow keys pick in the list
-// without opening it, Enter opens the chosen meet.
+// the keyboard, Tab goes on to the list and from it to the next button, the
+// arrow keys pick in the list without opening it, Enter on the list opens
+// the chosen meet.
 TEST_F(AppKeysTest, StartMenuWalksWithTabAndOpensTheMeetChosenWithTheArrows)
 {
     ASSERT_TRUE(Start());
@@ -136,6 +144,10 @@ TEST_F(AppKeysTest, StartMenuWalksWithTabAndOpensTheMeetChosenWithTheArrows)
         opened = true;
         EXPECT_TRUE(WaitActive(&menu));
         EXPECT_EQ(FocusedId(), CStartDlg::IDC_LAST);
+        // The list is one stop: its shown text is there to read, not a
+        // field of its own where Tab stopped a second time.
+        EXPECT_EQ(TabRound(), (std::vector<int>{CStartDlg::IDC_LAST, CStartDlg::IDC_LIST, CStartDlg::IDC_OPEN,
+                                                CStartDlg::IDC_NEW, CStartDlg::IDC_HELP, CStartDlg::IDC_LAST}));
         Tab();
         EXPECT_EQ(FocusedId(), CStartDlg::IDC_LIST);
         Press(WXK_DOWN);
