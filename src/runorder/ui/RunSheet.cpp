@@ -700,6 +700,14 @@ wxBitmap CRunPage::GetBitmap() const
     return Flag == PageHeats ? empty : picture;
 }
 
+bool CRunPage::AcceptsFocus() const
+{
+    for (const wxWindow* child : GetChildren())
+        if (child->CanAcceptFocus())
+            return wxWizardPage::AcceptsFocus();
+    return false;
+}
+
 wxWizardPage* CRunPage::GetPrev() const
 {
     const auto& pages = m_sheet->Pages();
@@ -753,12 +761,36 @@ CRunSheet::CRunSheet(wxWindow* parent)
     Bind(wxEVT_WIZARD_HELP, [this](wxWizardEvent&) { ShowTypeHelp(); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
         auto* page = static_cast<CRunPage*>(GetCurrentPage());
-        if (e.GetKeyCode() == WXK_F1 && page && page->Flag == PageType)
+        const int key = e.GetKeyCode();
+        if (key == WXK_F1 && page && page->Flag == PageType) {
             ShowTypeHelp();
-        else
-            e.Skip();
+            return;
+        }
+        // Enter is Next (Finish on the last page) wherever the keyboard is
+        // but on a button: on a drop-down list it opened the list.
+        if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !e.HasAnyModifiers() &&
+            !dynamic_cast<wxButton*>(FindFocus())) {
+            if (auto* next = dynamic_cast<wxButton*>(FindWindow(wxID_FORWARD)); next && next->IsEnabled()) {
+                wxCommandEvent press(wxEVT_BUTTON, wxID_FORWARD);
+                press.SetEventObject(next);
+                next->ProcessWindowEvent(press);
+                return;
+            }
+        }
+        e.Skip();
     });
     m_model.Begin();
+}
+
+bool CRunSheet::ShowPage(wxWizardPage* page, bool goingForward)
+{
+    if (!wxWizard::ShowPage(page, goingForward))
+        return false;
+    // A page that only tells gives the keyboard to Next: the page itself
+    // took it, where Enter and Space did nothing.
+    if (wxWindow* next = FindWindow(wxID_FORWARD); next && page && !page->AcceptsFocus())
+        next->SetFocus();
+    return true;
 }
 
 CRunPage* CRunSheet::Page(int flag) const

@@ -23,6 +23,10 @@ public:
     wxWizardPage* GetNext() const override;
     // The wizard's picture beside every page but the heats page.
     wxBitmap GetBitmap() const override;
+    // A page takes the keyboard only through its controls: the intro page,
+    // which has none, took it itself when the wizard opened.
+    bool AcceptsFocus() const override;
+    bool AcceptsFocusFromKeyboard() const override { return AcceptsFocus(); }
     virtual void Activate() {}
     // False keeps the operator on the page.
     virtual bool Next() { return true; }
@@ -46,6 +50,7 @@ public:
     const std::vector<CRunPage*>& Pages() const { return m_pages; }
     // Runs the sheet modally; true for Finish.
     bool Run();
+    bool ShowPage(wxWizardPage* page, bool goingForward = true) override;
     // Shows the sheet at a page without a modal loop, for pictures of it.
     void ShowAt(int flag);
     // Help on the order types (the Help button and F1 on the type page):
