@@ -1,13 +1,17 @@
 #include "app/MainFrameTexts.h"
 
 #include "platform/Operator.h"
+#include "platform/ProgramSettings.h"
 
 std::string DatePaneText(const std::tm& now)
 {
-    static const char* const kDays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday",
-                                         "Thursday", "Friday", "Saturday"};
+    // The weekday's whole name, as the desktop writes it in each language.
+    static const char* const kDays[2][7] = {
+        {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+        {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"},
+    };
     const int day = now.tm_wday >= 0 && now.tm_wday <= 6 ? now.tm_wday : 0;
-    return FormatC("%s, %02d /%02d/%02d ", kDays[day], now.tm_mon + 1, now.tm_mday,
+    return FormatC("%s, %02d /%02d/%02d ", kDays[UiLanguage == 1 ? 1 : 0][day], now.tm_mon + 1, now.tm_mday,
                    ((now.tm_year + 1900) % 100 + 100) % 100);
 }
 

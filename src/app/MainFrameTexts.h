@@ -1,6 +1,7 @@
 #pragma once
-// The texts of the main frame's date and time panes, in English whatever
-// the desktop's language: "Friday, 03 /07/25 " and "01:05  PM ".
+// The texts of the main frame's date and time panes, with the weekday in
+// the operator's language (UiLanguage), whatever the desktop's: "Friday,
+// 03 /07/25 " or "vendredi, 03 /07/25 ", and "01:05  PM ".
 
 #include <ctime>
 #include <string>

@@ -15,6 +15,8 @@
 #include "app/ui/TipDlg.h"
 #include "meet/Quorvia.h"
 #include "platform/Settings.h"
+#include "platform/ui/TextWx.h"
+#include "support/ScriptedPrompter.h"
 #include "support/ui/AppTesting.h"
 #include "support/ui/UserSteps.h"
 
@@ -159,6 +161,32 @@ TEST_F(AppKeysTest, StartMenuWalksWithTabAndOpensTheMeetChosenWithTheArrows)
     EXPECT_EQ(choice, StartListEntry);
     EXPECT_EQ(chosen, "b.qvm");
     EXPECT_TRUE(WaitActive(m_app->MainFrame()));
+}
+
+// The status bar's date and time as the operator reads them, the weekday
+// in the program's language: the French program showed an English one.
+TEST_F(AppKeysTest, StatusBarShowsTheDateAndTimeInTheOperatorsLanguage)
+{
+    CFixedClock clock(2026, 12, 17, 13, 5);
+    CScopedClock use(clock);
+    const struct {
+        const char* language;
+        const char* date;
+    } kCases[] = {
+        {"1", "Thursday, 12 /17/26 "},
+        {"2", "jeudi, 12 /17/26 "},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.language);
+        m_store.WriteText("Startup", "Language", c.language);
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(WaitActive(m_app->MainFrame()));
+        EXPECT_EQ(FromWx(m_app->MainFrame()->DatePane()), c.date);
+        EXPECT_EQ(FromWx(m_app->MainFrame()->TimePane()), "01:05  PM ");
+        Shutdown();
+        ReleaseFrenchLibrary();
+        UiLanguage = 0;
+    }
 }
 
 // Pictures for a person to look at, when QV_SCREENSHOT_DIR names a folder:
