@@ -10,12 +10,15 @@ namespace {
 const UiTextEntry kEnglish[] = {
     // Main frame: menus
     {ResMainMenu, 1, "&File"},
-    {ResMainMenu, 2, "&Edit"},
+    // The menus shown beside the hub take letters its buttons leave free.
+    {ResMainMenu, 2, "E&dit"},
     {ResMainMenu, 3, "&View"},
-    {ResMainMenu, 4, "&Meet"},
+    {ResMainMenu, 4, "&Competition"},
     {ResMainMenu, 5, "&Window"},
     {ResMainMenu, 6, "&Help"},
     {ResMainMenu, 7, "Recent &Files"},
+    {ResMainMenu, 13, "V&iew"},
+    {ResMainMenu, 16, "He&lp"},
     {ResMainMenu, 8, "Export/&Email"},
     {ResMainMenu, 32820, "&Scores"},
     {ResMainMenu, 32822, "Run-&Order"},

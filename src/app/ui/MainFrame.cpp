@@ -36,6 +36,9 @@ enum Pane { PaneMessage, PaneCaps, PaneNum, PaneScroll, PaneDate, PaneTime, Pane
 
 wxString MenuText(int command) { return ToWx(UiText(ResMainMenu, command)); }
 
+// The View and Help menus' titles while the hub is shown.
+enum { kMeetViewMenu = 13, kMeetHelpMenu = 16 };
+
 // A toolbar picture: the desktop theme's when it has one, else a plain
 // lettered square, so that a bare desktop still gets a usable toolbar.
 wxBitmap ToolBitmap(const wxArtID& art, const char* letter)
@@ -183,7 +186,11 @@ wxMenuBar* CMainFrame::BuildMenus(bool meetOpen)
     auto* view = new wxMenu;
     view->AppendCheckItem(WxId(ID_VIEW_TOOLBAR), MenuText(ID_VIEW_TOOLBAR))->Check(true);
     view->AppendCheckItem(WxId(ID_VIEW_STATUS_BAR), MenuText(ID_VIEW_STATUS_BAR))->Check(true);
-    bar->Append(view, MenuText(3));
+    // With a meet open the hub's buttons share the window with the menu
+    // bar, and a letter two of them claimed reached neither: the desktop
+    // only moves between the two on each press. The buttons keep theirs;
+    // the menus take other letters.
+    bar->Append(view, MenuText(meetOpen ? kMeetViewMenu : 3));
 
     if (meetOpen) {
         auto* meet = new wxMenu;
@@ -206,7 +213,7 @@ wxMenuBar* CMainFrame::BuildMenus(bool meetOpen)
     help->Append(WxId(ID_TIP), MenuText(ID_TIP));
     help->AppendSeparator();
     help->Append(WxId(ID_APP_ABOUT), MenuText(ID_APP_ABOUT));
-    bar->Append(help, MenuText(6));
+    bar->Append(help, MenuText(meetOpen ? kMeetHelpMenu : 6));
     return bar;
 }
 

@@ -7,13 +7,16 @@
 namespace {
 
 const UiTextEntry kFrench[] = {
-    {ResMainMenu, 1, "&Fichier"},
-    {ResMainMenu, 2, "\311&dition"},
-    {ResMainMenu, 3, "&Affichage"},
-    {ResMainMenu, 4, "&Comp\351tition"},
-    {ResMainMenu, 5, "Fe&n\352tre"},
-    {ResMainMenu, 6, "&Aide"},
+    // The menus shown beside the hub take letters its buttons leave free.
+    {ResMainMenu, 1, "Fic&hier"},
+    {ResMainMenu, 2, "\311d&ition"},
+    {ResMainMenu, 3, "Afficha&ge"},
+    {ResMainMenu, 4, "Co&mp\351tition"},
+    {ResMainMenu, 5, "Fen\352t&re"},
+    {ResMainMenu, 6, "Aid&e"},
     {ResMainMenu, 7, "Fichiers &r\351cents"},
+    {ResMainMenu, 13, "Afficha&ge"},
+    {ResMainMenu, 16, "Aid&e"},
     {ResMainMenu, 8, "Exporter/&Courriel"},
     {ResMainMenu, 32820, "&Notes"},
     {ResMainMenu, 32822, "&Ordre de d\351part"},
@@ -80,7 +83,7 @@ const UiTextEntry kFrench[] = {
 
     {ResGaugeDlg, 0, "Quorvia"},
 
-    {102, 1117, "&Inscrire"},
+    {102, 1117, "Ins&crire"},
     {102, 1118, "&Ordre de d\351part"},
     {102, 1119, "&Notes"},
     {102, 1120, "&Aper\347u"},
@@ -89,7 +92,7 @@ const UiTextEntry kFrench[] = {
     {102, 1123, "&Quitter"},
     {102, 1124, "Option&s"},
     {102, 1125, "&Fusionner"},
-    {102, 1126, "&Exporter"},
+    {102, 1126, "E&xporter"},
     {102, 1127, "\311&tat"},
     {102, 1128, "Inscription a&uto"},
     {102, 9117, "Inscrire les concurrents "},

@@ -13,17 +13,21 @@
 #include "app/ui/StartDlg.h"
 #include "app/ui/StartMenu.h"
 #include "app/ui/TipDlg.h"
+#include "exchange/ui/ImpExpD.h"
 #include "meet/Quorvia.h"
 #include "platform/Settings.h"
 #include "platform/ui/TextWx.h"
 #include "support/ScriptedPrompter.h"
+#include "setup/ui/RegisterUiTesting.h"
 #include "support/ui/AppTesting.h"
 #include "support/ui/UserSteps.h"
 
 #include <wx/checkbox.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include <cstdlib>
+#include <map>
 #include <functional>
 
 namespace {
@@ -161,6 +165,76 @@ TEST_F(AppKeysTest, StartMenuWalksWithTabAndOpensTheMeetChosenWithTheArrows)
     EXPECT_EQ(choice, StartListEntry);
     EXPECT_EQ(chosen, "b.qvm");
     EXPECT_TRUE(WaitActive(m_app->MainFrame()));
+}
+
+// The letter after '&' in a label, lower case; 0 when none.
+wchar_t MnemonicOf(const wxString& label)
+{
+    for (size_t i = 0; i + 1 < label.size(); ++i) {
+        if (label[i] != '&')
+            continue;
+        if (label[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return wxTolower(label[i + 1]);
+    }
+    return 0;
+}
+
+// The hub is a panel of the main window, so its buttons' Alt keys and the
+// menu bar's are one set: Alt+M was both "&Merge" and the "&Meet" menu, and
+// a press only moved between the two, reaching neither. In both languages
+// each letter now belongs to one of them: the merge dialog opens with its
+// button's key and a menu with its own.
+TEST_F(AppKeysTest, EveryAltKeyOfTheHubAndTheMenusReachesOneThing)
+{
+    const std::string path = WriteMeet("cup.qvm", "Spring Cup");
+    for (const char* language : {"1", "2"}) {
+        SCOPED_TRACE(language);
+        m_store.WriteText("Startup", "Language", language);
+        ASSERT_TRUE(Start());
+        ASSERT_NE(OpenMeet(path), nullptr);
+        CMainFrame& frame = *m_app->MainFrame();
+        ASSERT_TRUE(WaitActive(&frame));
+
+        std::map<wchar_t, std::vector<wxString>> owners;
+        wxMenuBar* bar = frame.GetMenuBar();
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+            owners[MnemonicOf(bar->GetMenuLabel(i))].push_back("menu " + bar->GetMenuLabel(i));
+        for (int id = 1117; id <= 1128; ++id)
+            if (wxWindow* button = frame.FindWindow(id))
+                owners[MnemonicOf(button->GetLabel())].push_back("button " + button->GetLabel());
+        EXPECT_EQ(owners.size(), 18u) << "six menus and twelve buttons, each a letter of its own";
+        for (const auto& [letter, names] : owners)
+            EXPECT_EQ(names.size(), 1u) << FromWx(wxJoin(wxArrayString(names.size(), names.data()), ','));
+
+        const wchar_t merge = MnemonicOf(frame.FindWindow(1125)->GetLabel());
+        bool merging = false;
+        // Found by a timer: the dialog runs inside the key press.
+        WhenOpen<CImpExpD>([&](CImpExpD& dialog) {
+            merging = MergeMode;
+            Escape();
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_CANCEL);
+        });
+        frame.FindWindow(1117)->SetFocus();
+        Press(merge, wxMOD_ALT);
+        EXPECT_TRUE(WaitUntil([&] { return merging; })) << "the merge button's key opened no merge";
+        EXPECT_TRUE(WaitActive(&frame));
+
+        int opened = 0;
+        frame.Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& e) {
+            ++opened;
+            e.Skip();
+        });
+        Press(MnemonicOf(bar->GetMenuLabel(3)), wxMOD_ALT);
+        EXPECT_TRUE(WaitUntil([&] { return opened > 0; })) << "the menu's key opened no menu";
+        Escape();
+        Shutdown();
+        ReleaseFrenchLibrary();
+        UiLanguage = 0;
+    }
 }
 
 // The status bar's date and time as the operator reads them, the weekday

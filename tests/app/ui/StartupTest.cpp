@@ -127,7 +127,7 @@ TEST_F(StartupTest, FrenchStartUpShowsFrenchMenusStartMenuHubAndMessages)
     ASSERT_NE(bar, nullptr);
     // A new meet is open (the start menu's New): the meet's menus, in French.
     ASSERT_NE(CQuorviaDoc::Current(), nullptr);
-    EXPECT_EQ(bar->GetMenuLabel(0), "&Fichier");
+    EXPECT_EQ(bar->GetMenuLabel(0), "Fic&hier");
     for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
         const wxString label = bar->GetMenuLabel(i);
         for (const char* english : {"&File", "&Edit", "&View", "&Meet", "&Window", "&Help"})
