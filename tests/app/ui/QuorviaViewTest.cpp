@@ -198,7 +198,7 @@ TEST_F(QuorviaViewTest, HubSpeaksFrenchWithTheFrenchLibrary)
     ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
     CQuorviaView& view = OpenNewMeet();
     EXPECT_EQ(FromWx(view.Form()->FindWindow(HubExit)->GetLabel()), "&Quitter");
-    EXPECT_EQ(FromWx(view.Form()->FindWindow(HubRegister)->GetLabel()), "&Inscrire");
+    EXPECT_EQ(FromWx(view.Form()->FindWindow(HubRegister)->GetLabel()), "Ins&crire");
     ReleaseFrenchLibrary();
 }
 

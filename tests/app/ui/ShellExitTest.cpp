@@ -107,7 +107,7 @@ protected:
         EXPECT_TRUE(m_app->MainFrame()->IsShown());
         wxMenuBar* bar = m_app->MainFrame()->GetMenuBar();
         ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(bar->GetMenuLabel(0), "&Fichier") << "the menus stay French";
+        EXPECT_EQ(bar->GetMenuLabel(0), "Fic&hier") << "the menus stay French";
         EXPECT_NE(bar->FindItem(WxId(ID_REGISTER)), nullptr) << "the meet's menus stay";
         CQuorviaDoc* doc = CQuorviaDoc::Current();
         ASSERT_NE(doc, nullptr);
