@@ -116,6 +116,9 @@ TEST_F(AppKeysTest, MenuDialogsWalkWithTabAndCloseWithEnterOrEsc)
             EXPECT_TRUE(WaitActive(&dialog)) << "opened behind, or without the keyboard";
             EXPECT_TRUE(StackedAbove(&dialog, m_app->MainFrame()));
             if (!w.round.empty()) {
+                // The desktop gives the focus a moment after it activates
+                // the window.
+                WaitUntil([&] { return Focused() && wxGetTopLevelParent(Focused()) == &dialog; }, 1.0);
                 EXPECT_EQ(FocusedId(), w.round.front()) << "the first control has the keyboard";
                 EXPECT_EQ(TabRound(), w.round);
             }
