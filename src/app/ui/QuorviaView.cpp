@@ -134,11 +134,9 @@ bool CQuorviaView::OnCreate(wxDocument* doc, long flags)
         BuildForm(frame->Client());
         frame->Client()->GetSizer()->Add(m_outer, wxSizerFlags(1).Expand());
         frame->Client()->Layout();
-        // Alt and a big button's letter press that button, also where a menu
-        // of the main window has the same letter (Pre&view and &View, &Merge
-        // and &Meet, &Export and &Edit, &Help! and &Help; in French
-        // &Fusionner and &Fichier, &Notes and the window menu's N). Left to
-        // the toolkit, such a letter only moved the focus to the button.
+        // Alt and a big button's letter press that button. The menus shown
+        // beside the hub take other letters; should one ever share a
+        // button's, the toolkit would only move the focus to the button.
         m_keyFrame = frame;
         m_keyFrame->Bind(wxEVT_CHAR_HOOK, &CQuorviaView::OnHubKey, this);
     }
