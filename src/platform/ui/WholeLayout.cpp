@@ -1,6 +1,8 @@
 #include "platform/ui/WholeLayout.h"
 
+#include <wx/dcclient.h>
 #include <wx/display.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 
@@ -31,4 +33,27 @@ bool GrowToWholeLayout(wxTopLevelWindow& window)
     window.Move(std::clamp(r.x, area.x, std::max(area.x, area.GetRight() - r.width)),
                 std::clamp(r.y, area.y, std::max(area.y, area.GetBottom() - r.height)));
     return true;
+}
+
+int WholeTitleWidth(const wxTopLevelWindow& window)
+{
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    font.MakeBold();
+    // Window managers draw the title a little larger than the dialog text.
+    font.SetFractionalPointSize(font.GetFractionalPointSize() * 1.1);
+    int width = 0, height = 0;
+    window.GetTextExtent(window.GetTitle(), &width, &height, nullptr, nullptr, &font);
+    // The title is centred in the bar: as much room on each side as the
+    // bar's three buttons (minimise, maximise, close) and its margin take.
+    return width + 2 * 4 * std::max(height, 16);
+}
+
+void KeepTitleWhole(wxTopLevelWindow& window)
+{
+    const int need = WholeTitleWidth(window);
+    const wxSize min = window.GetMinSize();
+    if (min.x < need)
+        window.SetMinSize(wxSize(need, min.y));
+    if (window.GetSize().x < need)
+        window.SetSize(wxSize(need, window.GetSize().y));
 }

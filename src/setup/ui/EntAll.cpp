@@ -1,5 +1,6 @@
 #include "setup/ui/EntAll.h"
 
+#include "platform/ui/ComboKeys.h"
 #include "platform/ui/TextWx.h"
 #include "resources/UiTexts.h"
 
@@ -65,6 +66,8 @@ CEntAll::CEntAll(wxWindow* parent) : wxDialog(parent, IDD, Text(0))
     auto* locationBox = new wxStaticBox(this, wxID_ANY, Text(TextLocationGroup));
     m_oldLocation = new wxChoice(locationBox, IDC_OLD_LOCATION, wxDefaultPosition, listSize);
     m_newLocation = new wxComboBox(locationBox, IDC_NEW_LOCATION, wxString(), wxDefaultPosition, listSize);
+    // Tab from the typed location goes on to its GO, not to the list's button.
+    OneTabStop(m_newLocation);
     auto* goLocation = new wxButton(locationBox, IDC_GO_LOCATION, Text(IDC_GO_LOCATION));
     group(locationBox, new wxStaticText(locationBox, wxID_ANY, Text(TextOldLocation)), m_oldLocation,
           new wxStaticText(locationBox, wxID_ANY, Text(TextArrow)),

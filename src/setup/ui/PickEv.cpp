@@ -3,6 +3,7 @@
 #include "document/Document.h"
 #include "meet/Quorvia.h"
 #include "platform/ui/TextWx.h"
+#include "platform/ui/WholeLayout.h"
 #include "platform/ui/WxPrompter.h"
 #include "resources/UiTexts.h"
 #include "setup/ui/AddEvent.h"
@@ -103,6 +104,7 @@ void CPickEv::RefreshEventButtons()
         m_events[e]->Show(used);
     }
     GetSizer()->SetSizeHints(this);
+    KeepTitleWhole(*this);
     Layout();
 }
 
@@ -123,6 +125,11 @@ void CPickEv::OnEventButton(int event)
         RefreshEventButtons();
     m_model.AfterEventSheet(ok);
     ShowValues();
+    // The keyboard goes back to the event just edited, so that the next key
+    // reaches the dialog, whatever window the sheet's last message left
+    // active.
+    if (IsShown())
+        m_events[size_t(event)]->SetFocus();
 }
 
 void CPickEv::OnMeet()
@@ -130,6 +137,8 @@ void CPickEv::OnMeet()
     const bool ok = RunMeetSheet && RunMeetSheet(this);
     m_model.AfterMeetSheet(ok);
     ShowValues();
+    if (IsShown())
+        FindWindow(IDC_MEET)->SetFocus();
 }
 
 void CPickEv::OnAddEvent()

@@ -8,6 +8,7 @@
 
 #include "setup/ui/Autoreg.h"
 #include "setup/ui/CostDlg.h"
+#include "setup/ui/EntAll.h"
 #include "setup/ui/EntrantDlg.h"
 #include "setup/ui/NameDlg.h"
 
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
 
@@ -255,6 +257,74 @@ TEST_F(EntrantKeysTest, AutomaticRegistrationFlagsWithEnterAndAppliesWithOk)
     m_doc.OpenAutoRegDialog();
     EXPECT_EQ(EntrantCount, 1);
     EXPECT_EQ(ChangesSinceSave, 1);
+}
+
+// Change Everyone from the register list's Change All: over the list with
+// the keyboard on the old location, Tab walks the three groups (bibs by
+// event on) and Close, each list one stop; the new location typed, Enter
+// on GO makes the change and tells how many people changed, the dialog
+// stays for the next one; Esc closes it, and the list, rebuilt, has the
+// keyboard again.
+TEST_F(EntrantKeysTest, ChangeEveryoneWalkedTypedGoneAndClosedWithEsc)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    AddTestEvent(KindMoguls);
+    AddTestEvent(KindAerials);
+    BibsPerEvent = true;
+    AddTestEntrant("ASH,Pim", 7).Location = "Alta";
+    AddTestEntrant("ROY,Bo", 9, 'M').Location = "Brighton";
+    KnownLocations = {"Alta", "Brighton"};
+    m_prompter.Expect(218, Answer::Ok);
+    auto ran = std::make_shared<bool>(false);
+    auto changed = std::make_shared<bool>(false);
+    WhenOpen<CEntrantDlg>(
+        [changed](CEntrantDlg& list) {
+            ASSERT_TRUE(WaitActive(&list));
+            WhenOpen<CEntAll>(
+                [&list](CEntAll& all) {
+                    ExpectOnTopOf(all, list);
+                    EXPECT_EQ(FocusedId(), CEntAll::IDC_OLD_LOCATION);
+                    ExpectTabWalk(all, {CEntAll::IDC_NEW_LOCATION, CEntAll::IDC_GO_LOCATION, CEntAll::IDC_MERGE_FROM,
+                                        CEntAll::IDC_MERGE_TO, CEntAll::IDC_GO_MERGE, CEntAll::IDC_BIB_FROM,
+                                        CEntAll::IDC_BIB_TO, CEntAll::IDC_GO_BIBS, wxID_CANCEL,
+                                        CEntAll::IDC_OLD_LOCATION, CEntAll::IDC_NEW_LOCATION});
+                    Retype("Snowbasin");
+                    Enter();
+                    EXPECT_TRUE(all.IsModal()) << "Enter in a field changes nothing: the dialog has no OK";
+                    EXPECT_EQ(ActiveTopLevel(), &all);
+                    ExpectTabWalk(all, {CEntAll::IDC_GO_LOCATION});
+                    Enter();
+                    EXPECT_TRUE(all.IsModal()) << "the dialog stays for the next change";
+                    EXPECT_EQ(ActiveTopLevel(), &all) << "the keyboard is back after the message";
+                    wxWindow* focus = Focused();
+                    EXPECT_TRUE(focus && wxGetTopLevelParent(focus) == &all);
+                    EXPECT_EQ(FromWx(ControlOf<wxChoice>(all, CEntAll::IDC_OLD_LOCATION).GetStringSelection()),
+                              "Brighton")
+                        << "the lists start again, without the old location";
+                    Escape();
+                    if (!WaitUntil([&] { return !all.IsModal(); })) {
+                        ADD_FAILURE() << "Esc left the dialog open";
+                        all.EndModal(wxID_CANCEL);
+                    }
+                },
+                changed);
+            list.FindWindow(CEntrantDlg::IDC_CHANGE_ALL)->SetFocus();
+            Settle();
+            Enter();
+            EXPECT_EQ(ActiveTopLevel(), &list) << "the list has the keyboard again";
+            wxWindow* focus = Focused();
+            EXPECT_TRUE(focus && wxGetTopLevelParent(focus) == &list);
+            Escape();
+        },
+        ran);
+    m_doc.OpenEntrantDialog();
+    EXPECT_TRUE(*ran);
+    EXPECT_TRUE(*changed);
+    EXPECT_EQ(m_prompter.Texts(), std::vector<std::string>{"1 people changed"});
+    EXPECT_EQ(EntrantTable[0]->Location, "Snowbasin");
+    EXPECT_EQ(EntrantTable[1]->Location, "Brighton");
+    EXPECT_TRUE(m_doc.IsModified());
+    BibsPerEvent = false;
 }
 
 } // namespace

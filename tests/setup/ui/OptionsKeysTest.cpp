@@ -12,9 +12,11 @@
 #include "setup/ui/OptMtTitle.h"
 #include "setup/ui/PickEv.h"
 
+#include "app/Startup.h"
 #include "document/MeetFile.h"
 #include "meet/Quorvia.h"
 #include "platform/AtomicFile.h"
+#include "platform/ResourceLibrary.h"
 #include "setup/ui/EventSheetUiTesting.h"
 #include "setup/ui/SetupKeysTesting.h"
 #include "support/ui/UserSteps.h"
@@ -247,6 +249,96 @@ TEST_F(OptionsKeysTest, TheMeetFileIsWrittenAtTheFifthChangeNotBefore)
     ReadFileBytes(path, now);
     EXPECT_NE(now.find("Spring Cup"), std::string::npos);
     std::filesystem::remove_all(folder);
+}
+
+// After a sheet opened from Options closes, by OK or by Esc, the keyboard is
+// back on the button that opened it, so that the next key does something:
+// it went nowhere, and the operator had to click into the dialog first.
+TEST_F(OptionsKeysTest, TheKeyboardIsBackOnTheButtonOfTheSheetJustClosed)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    RegisterMeetOptionsSheet();
+    MeetEvents[size_t(AddTestEvent(KindMoguls, 5))].Title = "Moguls";
+    MeetEvents[size_t(AddTestEvent(KindAerials, 5))].Title = "Aerials";
+    auto ran = std::make_shared<bool>(false);
+    WhenOpen<CPickEv>(
+        [](CPickEv& pick) {
+            ASSERT_TRUE(WaitActive(&pick));
+            struct Case { const char* what; int button; int key; };
+            const Case cases[] = {
+                {"second event, OK", CPickEv::EventButtonIds[1], WXK_RETURN},
+                {"first event, Esc", CPickEv::EventButtonIds[0], WXK_ESCAPE},
+                {"meet, OK", CPickEv::IDC_MEET, WXK_RETURN},
+                {"meet, Esc", CPickEv::IDC_MEET, WXK_ESCAPE},
+            };
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.what);
+                pick.FindWindow(c.button)->SetFocus();
+                Settle();
+                auto sheetClosed = [key = c.key](wxDialog& sheet) {
+                    ASSERT_TRUE(WaitActive(&sheet));
+                    Press(key);
+                    if (!WaitUntil([&] { return !sheet.IsModal(); })) {
+                        ADD_FAILURE() << "the key left the sheet open";
+                        sheet.EndModal(wxID_CANCEL);
+                    }
+                };
+                auto opened = std::make_shared<bool>(false);
+                if (c.button == CPickEv::IDC_MEET)
+                    WhenOpen<COptMtSheet>([sheetClosed](COptMtSheet& s) { sheetClosed(s); }, opened);
+                else
+                    WhenOpen<COptEvSheet>([sheetClosed](COptEvSheet& s) { sheetClosed(s); }, opened);
+                Enter();
+                EXPECT_TRUE(*opened);
+                EXPECT_TRUE(WaitActive(&pick)) << "Options has the keyboard again";
+                EXPECT_TRUE(WaitUntil([&] { return FocusedId() == c.button; }))
+                    << "on the button of the sheet just closed, not " << FocusedId();
+            }
+            // The next key reaches the dialog: Tab moves on from there.
+            Tab();
+            EXPECT_EQ(FocusedId(), CPickEv::EventButtonIds[0]);
+            Escape();
+        },
+        ran);
+    m_doc.RunPickEvent();
+    EXPECT_TRUE(*ran);
+}
+
+// Options over a new meet, without events yet, is narrow: its title was
+// cut off in the title bar ("Options - Choisir l'\xE9preuve" in French).
+// The window is as wide as its title in a bold font with room for the
+// bar's buttons, in both languages; Esc still closes it.
+TEST_F(OptionsKeysTest, TheTitleShowsWholeInBothLanguages)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language ? "French" : "English");
+        if (language == 1) {
+            ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        }
+        UiLanguage = language;
+        auto ran = std::make_shared<bool>(false);
+        WhenOpen<CPickEv>(
+            [](CPickEv& pick) {
+                ASSERT_TRUE(WaitActive(&pick));
+                Settle(150);
+                wxFont bold = pick.GetFont().Bold();
+                int text = 0, high = 0;
+                pick.GetTextExtent(pick.GetTitle(), &text, &high, nullptr, nullptr, &bold);
+                ScreenRect framed;
+                ASSERT_TRUE(FramedRectOf(XidOf(&pick), framed));
+                // The title is centred, and three buttons about as wide as
+                // the bar is high are on the right of it.
+                const int bar = framed.ClientY - framed.Y;
+                EXPECT_GE(framed.Width, text + 2 * 3 * bar) << "\"" << pick.GetTitle().utf8_str() << "\"";
+                Escape();
+            },
+            ran);
+        m_doc.RunPickEvent();
+        EXPECT_TRUE(*ran);
+        ReleaseFrenchLibrary();
+        UiLanguage = 0;
+    }
 }
 
 } // namespace

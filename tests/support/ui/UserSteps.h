@@ -97,10 +97,46 @@ inline void ClickOn(wxWindow& window, wxPoint at = wxDefaultPosition)
     Settle();
 }
 
-inline wxWindow* Focused() { return wxWindow::FindFocus(); }
+// The program's window whose desktop widget holds `widget` (itself or one
+// of its parts), searched from `window` down; null when none.
+inline wxWindow* WindowHolding(wxWindow* window, void* widget)
+{
+    if (window->GetHandle() == widget)
+        return window;
+    for (wxWindow* child : window->GetChildren())
+        if (wxWindow* w = WindowHolding(child, widget))
+            return w;
+    return nullptr;
+}
+
+// The control that holds the keyboard. wx knows only the controls it made
+// itself: inside a drop-down list (wxChoice) the desktop gives the focus to
+// the list's own button, and wx then names none. The desktop's focus
+// widget of the active window is taken then, and the control it is part
+// of found.
+inline wxWindow* Focused()
+{
+    if (wxWindow* w = wxWindow::FindFocus())
+        return w;
+    using GetFocus = void* (*)(void*);
+    using GetParent = void* (*)(void*);
+    static auto getFocus = reinterpret_cast<GetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+    static auto getParent = reinterpret_cast<GetParent>(dlsym(RTLD_DEFAULT, "gtk_widget_get_parent"));
+    if (!getFocus || !getParent)
+        return nullptr;
+    for (wxWindow* top : wxTopLevelWindows) {
+        if (!top->IsShown() || !top->GetHandle() || !static_cast<wxTopLevelWindow*>(top)->IsActive())
+            continue;
+        for (void* widget = getFocus(top->GetHandle()); widget && widget != top->GetHandle();
+             widget = getParent(widget))
+            if (wxWindow* w = WindowHolding(top, widget))
+                return w;
+    }
+    return nullptr;
+}
 inline int FocusedId()
 {
-    wxWindow* w = wxWindow::FindFocus();
+    wxWindow* w = Focused();
     return w ? w->GetId() : 0;
 }
 

@@ -1,0 +1,163 @@
+// The import dialog used from the keyboard alone, opened by the main
+// window's Import command over a meet without entrants: it comes up over
+// the main window with the keyboard on Start, Tab walks every field in
+// order and comes round again, the name of the meet to read is typed and
+// Enter presses Start; Esc gives it up without reading anything. Either
+// way the main window has the keyboard again afterwards.
+
+#include "exchange/ui/ImpExpD.h"
+
+#include "app/Commands.h"
+#include "app/Hub.h"
+#include "exchange/ImpExpModel.h"
+#include "meet/Quorvia.h"
+#include "platform/ProgramSettings.h"
+#include "platform/ui/TextWx.h"
+#include "support/ui/AppTesting.h"
+#include "support/ui/UserSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ImportKeysTest : public AppTest {
+protected:
+    ImportKeysTest() : m_importFolder(ImportFolder), m_importName(LastImportedMeet) {}
+    ~ImportKeysTest() override
+    {
+        ImportFolder = m_importFolder;
+        LastImportedMeet = m_importName;
+        RememberedExchangeFormat[1] = FormatMeetFile;
+    }
+
+    // The program over a meet of one event and nobody entered yet, the
+    // meet to import beside it.
+    void StartWithEmptyMeet()
+    {
+        WriteMeet("winter.qvm", "Winter Cup");      // Ann Morel 11, Bob Roy 12
+        ClearMeet();
+        AddTestEvent(KindMoguls);
+        MeetTitle = "Spring Cup";
+        const std::string path = MeetPath("spring.qvm");
+        ASSERT_TRUE(SaveMeetFile(path));
+        ClearMeet();
+        ASSERT_TRUE(Start());
+        ASSERT_NE(OpenMeet(path), nullptr);
+        ASSERT_TRUE(WaitActive(m_app->MainFrame()));
+        ASSERT_EQ(EntrantCount, 0);
+        ImportFolder = (m_folder / "meets").string();
+        LastImportedMeet.clear();
+        RememberedExchangeFormat[1] = FormatMeetFile;
+    }
+
+    void Import()
+    {
+        wxCommandEvent menu(wxEVT_MENU, WxId(CmdHubImport));
+        m_app->MainFrame()->ProcessWindowEvent(menu);
+    }
+
+    // Opened over the main window, the keyboard on Start.
+    void ExpectOpenedOnTop(CImpExpD& dialog)
+    {
+        EXPECT_TRUE(WaitActive(&dialog)) << "opened behind, or without the keyboard";
+        EXPECT_TRUE(StackedAbove(&dialog, m_app->MainFrame()));
+        EXPECT_EQ(FocusedId(), wxID_OK) << "Start has the keyboard";
+    }
+
+    std::string m_importFolder, m_importName;
+};
+
+TEST_F(ImportKeysTest, ImportWalkedWithTabTypedAndStartedWithEnter)
+{
+    StartWithEmptyMeet();
+    bool opened = false;
+    std::vector<int> round;
+    WhenModal<CImpExpD>([&](CImpExpD& d) {
+        opened = true;
+        ExpectOpenedOnTop(d);
+        EXPECT_EQ(d.GetTitle(), "Import");
+        EXPECT_EQ(FromWx(dynamic_cast<wxTextCtrl*>(d.FindWindow(CImpExpD::IDC_NAME))->GetValue()), "spring") << "the open meet's name";
+        // One round of Tab: the buttons, the categories beside them, then
+        // the format, the folder and the name, and Start again. The
+        // format's one radio is one stop.
+        round.push_back(FocusedId());
+        for (int i = 0; i < 16; ++i) {
+            Tab();
+            round.push_back(FocusedId());
+            EXPECT_EQ(ActiveTopLevel(), &d) << "the dialog keeps the keyboard";
+            if (round.back() == wxID_OK)
+                break;
+        }
+        // Off with the bibs: the scores go with them and are greyed.
+        for (int i = 0; i < 16 && FocusedId() != CImpExpD::IDC_BIBS; ++i)
+            Tab();
+        Press(WXK_SPACE);
+        EXPECT_FALSE(dynamic_cast<wxCheckBox*>(d.FindWindow(CImpExpD::IDC_BIBS))->GetValue());
+        EXPECT_FALSE(d.FindWindow(CImpExpD::IDC_SCORES)->IsEnabled());
+        for (int i = 0; i < 16 && FocusedId() != CImpExpD::IDC_NAME; ++i)
+            Tab();
+        ASSERT_EQ(FocusedId(), CImpExpD::IDC_NAME);
+        Retype("winter");
+        Enter();
+        if (!WaitUntil([&] { return !d.IsModal(); })) {
+            ADD_FAILURE() << "Enter in the name did not press Start";
+            d.EndModal(wxID_CANCEL);
+        }
+    });
+    Import();
+    EXPECT_TRUE(opened);
+    const std::vector<int> expected = {wxID_OK,
+                                       wxID_CANCEL,
+                                       CImpExpD::IDC_NAMES,
+                                       CImpExpD::IDC_BIBS,
+                                       CImpExpD::IDC_REGISTRATION,
+                                       CImpExpD::IDC_SCORES,
+                                       CImpExpD::IDC_EVENT_OPTIONS,
+                                       CImpExpD::IDC_MEET_OPTIONS,
+                                       CImpExpD::IDC_FORMAT_MEET,
+                                       CImpExpD::IDC_FOLDER,
+                                       CImpExpD::IDC_BROWSE,
+                                       CImpExpD::IDC_NAME,
+                                       wxID_OK};
+    EXPECT_EQ(round, expected);
+    ASSERT_EQ(EntrantCount, 2) << "the people of the meet named";
+    EXPECT_EQ(EntrantTable[0]->Name, "ANN MOREL");
+    EXPECT_EQ(EntrantTable[0]->Bib, 0) << "the bibs were left out";
+    EXPECT_EQ(LastImportedMeet, "winter");
+    EXPECT_EQ(ImportFolder, (m_folder / "meets").string());
+    EXPECT_TRUE(WaitActive(m_app->MainFrame())) << "the main window has the keyboard again";
+    EXPECT_EQ(RunningModal<wxDialog>(), nullptr);
+}
+
+TEST_F(ImportKeysTest, EscapeGivesTheImportUpAndReadsNothing)
+{
+    StartWithEmptyMeet();
+    bool opened = false;
+    WhenModal<CImpExpD>([&](CImpExpD& d) {
+        opened = true;
+        ExpectOpenedOnTop(d);
+        for (int i = 0; i < 16 && FocusedId() != CImpExpD::IDC_NAME; ++i)
+            Tab();
+        Retype("winter");
+        Escape();
+        if (!WaitUntil([&] { return !d.IsModal(); })) {
+            ADD_FAILURE() << "Esc left the dialog open";
+            d.EndModal(wxID_CANCEL);
+        }
+    });
+    Import();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(EntrantCount, 0);
+    EXPECT_EQ(LastImportedMeet, "") << "Cancel keeps the remembered name";
+    EXPECT_TRUE(WaitActive(m_app->MainFrame())) << "the main window has the keyboard again";
+    EXPECT_EQ(RunningModal<wxDialog>(), nullptr);
+}
+
+} // namespace
