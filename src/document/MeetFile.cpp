@@ -196,6 +196,40 @@ void RemoveLeftoverSaveFiles(const std::string& path)
     RemoveLeftoverTemporaries({{path, ".tmp"}, {zip, "."}, {zip, ".tmp"}});
 }
 
+// The folder of the meet file being read ("" when read from memory).
+std::string g_readFolder;
+
+// A meet file names its logos by the path they had on the computer it was
+// made on. Moved to another computer (or the program to another folder) the
+// meet showed no logos, though the same files lay beside it or in the
+// program folder. A named file that is missing is looked for by its name
+// there; a file that exists, or one found nowhere, stays as it was. A meet
+// read from memory has no folder, and its logos stay as named.
+void FindMovedLogoFiles()
+{
+    namespace fs = std::filesystem;
+    if (g_readFolder.empty())
+        return;
+    for (std::string* file : {&LogoLeftFile, &LogoRightFile, &LogoBottomFile}) {
+        std::error_code ec;
+        if (file->empty() || fs::exists(*file, ec))
+            continue;
+        const std::size_t slash = file->find_last_of("/\\");
+        const std::string name = slash == std::string::npos ? *file : file->substr(slash + 1);
+        if (name.empty() || name == "." || name == "..")
+            continue;
+        for (const std::string& folder : {g_readFolder, HomeFolder}) {
+            if (folder.empty())
+                continue;
+            const fs::path candidate = fs::path(folder) / name;
+            if (fs::is_regular_file(candidate, ec)) {
+                *file = candidate.string();
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 IMergeMapper* InstalledMergeMapper() { return g_mergeMapper; }
@@ -389,6 +423,7 @@ MeetReadResult ReadMeetFile(CArchive& archive)
                 if (!BibsPerEvent && ImportCategories.IncomingBibsPerEvent)
                     AskId(321);
             }
+            FindMovedLogoFiles();
             if (IMeetFileHooks* hooks = InstalledMeetFileHooks())
                 hooks->LoadMeetLogos();
             continue;
@@ -461,6 +496,13 @@ MeetReadResult LoadMeetFile(const std::string& path)
     // What a save killed in the middle left beside the meet goes now.
     RemoveLeftoverSaveFiles(ResolveFileLinks(path));
     MarkModified(true);
+    struct FolderScope {
+        explicit FolderScope(const std::string& path)
+        {
+            g_readFolder = std::filesystem::path(path).parent_path().string();
+        }
+        ~FolderScope() { g_readFolder.clear(); }
+    } folder(path);
     MeetReadResult result = ReadMeetFile(archive);
     if (result == MeetReadResult::Read)
         MarkModified(false);

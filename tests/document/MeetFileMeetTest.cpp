@@ -4,9 +4,13 @@
 #include "MeetFileTesting.h"
 
 #include "meet/SubEvents.h"
+#include "platform/AtomicFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 using ::testing::ElementsAre;
 
@@ -94,6 +98,59 @@ TEST_F(MeetFileMeetTest, AFolderEndingInABackslashSurvives)
     WriteAndReadBack();
     EXPECT_EQ(LogoLeftFile, "C:\\logos\\");
     EXPECT_EQ(MeetTitle, "Cup") << "the next key is not swallowed";
+}
+
+// A meet moved to another computer named its logos by the paths they had
+// there, and lost them, though the same files lay beside the meet or in the
+// program folder. A logo file that is missing is found by its name there;
+// one that exists, or is found nowhere, stays as the file names it.
+TEST_F(MeetFileMeetTest, LogosMovedWithTheMeetAreFoundBesideItOrInTheProgramFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("qv-logos-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "meets");
+    fs::create_directories(root / "program");
+    fs::create_directories(root / "elsewhere");
+    for (const fs::path& f : {root / "meets" / "left.png", root / "program" / "bottom.jpg",
+                              root / "program" / "right.bmp", root / "elsewhere" / "right.bmp"})
+        ASSERT_TRUE(WriteFileAtomically(f.string(), "image"));
+    const std::string savedHome = HomeFolder;
+    HomeFolder = (root / "program").string() + "/";
+    const std::string meet = (root / "meets" / "cup.qvm").string();
+    const std::string right = (root / "elsewhere" / "right.bmp").string();
+
+    struct Case {
+        std::string left, right, bottom;   // as the file names them
+        std::string wantLeft, wantRight, wantBottom;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"/home/chief/logos/left.png", right, "C:\\quorvia\\bottom.jpg",
+         (root / "meets" / "left.png").string(), right, (root / "program" / "bottom.jpg").string(),
+         "missing: beside the meet, else in the program folder; an existing file kept"},
+        {"/home/chief/logos/gone.png", "", "C:\\quorvia\\",
+         "/home/chief/logos/gone.png", "", "C:\\quorvia\\", "found nowhere, none, or no file name: as named"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ClearMeet();
+        SetFileTestMeetValues();
+        MeetTitle = "Cup";
+        LogoLeftFile = c.left;
+        LogoRightFile = c.right;
+        LogoBottomFile = c.bottom;
+        ASSERT_TRUE(SaveMeetFile(meet));
+        ClearMeet();
+        SetFileTestMeetValues();
+        ASSERT_EQ(LoadMeetFile(meet), MeetReadResult::Read);
+        EXPECT_EQ(LogoLeftFile, c.wantLeft);
+        EXPECT_EQ(LogoRightFile, c.wantRight);
+        EXPECT_EQ(LogoBottomFile, c.wantBottom);
+        EXPECT_EQ(MeetTitle, "Cup");
+    }
+    HomeFolder = savedHome;
+    fs::remove_all(root);
 }
 
 TEST_F(MeetFileMeetTest, MeetCodeAndMeetTypeSetTheRulesAndEverythingThatFollows)
