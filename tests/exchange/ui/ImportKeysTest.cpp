@@ -2,7 +2,8 @@
 // window's Import command over a meet without entrants: it comes up over
 // the main window with the keyboard on Start, Tab walks every field in
 // order and comes round again, the name of the meet to read is typed and
-// Enter presses Start; Esc gives it up without reading anything. Either
+// Enter presses Start; the arrow keys choose the spreadsheet instead, and
+// Esc gives it up without reading anything. Either
 // way the main window has the keyboard again afterwards.
 
 #include "exchange/ui/ImpExpD.h"
@@ -143,6 +144,24 @@ TEST_F(ImportKeysTest, EscapeGivesTheImportUpAndReadsNothing)
     WhenModal<CImpExpD>([&](CImpExpD& d) {
         opened = true;
         ExpectOpenedOnTop(d);
+        // Down on the format: the spreadsheet, whose default event and sex
+        // lists take the categories' place in the round of Tab.
+        for (int i = 0; i < 16 && FocusedId() != CImpExpD::IDC_FORMAT_MEET; ++i)
+            Tab();
+        Press(WXK_DOWN);
+        EXPECT_TRUE(WaitUntil([&] { return FocusedId() == CImpExpD::IDC_FORMAT_SHEET; }));
+        EXPECT_EQ(FromWx(d.FindWindow(CImpExpD::IDC_EXT)->GetLabel()), ".csv");
+        std::vector<int> round{FocusedId()};
+        for (int i = 0; i < 12; ++i) {
+            Tab();
+            round.push_back(FocusedId());
+            EXPECT_EQ(ActiveTopLevel(), &d) << "no list holds the keyboard";
+            if (round.back() == round.front())
+                break;
+        }
+        EXPECT_EQ(round, (std::vector<int>{CImpExpD::IDC_FORMAT_SHEET, CImpExpD::IDC_FOLDER, CImpExpD::IDC_BROWSE,
+                                           CImpExpD::IDC_NAME, wxID_OK, wxID_CANCEL, CImpExpD::IDC_DEFAULT_EVENT,
+                                           CImpExpD::IDC_DEFAULT_SEX, CImpExpD::IDC_FORMAT_SHEET}));
         for (int i = 0; i < 16 && FocusedId() != CImpExpD::IDC_NAME; ++i)
             Tab();
         Retype("winter");
@@ -156,6 +175,7 @@ TEST_F(ImportKeysTest, EscapeGivesTheImportUpAndReadsNothing)
     EXPECT_TRUE(opened);
     EXPECT_EQ(EntrantCount, 0);
     EXPECT_EQ(LastImportedMeet, "") << "Cancel keeps the remembered name";
+    EXPECT_EQ(RememberedExchangeFormat[1], FormatMeetFile) << "and the format last started";
     EXPECT_TRUE(WaitActive(m_app->MainFrame())) << "the main window has the keyboard again";
     EXPECT_EQ(RunningModal<wxDialog>(), nullptr);
 }

@@ -319,9 +319,10 @@ TEST_F(OptionsKeysTest, TheTitleShowsWholeInBothLanguages)
         UiLanguage = language;
         auto ran = std::make_shared<bool>(false);
         WhenOpen<CPickEv>(
-            [](CPickEv& pick) {
+            [language](CPickEv& pick) {
                 ASSERT_TRUE(WaitActive(&pick));
                 Settle(150);
+                Screenshot(pick, std::string("options-select-event-new-meet") + (language ? "-fr.png" : "-en.png"));
                 wxFont bold = pick.GetFont().Bold();
                 int text = 0, high = 0;
                 pick.GetTextExtent(pick.GetTitle(), &text, &high, nullptr, nullptr, &bold);

@@ -124,8 +124,9 @@ inline wxWindow* Focused()
     static auto getParent = reinterpret_cast<GetParent>(dlsym(RTLD_DEFAULT, "gtk_widget_get_parent"));
     if (!getFocus || !getParent)
         return nullptr;
-    for (wxWindow* top : wxTopLevelWindows) {
-        if (!top->IsShown() || !top->GetHandle() || !static_cast<wxTopLevelWindow*>(top)->IsActive())
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+        if (!top || !top->IsShown() || !top->GetHandle() || !top->IsActive())
             continue;
         for (void* widget = getFocus(top->GetHandle()); widget && widget != top->GetHandle();
              widget = getParent(widget))
