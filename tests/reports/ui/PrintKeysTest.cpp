@@ -297,7 +297,7 @@ TEST_F(PrintKeysTest, AdvancedPanelFromTheKeyboardInBothLanguages)
             ran);
         EXPECT_EQ(RunDocumentDialog(DocDialog::Preview), DialogResult::Ok);
         EXPECT_TRUE(*ran);
-        const std::vector<int> expected = {CPrtAdv::IDC_MARGIN, 0, CPrtAdv::IDC_FFMM,
+        const std::vector<int> expected = {CPrtAdv::IDC_MARGIN, CPrtAdv::IDC_LANGUAGE, CPrtAdv::IDC_FFMM,
                                            CPrtAdv::IDC_FM, wxID_OK, CPrtAdv::IDC_FONTWIZARD};
         EXPECT_EQ(round, expected);
         EXPECT_EQ(BottomMargin, 0.5);
@@ -451,10 +451,9 @@ TEST_F(PrintKeysTest, PreviewPagedZoomedPrintedAndClosedFromTheKeyboard)
         if (Focused() == preview->GetCanvas())
             break;
     }
-    // Previous is passed over on page 1; the zoom list's inner button has
-    // no id of wx's.
+    // Previous is passed over on page 1.
     const std::vector<int> expected = {wxID_PREVIEW_PRINT, wxID_PREVIEW_FIRST, wxID_PREVIEW_GOTO, wxID_PREVIEW_NEXT,
-                                       wxID_PREVIEW_LAST, wxID_PREVIEW_ZOOM_OUT, 0, wxID_PREVIEW_ZOOM_IN,
+                                       wxID_PREVIEW_LAST, wxID_PREVIEW_ZOOM_OUT, wxID_PREVIEW_ZOOM, wxID_PREVIEW_ZOOM_IN,
                                        wxID_PREVIEW_CLOSE, preview->GetCanvas()->GetId()};
     EXPECT_EQ(round, expected);
     EXPECT_EQ(Focused(), preview->GetCanvas());
