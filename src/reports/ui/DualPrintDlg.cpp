@@ -1,6 +1,7 @@
 #include "reports/ui/DualPrintDlg.h"
 
 #include "platform/Operator.h"
+#include "platform/ui/OverParent.h"
 #include "platform/ui/TextWx.h"
 #include "resources/Strings.h"
 #include "resources/UiTexts.h"
@@ -182,6 +183,7 @@ CDualPrintDlg::CDualPrintDlg(wxWindow* parent, CDualLayoutModel& model)
     ShowLayout(SavedDualLayout.LayoutShown);
     TransferDataToWindow();
     CentreOnParent();
+    KeepCentredOnParent(*this);
 }
 
 bool CDualPrintDlg::LayoutShown() const

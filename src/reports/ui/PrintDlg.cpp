@@ -5,6 +5,7 @@
 #include "meet/SubNumbers.h"
 #include "platform/Operator.h"
 #include "platform/ui/BesideModal.h"
+#include "platform/ui/OverParent.h"
 #include "platform/ui/TextWx.h"
 #include "resources/Strings.h"
 #include "resources/UiTexts.h"
@@ -244,6 +245,13 @@ CPrintDlg::CPrintDlg(wxWindow* parent, CPrintDialogModel& model)
     ShowModel();
     GetSizer()->SetSizeHints(this);
     CentreOnParent();
+    KeepCentredOnParent(*this);
+    // The docked panel goes where the dialog goes.
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& e) {
+        e.Skip();
+        if (m_panel)
+            m_panel->Dock();
+    });
     if (m_model.Mode == 0)
         m_guide->SetFocus();
     else
