@@ -15,7 +15,9 @@
 #include "scoring/JudgePanel.h"
 #include "scoring/Recalc.h"
 #include "scoring/ScoreEntryModel.h"
+#include "scoring/ui/FactDlg.h"
 #include "scoring/ui/Leader.h"
+#include "scoring/ui/Manual.h"
 #include "scoring/ui/ScoreDuals.h"
 #include "scoring/ui/ScoreEnter.h"
 #include "support/MeetFixture.h"
@@ -723,6 +725,14 @@ TEST_F(ScoreWindowsKeysTest, NoTwoControlsShareAnAltLetter)
         MeetEvents[size_t(e)].DualRoundsF = 2;
         SelectForEntry(e);
         TypeDualEntry([&](CScoreDuals& entry) { EXPECT_THAT(SharedMnemonics(entry), IsEmpty()); });
+        // The hand times and the factor, opened from a moguls entry.
+        for (wxDialog* timing : std::initializer_list<wxDialog*>{new CManual(m_main), new CFactDlg(m_main)}) {
+            timing->Show();
+            EXPECT_TRUE(WaitUntil([&] { return timing->IsShownOnScreen(); }));
+            EXPECT_THAT(SharedMnemonics(*timing), IsEmpty()) << timing->GetTitle().utf8_string();
+            timing->Destroy();
+        }
+        wxTheApp->ProcessIdle();
         if (language == 1)
             English();
     }
