@@ -1,5 +1,6 @@
 #include "platform/ui/WxPrompter.h"
 
+#include "platform/ui/GaugeDlg.h"
 #include "platform/ui/TextWx.h"
 #include "resources/Strings.h"
 
@@ -84,6 +85,13 @@ Answer CWxPrompter::Ask(const Prompt& p)
     const wxString caption = p.caption.empty() ? wxString("Quorvia") : ToWx(p.caption);
     const ButtonMap map = MapOf(p.buttons);
     const long style = map.style | IconStyle(p.icon) | DefaultStyle(map, p.defaultAnswer) | wxCENTRE;
+    // The progress window of a long step stays on top of every window: a
+    // question asked during the step (the export's checks, a maneuver code
+    // refused while a meet is recalculated) came up under it, its text
+    // hidden. It steps aside while the operator answers.
+    CGaugeDlg* const progress = ProgressWindow && ProgressWindow->IsShown() ? ProgressWindow : nullptr;
+    if (progress)
+        progress->Hide();
     wxRichMessageDialog dialog(ActiveParent(), ToWx(p.text), caption, style);
     switch (p.buttons) {
     case Buttons::Ok: dialog.SetOKLabel(Label(IDS_BUTTON_OK)); break;
@@ -97,7 +105,10 @@ Answer CWxPrompter::Ask(const Prompt& p)
         break;
     case Buttons::RetryCancel: dialog.SetOKCancelLabels(Label(IDS_BUTTON_RETRY), Label(IDS_BUTTON_CANCEL)); break;
     }
-    switch (dialog.ShowModal()) {
+    const int result = dialog.ShowModal();
+    if (progress && ProgressWindow == progress)
+        progress->Show();
+    switch (result) {
     case wxID_OK:
     case wxID_YES: return map.yesOrOk;
     case wxID_NO: return map.no;

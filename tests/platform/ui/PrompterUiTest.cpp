@@ -6,6 +6,7 @@
 
 #include "app/Startup.h"
 #include "platform/ResourceLibrary.h"
+#include "platform/ui/GaugeDlg.h"
 #include "platform/ui/WxPrompter.h"
 #include "support/MeetFixture.h"
 #include "support/ui/UserSteps.h"
@@ -125,6 +126,27 @@ TEST_F(PrompterUiTest, LooksLikeTheDesktopsOwnBoxOnTopOfItsWindow)
             Escape();
         });
     }
+}
+
+// The export's checks ask while its progress window shows "Exporting XML":
+// that window stays on top of every other, and the question came up under
+// it with its text hidden. The progress steps aside while the question is
+// answered and comes back afterwards.
+TEST_F(PrompterUiTest, AQuestionAskedDuringAProgressIsNotUnderTheProgressWindow)
+{
+    auto* progress = new CGaugeDlg("Exporting XML");
+    progress->Show();
+    ASSERT_TRUE(WaitUntil([&] { return progress->IsShown(); }));
+    Settle(150);
+    const Answer a = Show(Question(Buttons::OkCancel, std::nullopt, PromptIcon::Warning), [&](wxRichMessageDialog& box) {
+        Settle(150);
+        EXPECT_TRUE(!progress->IsShown() || StackedAbove(&box, progress)) << "the question is not under the progress";
+        Enter();
+    });
+    EXPECT_EQ(int(a), int(Answer::Ok));
+    EXPECT_TRUE(progress->IsShown()) << "the progress comes back once answered";
+    progress->Close();
+    Settle(30);
 }
 
 TEST_F(PrompterUiTest, ButtonsFollowTheOperatorsLanguage)
