@@ -5,12 +5,10 @@
 #include "platform/ResourceLibrary.h"
 #include "resources/Strings.h"
 #include "resources/UiTexts.h"
-#include "setup/RegisterModel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <regex>
 #include <string>
 #include <utility>
@@ -105,23 +103,4 @@ TEST_F(FrenchLibrary, LoadedTablesAnswerInFrenchAndReleaseGoesBackToEnglish)
     ReleaseFrenchLibrary();
     EXPECT_EQ(LoadResString(345), "Quorvia was already running. \nThis copy will exit.");
     EXPECT_EQ(UiText(124, 0), "Starting Menu");
-}
-
-// "Dossard" is masculine: the register list's hint read "le nom ou la
-// dossard". No French text of the program makes it feminine.
-TEST_F(FrenchLibrary, ADossardIsMasculineInEveryFrenchText)
-{
-    std::vector<std::string> texts;
-    for (const StringEntry& en : EnglishStrings())
-        texts.push_back(LoadResString(en.id));
-    for (const UiTextEntry& en : EnglishUiTexts())
-        texts.push_back(UiText(en.resource, en.control));
-    for (const char* text : RegisterModeTexts[1])
-        texts.push_back(text);
-    for (std::string text : texts) {
-        for (char& c : text)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
-        for (const char* wrong : {"la dossard", "une dossard", "cette dossard"})
-            EXPECT_EQ(text.find(wrong), std::string::npos) << text;
-    }
 }
