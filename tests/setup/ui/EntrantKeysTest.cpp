@@ -195,6 +195,9 @@ TEST_F(EntrantKeysTest, NameOfferedAsTypedIsTakenWithDownThenEnterOrTab)
                     EXPECT_FALSE(form.IsShown());
                 });
                 ASSERT_TRUE(WaitActive(&list));
+                // The list may still be moving into place once active; a
+                // click aimed before it settles lands beside New.
+                Settle(300);
                 ClickOn(*list.FindWindow(CEntrantDlg::IDC_NEW));
                 Escape();
             },
