@@ -34,20 +34,6 @@ namespace {
 
 class AppKeysTest : public AppTest {
 protected:
-    // The program started over a meet of its own file (a save needs no
-    // file dialog), its main window active.
-    void StartWithMeet()
-    {
-        const std::string path = WriteMeet("cup.qvm", "Spring Cup");
-        ASSERT_TRUE(Start());
-        ASSERT_NE(OpenMeet(path), nullptr);
-        ASSERT_TRUE(WaitActive(m_app->MainFrame()));
-    }
-    void Command(int id)
-    {
-        wxCommandEvent menu(wxEVT_MENU, WxId(id));
-        m_app->MainFrame()->ProcessWindowEvent(menu);
-    }
 };
 
 // One round of Tab from the control that has the focus: the ids met, the

@@ -31,21 +31,7 @@
 
 namespace {
 
-class DialogFramesTest : public AppTest {
-protected:
-    void StartWithMeet()
-    {
-        const std::string path = WriteMeet("cup.qvm", "Spring Cup");
-        ASSERT_TRUE(Start());
-        ASSERT_NE(OpenMeet(path), nullptr);
-        ASSERT_TRUE(WaitActive(m_app->MainFrame()));
-    }
-    void Command(int id)
-    {
-        wxCommandEvent menu(wxEVT_MENU, WxId(id));
-        m_app->MainFrame()->ProcessWindowEvent(menu);
-    }
-};
+class DialogFramesTest : public AppTest {};
 
 void ExpectFramedAsADialog(wxWindow& dialog, wxWindow& owner, const std::string& what)
 {

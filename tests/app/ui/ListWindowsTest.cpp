@@ -23,14 +23,7 @@
 
 namespace {
 
-class ListWindowsTest : public AppTest {
-protected:
-    void Command(int id)
-    {
-        wxCommandEvent menu(wxEVT_MENU, WxId(id));
-        m_app->MainFrame()->ProcessWindowEvent(menu);
-    }
-};
+class ListWindowsTest : public AppTest {};
 
 // The Register list opened from the main window after the score list (with
 // its leader board) was used: centred on the main window, with the keyboard.

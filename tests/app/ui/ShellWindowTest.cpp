@@ -63,11 +63,6 @@ protected:
         }
         return got;
     }
-    void Command(int id)
-    {
-        wxCommandEvent menu(wxEVT_MENU, WxId(id));
-        m_app->MainFrame()->ProcessWindowEvent(menu);
-    }
     std::string FileText(const std::string& path)
     {
         std::string bytes;

@@ -4,6 +4,7 @@
 // program runs it, then the test drives the frame, the document and the two
 // exits. Also the way to start the built program itself on the test display.
 
+#include "app/Commands.h"
 #include "app/Startup.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/QuorviaApp.h"
@@ -15,6 +16,7 @@
 #include "platform/ResourceLibrary.h"
 #include "support/MeetFixture.h"
 #include "support/ui/UiTesting.h"
+#include "support/ui/UserSteps.h"
 
 #include <wx/docview.h>
 
@@ -127,6 +129,23 @@ protected:
     }
 
     static wxString ToWxPath(const std::string& path) { return wxString::FromUTF8(path); }
+
+    // The program started over a meet of its own file (a save needs no
+    // file dialog), its main window active.
+    void StartWithMeet()
+    {
+        const std::string path = WriteMeet("cup.qvm", "Spring Cup");
+        ASSERT_TRUE(Start());
+        ASSERT_NE(OpenMeet(path), nullptr);
+        ASSERT_TRUE(WaitActive(m_app->MainFrame()));
+    }
+
+    // A menu command, as the main window's menu sends it.
+    void Command(int id)
+    {
+        wxCommandEvent menu(wxEVT_MENU, WxId(id));
+        m_app->MainFrame()->ProcessWindowEvent(menu);
+    }
 
     // The keys written to the settings, "Section/Key", in order.
     std::vector<std::string> WrittenKeys(const std::string& section) const
