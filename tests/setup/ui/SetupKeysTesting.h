@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,16 @@ inline void ExpectOnTopOf(wxWindow& dialog, wxWindow& parent)
 {
     ASSERT_TRUE(WaitActive(&dialog)) << "the dialog has the keyboard";
     EXPECT_TRUE(StackedAbove(&dialog, &parent)) << "over the window it came from";
-    // Give the window manager time to place it.
+    // The window manager places it, and the dialog may then move itself
+    // once: on a loaded machine that takes a while.
+    auto centre = [](wxWindow& w) { return w.GetScreenRect().GetPosition() + w.GetSize() / 2; };
+    WaitUntil([&] {
+        const wxPoint gap = centre(dialog) - centre(parent);
+        return std::abs(gap.x) <= 80 && std::abs(gap.y) <= 80;
+    });
     Settle(150);
-    const wxPoint mine = dialog.GetScreenRect().GetPosition() + dialog.GetSize() / 2;
-    const wxPoint theirs = parent.GetScreenRect().GetPosition() + parent.GetSize() / 2;
+    const wxPoint mine = centre(dialog);
+    const wxPoint theirs = centre(parent);
     SCOPED_TRACE(std::string(dialog.GetLabel().utf8_str()) + " over " + std::string(parent.GetLabel().utf8_str()));
     // A page that grows the sheet as it comes up moves its centre a little;
     // a sheet at the screen's corner is hundreds of pixels away.

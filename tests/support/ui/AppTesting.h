@@ -9,6 +9,7 @@
 #include "app/ui/MainFrame.h"
 #include "app/ui/QuorviaApp.h"
 #include "app/ui/QuorviaDoc.h"
+#include "document/Document.h"
 #include "document/MeetFile.h"
 #include "exchange/ExportWriter.h"
 #include "meet/Quorvia.h"
@@ -67,6 +68,11 @@ protected:
     ~AppTest() override
     {
         Shutdown();
+        // The automatic save's settings as the test found them: its
+        // command turns the silent save off for good.
+        AutoSaveSilently = m_autoSave.silently;
+        ChangesBeforeSave = m_autoSave.changes;
+        ArchiveOnSave = m_autoSave.archive;
         ReleaseFrenchLibrary();
         UiLanguage = 0;
         ReportLanguage = 0;
@@ -158,6 +164,11 @@ protected:
     }
 
     std::filesystem::path m_folder;
+    struct {
+        bool silently = AutoSaveSilently;
+        int changes = ChangesBeforeSave;
+        bool archive = ArchiveOnSave;
+    } m_autoSave;
     CMemorySettings m_store;
     StartOptions m_options;
     std::unique_ptr<CQuorviaApp> m_app;

@@ -189,11 +189,11 @@ inline std::string DialogFrameFaults(wxWindow& dialog, wxWindow& owner)
     const unsigned long id = XidOf(&dialog);
     if (id == 0)
         return "never shown on the display";
-    WindowLook look = LookOf(id);
-    WaitUntil([&] {
-        look = LookOf(id);
-        return look.Managed;
-    });
+    WaitUntil([&] { return LookOf(id).Managed; });
+    // The toolkit writes the window's hints in more than one step; read
+    // them once it is done.
+    Settle(100);
+    const WindowLook look = LookOf(id);
     std::string faults;
     if (!look.Dialog)
         faults += " not of the dialog type;";
