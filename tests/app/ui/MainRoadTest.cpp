@@ -181,6 +181,7 @@ TEST_F(MainRoadTest, NewMeetEntrantsMarksPlacesSavedAndOpenedAgain)
                 OnModal<CNameDlg>([p](CNameDlg& form) {
                     ASSERT_TRUE(WaitActive(&form)) << Where();
                     Type(p.typed);
+                    Settle(300);    // names from the member list offered
                     Tab();
                     Tab();          // no member number
                     Type(p.sex);
@@ -188,6 +189,9 @@ TEST_F(MainRoadTest, NewMeetEntrantsMarksPlacesSavedAndOpenedAgain)
                     Type(p.year);
                     Tab();
                     Type("frostvale");
+                    // A place typed before is offered in a list a moment
+                    // after the typing; a person sees it before going on.
+                    Settle(300);
                     Tab();
                     Type(p.bib);
                     Tab();

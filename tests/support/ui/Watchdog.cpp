@@ -10,6 +10,7 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/toplevel.h>
 
 #include <gtest/gtest.h>
@@ -25,26 +26,31 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Names what is open and cancels the innermost modal dialog, from the
-// program's own thread. Only that one: ending a dialog whose loop is not the
-// innermost ends the innermost loop instead, and leaves its own running
-// with the dialog hidden.
+// Names what is open and ends the innermost loop, from the program's own
+// thread: the innermost modal dialog is cancelled, one at a time. Ending a
+// dialog whose loop is not the innermost ends the innermost loop instead
+// and leaves its own running with the dialog hidden; such a loop, with no
+// modal dialog left, is ended as it is.
 void EndStuckTest(int limit)
 {
     std::string open;
     wxDialog* innermost = nullptr;
     for (wxWindow* w : wxTopLevelWindows) {
-        if (!w->IsShown())
-            continue;
-        open += " \"" + std::string(w->GetLabel().utf8_str()) + "\"";
+        if (w->IsShown())
+            open += " \"" + std::string(w->GetLabel().utf8_str()) + "\"";
         // Made last, so opened last: its loop is the innermost.
         if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal())
             innermost = d;
     }
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    const bool looping = loop && loop->IsRunning();
     ADD_FAILURE() << "the test still ran after " << limit << " s; open windows:" << open
-                  << (innermost ? " (the last modal one is now cancelled)" : "");
+                  << (innermost ? " (the last modal one is now cancelled)"
+                                : looping ? " (a window's loop is still running: it is now ended)" : "");
     if (innermost)
         innermost->EndModal(wxID_CANCEL);
+    else if (looping)
+        loop->ScheduleExit(wxID_CANCEL);
 }
 
 class CWatchdog : public ::testing::EmptyTestEventListener {
