@@ -11,7 +11,10 @@
 #include "app/ui/StatusDlg.h"
 #include "platform/ui/GaugeDlg.h"
 #include "platform/ui/WxProgressView.h"
+#include "platform/ProgramSettings.h"
+#include "reports/PrintSettings.h"
 #include "reports/ui/PrintDlg.h"
+#include "resources/Strings.h"
 #include "runorder/ui/RunOrderDlg.h"
 #include "runorder/ui/RunSheet.h"
 #include "scoring/ui/Leader.h"
@@ -25,6 +28,7 @@
 #include "support/ui/AppTesting.h"
 #include "support/ui/UserSteps.h"
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,32 +77,37 @@ TEST_F(DialogFramesTest, EveryDialogAsksToBeADialogOverItsWindowWithoutMinimiseO
 {
     StartWithMeet();
     wxWindow& frame = *m_app->MainFrame();
+    const bool simplePrinting = SimplePrinting;
     struct Opening {
         const char* what;
         int command;
         std::function<void(wxDialog&)> inside;   // the windows opened from it
+        std::function<void()> before;
     };
     const Opening kOpenings[] = {
-        {"auto save", ID_AUTO_SAVE, {}},
-        {"about", ID_APP_ABOUT, {}},
-        {"status", ID_STATUS, {}},
-        {"register list", ID_REGISTER, {}},
-        {"automatic registration", ID_AUTO_REG, {}},
+        {"auto save", ID_AUTO_SAVE, {}, {}},
+        {"about", ID_APP_ABOUT, {}, {}},
+        {"status", ID_STATUS, {}, {}},
+        {"register list", ID_REGISTER, {}, {}},
+        {"automatic registration", ID_AUTO_REG, {}, {}},
         {"score list and leader board", ID_SCORES,
          [](wxDialog& list) {
              auto& scores = dynamic_cast<CScoreDlg&>(list);
              ASSERT_TRUE(WaitUntil([&] { return scores.LeaderBoard() != nullptr; }));
              ExpectFramedAsADialog(*scores.LeaderBoard(), list, "leader board");
-         }},
+         },
+         {}},
         {"options and their sheets", ID_OPTIONS,
          [](wxDialog& pick) {
              EXPECT_TRUE(CheckOpenedFrom<COptMtSheet>(pick, CPickEv::IDC_MEET, "meet options"));
              EXPECT_TRUE(CheckOpenedFrom<COptEvSheet>(pick, CPickEv::EventButtonIds[0], "event options"));
-         }},
+         },
+         {}},
         {"run order and its wizard", ID_RUN_ORDER,
          [](wxDialog& order) {
              EXPECT_TRUE(CheckOpenedFrom<CRunSheet>(order, CRunOrder::IDC_WIZARD, "run-order wizard"));
-         }},
+         },
+         {}},
         {"print and its advanced panel", ID_FILE_PRINT,
          [](wxDialog& print) {
              // Advanced by the mode slider's arrow key, then its button.
@@ -114,12 +123,30 @@ TEST_F(DialogFramesTest, EveryDialogAsksToBeADialogOverItsWindowWithoutMinimiseO
              ASSERT_TRUE(WaitUntil([&] { return dialog.AdvancedPanel() != nullptr; }));
              CPrtAdv* panel = dialog.AdvancedPanel();
              ExpectFramedAsADialog(*panel, print, "print advanced panel");
+             EXPECT_TRUE(WaitUntil([&] { return StackedAbove(panel, &print); })) << "the panel shows over the dialog";
+         },
+         {}},
+        // The panel left open at the last Go opens again with the dialog,
+        // before the dialog itself shows.
+        {"print again, its panel reopened with it", ID_FILE_PRINT,
+         [](wxDialog& print) {
+             CPrtAdv* panel = dynamic_cast<CPrintDlg&>(print).AdvancedPanel();
+             ASSERT_NE(panel, nullptr);
+             ExpectFramedAsADialog(*panel, print, "reopened print advanced panel");
+             EXPECT_TRUE(WaitUntil([&] { return StackedAbove(panel, &print); }))
+                 << "the reopened panel shows over the dialog";
+         },
+         [] {
+             SimplePrinting = false;
+             ReopenAdvancedPanel = 1;
          }},
     };
     for (const Opening& o : kOpenings) {
         SCOPED_TRACE(o.what);
         if (o.command == ID_SCORES)
             m_prompter.Expect(238, Answer::Ok);   // "No events scheduled for today."
+        if (o.before)
+            o.before();
         bool opened = false;
         WhenModal<wxDialog>([&](wxDialog& dialog) {
             opened = true;
@@ -135,6 +162,8 @@ TEST_F(DialogFramesTest, EveryDialogAsksToBeADialogOverItsWindowWithoutMinimiseO
         EXPECT_TRUE(opened) << o.what;
         EXPECT_TRUE(WaitActive(m_app->MainFrame())) << o.what << ": the main window has the keyboard again";
     }
+    ReopenAdvancedPanel = 0;
+    SimplePrinting = simplePrinting;
 }
 
 // The progress window of a long operation opens over the window the
@@ -148,6 +177,43 @@ TEST_F(DialogFramesTest, ProgressWindowIsADialogOverTheMainWindow)
     EXPECT_EQ(DialogFrameFaults(*ProgressWindow, *m_app->MainFrame()), "");
     progress.CloseProgress();
     Settle();
+}
+
+// Pictures for a person to look at, when QV_SCREENSHOT_DIR names a folder:
+// the small windows no other test shows, in English and French.
+TEST_F(DialogFramesTest, Screenshots)
+{
+    if (!std::getenv("QV_SCREENSHOT_DIR"))
+        return;
+    const std::string path = WriteMeet("cup.qvm", "Spring Cup");
+    for (const char* language : {"1", "2"}) {
+        SCOPED_TRACE(language);
+        const std::string suffix = std::string(language) == "2" ? "-fr.png" : "-en.png";
+        m_store.WriteText("Startup", "Language", language);
+        ASSERT_TRUE(Start());
+        ASSERT_NE(OpenMeet(path), nullptr);
+        ASSERT_TRUE(WaitActive(m_app->MainFrame()));
+        for (const auto& [command, file] : {std::pair{ID_APP_ABOUT, "about"}, std::pair{ID_AUTO_SAVE, "auto-save"}}) {
+            bool shown = false;
+            WhenModal<wxDialog>([&, file = std::string(file)](wxDialog& dialog) {
+                shown = true;
+                EXPECT_TRUE(WaitActive(&dialog));
+                EXPECT_TRUE(Screenshot(dialog, file + suffix));
+                Dismiss(dialog);
+            });
+            Command(command);
+            EXPECT_TRUE(shown) << file;
+        }
+        CWxProgressView progress;
+        progress.OpenProgress(LoadResString(270), 4);   // the federation's export
+        progress.SetProgress(2);
+        ASSERT_NE(ProgressWindow, nullptr);
+        EXPECT_TRUE(Screenshot(*ProgressWindow, "progress" + suffix));
+        progress.CloseProgress();
+        Settle();
+        Shutdown();
+        ReleaseFrenchLibrary();
+    }
 }
 
 } // namespace
