@@ -130,8 +130,9 @@ TEST_F(DialogFramesTest, EveryDialogAsksToBeADialogOverItsWindowWithoutMinimiseO
         // before the dialog itself shows.
         {"print again, its panel reopened with it", ID_FILE_PRINT,
          [](wxDialog& print) {
-             CPrtAdv* panel = dynamic_cast<CPrintDlg&>(print).AdvancedPanel();
-             ASSERT_NE(panel, nullptr);
+             auto& dialog = dynamic_cast<CPrintDlg&>(print);
+             ASSERT_TRUE(WaitUntil([&] { return dialog.AdvancedPanel() != nullptr; }));
+             CPrtAdv* panel = dialog.AdvancedPanel();
              ExpectFramedAsADialog(*panel, print, "reopened print advanced panel");
              EXPECT_TRUE(WaitUntil([&] { return StackedAbove(panel, &print); }))
                  << "the reopened panel shows over the dialog";
