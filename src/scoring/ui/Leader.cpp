@@ -75,9 +75,12 @@ wxPoint BesideOwner(const wxRect& owner, wxSize size, const wxRect& area)
 
 } // namespace
 
+// Kept over the list as a window of the list's own, not above every window:
+// one kept above all covered the score entry and the other windows opened
+// from the list, which come over it this way.
 CLeader::CLeader(wxWindow* parent, std::function<void()> onWatch, std::function<void()> onClosed)
     : wxDialog(parent, IDD_LEADER, Text(0), wxDefaultPosition, wxDefaultSize,
-               wxCAPTION | wxRESIZE_BORDER | wxCLOSE_BOX | wxSTAY_ON_TOP | wxFRAME_FLOAT_ON_PARENT),
+               wxCAPTION | wxRESIZE_BORDER | wxCLOSE_BOX | wxFRAME_FLOAT_ON_PARENT),
       m_onWatch(std::move(onWatch)), m_onClosed(std::move(onClosed))
 {
     // A small font, as the board sits over the list it watches.
@@ -178,10 +181,7 @@ void CLeader::Refresh()
 
 void CLeader::Watch()
 {
-    // The event options are modal over both windows; the board must not
-    // stay on top of them.
-    const long style = GetWindowStyleFlag();
-    SetWindowStyleFlag(style & ~wxSTAY_ON_TOP);
+    // The event options are modal over both windows.
     wxWindow* owner = GetParent();
     Disable();
     if (owner)
@@ -193,13 +193,11 @@ void CLeader::Watch()
         if (owner)
             owner->Enable();
         Enable();
-        SetWindowStyleFlag(style);
         throw;
     }
     if (owner)
         owner->Enable();
     Enable();
-    SetWindowStyleFlag(style);
 }
 
 void CLeader::CloseBoard()

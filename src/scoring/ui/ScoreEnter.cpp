@@ -188,6 +188,10 @@ CScoreEnter::CScoreEnter(wxWindow* parent, CScoreEntryModel& model)
     m_controls[IDC_SE_CLEAR] = clear;
     m_controls[IDC_SE_NEXT] = next;
     next->Hide();
+    // Tab goes from the time to the first judge's mark, as the fields are
+    // typed, not to the Manual button beside it: that stop came between
+    // every run's time and its marks. The button waits among the others.
+    manual->MoveBeforeInTabOrder(calculator);
     buttons->Add(calculator, wxSizerFlags().Border(wxRIGHT, 8));
     buttons->Add(clear);
     buttons->AddStretchSpacer();

@@ -197,7 +197,7 @@ TEST_F(MainRoadTest, NewMeetEntrantsMarksPlacesSavedAndOpenedAgain)
                     Tab();
                     EXPECT_EQ(FocusedId(), CNameDlg::IDC_FIRST_EVENT) << Where();
                     Press(WXK_SPACE);
-                    for (int k = 0; k < 5 && FocusedId() != wxID_OK; ++k)
+                    for (int k = 0; k < 6 && FocusedId() != wxID_OK; ++k)
                         Tab();
                     EXPECT_EQ(FocusedId(), wxID_OK) << Where();
                     Enter();
@@ -261,7 +261,6 @@ TEST_F(MainRoadTest, NewMeetEntrantsMarksPlacesSavedAndOpenedAgain)
                     ASSERT_TRUE(WaitUntil([] { return FocusedId() == IDC_SE_TIME; })) << Where();
                     Retype(m.time);
                     Tab();
-                    Tab();
                     for (int j = 0; j < 3; ++j) {
                         EXPECT_EQ(FocusedId(), ScoreEntryJudgeEdits[j]) << Where();
                         Retype(m.judge);
@@ -274,7 +273,7 @@ TEST_F(MainRoadTest, NewMeetEntrantsMarksPlacesSavedAndOpenedAgain)
                     Tab();
                     EXPECT_EQ(FocusedId(), IDC_SE_JUMPS) << Where();
                     Retype("bF,3oG");
-                    for (int k = 0; k < 5 && FocusedId() != wxID_OK; ++k)
+                    for (int k = 0; k < 6 && FocusedId() != wxID_OK; ++k)
                         Tab();
                     EXPECT_EQ(FocusedId(), wxID_OK) << Where();
                     Enter();

@@ -431,7 +431,8 @@ std::vector<int> TabWalk(wxWindow& dlg)
 
 // Tab walks every field of each kind of score entry in the order they
 // show, past the read-only bib, name and sums (they used to be two and three
-// extra stops), and comes back to the first field.
+// extra stops), and comes back to the first field. Tab from the moguls time
+// goes to the first mark: it used to stop on the Manual button first.
 TEST_F(ScoreWindowsKeysTest, TabWalksTheFieldsOfEveryKindOfEntryInOrder)
 {
     const int ok = wxID_OK;
@@ -442,8 +443,8 @@ TEST_F(ScoreWindowsKeysTest, TabWalksTheFieldsOfEveryKindOfEntryInOrder)
         std::vector<int> walk;
     };
     const Case cases[] = {
-        {KindMoguls, "moguls: time, Manual, turns judges, two air judges, jumps",
-         {IDC_SE_TIME, IDC_SE_MANUAL, 1057, 1058, 1059, IDC_SE_AIR1, IDC_SE_AIR2, IDC_SE_JUMPS, IDC_SE_OK_STATUS,
+        {KindMoguls, "moguls: time, turns judges, two air judges, jumps, then Manual with the buttons",
+         {IDC_SE_TIME, 1057, 1058, 1059, IDC_SE_AIR1, IDC_SE_AIR2, IDC_SE_JUMPS, IDC_SE_OK_STATUS, IDC_SE_MANUAL,
           IDC_SE_CALCULATOR, IDC_SE_CLEAR, ok, cancel}},
         {KindAerials, "aerials: the jump's code, then the judges",
          {IDC_SE_TIME, 1057, 1058, 1059, 1060, 1061, IDC_SE_OK_STATUS, IDC_SE_CALCULATOR, IDC_SE_CLEAR, ok, cancel}},
@@ -736,6 +737,57 @@ TEST_F(ScoreWindowsKeysTest, NoTwoControlsShareAnAltLetter)
         if (language == 1)
             English();
     }
+}
+
+// The board stays on top of the list, yet a window opened from the list is
+// the operator's work and comes over the board: the score entry (and the
+// hand times opened from it) used to open under a board moved over the
+// list's middle, its marks hidden while they were typed.
+TEST_F(ScoreWindowsKeysTest, AWindowOpenedFromTheListComesOverTheBoard)
+{
+    MogulsField(true);
+    // The operator has moved the board over the middle of the list, where
+    // the entry opens.
+    const wxRect screen = WorkArea(*m_main);
+    LeaderBoardRect = {screen.x + screen.width / 2 - 300, screen.y + screen.height / 2 - 80, 600, 10};
+    UseScoreList([&](CScoreDlg& dlg) {
+        CLeader& board = *dlg.LeaderBoard();
+        EXPECT_TRUE(StackedAbove(&board, &dlg)) << "the board is over the list";
+        Type("101");
+        bool entered = false;
+        WhenOpen<CScoreEnter>([&](CScoreEnter& entry) {
+            entered = true;
+            EXPECT_TRUE(WaitActive(&entry)) << "the entry has the keys";
+            Settle(200);
+            EXPECT_TRUE(board.GetScreenRect().Intersects(entry.GetScreenRect())) << "the board is where the entry opens";
+            EXPECT_TRUE(StackedAbove(&entry, &board)) << "the entry is over the board";
+            EXPECT_EQ(FocusedId(), IDC_SE_TIME);
+            // The hand times, opened from the entry with its button.
+            bool timed = false;
+            WhenOpen<CManual>([&](CManual& manual) {
+                timed = true;
+                EXPECT_TRUE(WaitActive(&manual)) << "the hand times have the keys";
+                Settle(200);
+                EXPECT_TRUE(StackedAbove(&manual, &board)) << "the hand times are over the board";
+                Escape();
+                EXPECT_TRUE(WaitUntil([&] { return !manual.IsModal(); }));
+                if (manual.IsModal())
+                    manual.EndModal(wxID_CANCEL);
+            });
+            ClickOn(*entry.FindWindow(IDC_SE_MANUAL));
+            EXPECT_TRUE(WaitUntil([&] { return timed; })) << "the hand times never opened";
+            EXPECT_TRUE(WaitActive(&entry));
+            Escape();
+            EXPECT_TRUE(WaitUntil([&] { return !entry.IsModal(); })) << "Esc cancels the entry";
+            if (entry.IsModal())
+                entry.EndModal(wxID_CANCEL);
+        });
+        Enter();
+        EXPECT_TRUE(WaitUntil([&] { return entered; })) << "the entry never opened";
+        EXPECT_TRUE(WaitActive(&dlg)) << "the list has the keys again";
+        Settle(200);
+        EXPECT_TRUE(StackedAbove(&board, &dlg)) << "the board is over the list again";
+    });
 }
 
 } // namespace
