@@ -13,6 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -63,8 +64,16 @@ CDualOrd::CDualOrd(wxWindow* parent, char sexLetter)
 
     m_list = new CMyListCtrl(this, IDC_LIST, wxDefaultPosition, ConvertDialogToPixels(wxSize(200, 150)),
                              wxLC_REPORT | wxLC_SINGLE_SEL);
-    for (int c = 0; c < 4; ++c)
-        m_list->InsertColumn(c, Text(TextColumn0 + c), kColumnAlign[c], kColumnWidths[c]);
+    // Never narrower than a header ("Dossard" is wider than its column).
+    for (int c = 0; c < 4; ++c) {
+        const wxString header = Text(TextColumn0 + c);
+        m_list->InsertColumn(c, header, kColumnAlign[c],
+                             std::max(FromDIP(kColumnWidths[c]), m_list->GetTextExtent(header).x + FromDIP(16)));
+    }
+    m_list->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        CallAfter([this] { FitNameColumn(); });
+    });
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& e) {
         ReadControls();
         m_model.RowClicked(int(e.GetIndex()));
@@ -148,6 +157,23 @@ void CDualOrd::FillList()
     }
     if (m_model.Selected >= 0)
         m_list->SelectListRow(m_model.Selected);
+    FitNameColumn();
+}
+
+void CDualOrd::FitNameColumn()
+{
+    // The names take the room the list has, and never less than the
+    // longest: a long double-barrelled name was cut to "BRANDT-OSTERHOLM,...".
+    int longest = 0;
+    for (const DualSeedRow& r : m_model.Rows)
+        longest = std::max(longest, m_list->GetTextExtent(ToWx(r.Name)).x + FromDIP(16));
+    int others = 0;
+    for (int c = 0; c < 3; ++c)
+        others += m_list->GetColumnWidth(c);
+    const int room = m_list->GetClientSize().x - others;
+    const int width = std::max({FromDIP(kColumnWidths[3]), longest, room});
+    if (m_list->GetColumnWidth(3) != width)
+        m_list->SetColumnWidth(3, width);
 }
 
 void CDualOrd::OnDoIt()

@@ -31,6 +31,7 @@ private:
     void ReadControls();
     void ShowValues();
     void FillList();
+    void FitNameColumn();
 
     CDualOrdModel m_model;
     wxComboBox* m_name = nullptr;

@@ -41,11 +41,14 @@ CFactDlg::CFactDlg(wxWindow* parent) : wxDialog(parent, IDD, Text(0))
         m_diff[row] = new wxTextCtrl(this, IDC_DIFF_FIRST + row, "0", wxDefaultPosition, field, wxTE_READONLY);
         grid->Add(m_diff[row]);
     }
-    for (int i = 0; i < 3; ++i)
-        grid->AddSpacer(0);
-    grid->Add(new wxStaticText(this, wxID_ANY, Text(TextEquals)), wxSizerFlags().Right().CentreVertical());
+    // The factor under the differences it averages, wider than they are:
+    // an average of a few rows runs to nine decimals, which a field of the
+    // differences' width cut off.
+    auto* factorRow = new wxBoxSizer(wxHORIZONTAL);
+    factorRow->Add(new wxStaticText(this, wxID_ANY, Text(TextEquals)), wxSizerFlags().CentreVertical().Border(wxRIGHT, 8));
     m_factor = new wxTextCtrl(this, IDC_FACTOR, "0", wxDefaultPosition, field, wxTE_READONLY);
-    grid->Add(m_factor);
+    FitFactorText(*m_factor);
+    factorRow->Add(m_factor);
 
     auto* ok = new wxButton(this, wxID_OK, Text(1));
     auto* cancel = new wxButton(this, wxID_CANCEL, Text(2));
@@ -58,7 +61,8 @@ CFactDlg::CFactDlg(wxWindow* parent) : wxDialog(parent, IDD, Text(0))
     buttons->Add(recalc);
 
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(grid, wxSizerFlags().Border(wxALL, 12));
+    top->Add(grid, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, 12));
+    top->Add(factorRow, wxSizerFlags().Right().Border(wxALL, 12));
     top->Add(buttons, wxSizerFlags().Right().Border(wxLEFT | wxRIGHT | wxBOTTOM, 12));
     SetSizerAndFit(top);
     CentreOnParent();

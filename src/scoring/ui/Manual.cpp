@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -51,6 +52,14 @@ std::string DialogNumberText(double value)
     return FormatC("%.15g", shown);
 }
 
+void FitFactorText(wxTextCtrl& field)
+{
+    // Two characters more: before the field shows, the toolkit counts less
+    // of the frame around its text than it draws.
+    const int needed = field.GetSizeFromTextSize(field.GetTextExtent("-0.000000000")).x + 2 * field.GetCharWidth();
+    field.SetMinSize(wxSize(std::max(needed, field.GetMinSize().x), -1));
+}
+
 void RefuseNumber(wxTextCtrl* field)
 {
     AskText(UiLanguage == 1 ? "Veuillez entrer un nombre." : "Please enter a number.", Buttons::Ok,
@@ -82,6 +91,11 @@ CManual::CManual(wxWindow* parent, FactorDialog factorDialog)
     m_factor = new wxTextCtrl(this, IDC_FACTOR, wxString(), wxDefaultPosition, field, 0, numbers);
     m_result = new wxTextCtrl(this, IDC_RESULT, wxString(), wxDefaultPosition, field, wxTE_READONLY);
     auto* recalc = new wxButton(this, IDC_RECALC, Text(IDC_RECALC));
+    // A factor worked out from the runs has up to nine decimals; the
+    // fields of the column keep one width.
+    FitFactorText(*m_factor);
+    for (wxTextCtrl* f : {m_hand1, m_hand2, m_average, m_result})
+        f->SetMinSize(m_factor->GetMinSize());
 
     auto* grid = new wxFlexGridSizer(3, wxSize(8, 6));
     auto label = [this](int id) { return new wxStaticText(this, wxID_ANY, Text(id)); };

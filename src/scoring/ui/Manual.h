@@ -60,3 +60,6 @@ std::string DialogNumberText(double value);
 // "Please enter a number." in the operator's language, the focus back on
 // the field.
 void RefuseNumber(wxTextCtrl* field);
+// Makes the field wide enough for the longest number DialogNumberText gives
+// a factor (an average of differences: a sign and nine decimals).
+void FitFactorText(wxTextCtrl& field);

@@ -439,6 +439,61 @@ TEST_F(RunOrderUi, SeedingDialogTakesBibsAndNames)
     EXPECT_EQ(ByName("CORLISS,Cara").DualSeedOrder, 0);
 }
 
+// The seeding list shows its headers and names whole, in both languages:
+// the French "Dossard" was cut to "Doss" and a long name to
+// "BRANDT-OSTERHOLM,..." while the list had room beside it.
+TEST_F(RunOrderUi, SeedingListShowsHeadersAndNamesWhole)
+{
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        ClearMeet();
+        if (language == 1) {
+            ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        }
+        UiLanguage = language;
+        AddTestEvent(KindDuals);
+        Select(0, 0);
+        Add("ALDER,Anna", 11, "F").HeatOrSeed[0] = 1;
+        Add("BRANDT-OSTERHOLM,Wilhelmina", 12, "F");
+        m_prompter.AnswerOthers(Answer::No);      // no seeds added at the first fill
+        bool done = false;
+        WhenOpen<CDualOrd>([&](CDualOrd& dlg) {
+            ToCorner(dlg);
+            PointAt(dlg);
+            auto* list = dynamic_cast<CMyListCtrl*>(dlg.FindWindow(CDualOrd::IDC_LIST));
+            Type(*dlg.FindWindow(CDualOrd::IDC_BIB), "12");
+            Type(*dlg.FindWindow(CDualOrd::IDC_SEED), "2");
+            Click(*dlg.FindWindow(CDualOrd::IDC_DOIT));
+            EXPECT_TRUE(WaitFor([&] { return list->GetItemCount() == 2; })) << "the long name is seeded";
+            Settle();
+            int total = 0;
+            for (int c = 0; c < list->GetColumnCount(); ++c) {
+                wxListItem item;
+                item.SetMask(wxLIST_MASK_TEXT);
+                list->GetColumn(c, item);
+                EXPECT_GE(list->GetColumnWidth(c), list->GetTextExtent(item.GetText()).x + 8)
+                    << "header '" << item.GetText().utf8_str() << "' cut off";
+                total += list->GetColumnWidth(c);
+            }
+            EXPECT_LE(total, list->GetClientSize().x) << "the columns need no scrolling sideways";
+            for (int row = 0; row < list->GetItemCount(); ++row) {
+                const wxString name = list->GetItemText(row, 3);
+                EXPECT_GE(list->GetColumnWidth(3), list->GetTextExtent(name).x + 8)
+                    << "'" << name.utf8_str() << "' cut off";
+            }
+            Click(*dlg.FindWindow(wxID_CANCEL));
+            WaitFor([&] { return !dlg.IsModal(); });
+            done = true;
+            CloseIfOpen(dlg);
+        });
+        CDualOrd dialog(nullptr, 'F');
+        dialog.ShowModal();
+        EXPECT_TRUE(done);
+    }
+    ReleaseFrenchLibrary();
+    UiLanguage = 0;
+}
+
 // Pictures of the dialog and two wizard pages for a person to look at, in
 // English and French, when QV_SCREENSHOT_DIR names a folder.
 TEST_F(RunOrderUi, Screenshots)
@@ -480,6 +535,32 @@ TEST_F(RunOrderUi, Screenshots)
         sheet->ShowAt(PageCutoff);
         shoot(*sheet, "runorder-wizard-cutoff" + suffix);
         sheet->Destroy();
+        Settle(3);
+    }
+
+    // The dual seeding of the women of a dual-moguls event, two of them
+    // seeded.
+    ClearMeet();
+    const int duals = AddTestEvent(KindDuals);
+    MeetEvents[size_t(duals)].Title = "Dual Moguls";
+    const std::pair<const char*, int> women[] = {
+        {"ALDER,Anna", 2}, {"BRANDT-OSTERHOLM,Wilhelmina", 1}, {"CORLISS,Cara", 0}, {"ESKER,Eve", 0}};
+    int bib = 11;
+    for (const auto& [name, seed] : women)
+        Add(name, bib++, "FA", duals).HeatOrSeed[size_t(duals)] = seed;
+    Add("BRUNE,Ben", 21, "MA", duals);
+    Select(duals, 0);
+    ReleaseFrenchLibrary();
+    for (int language : {0, 1}) {
+        if (language == 1) {
+            ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        }
+        UiLanguage = language;
+        auto* seeding = new CDualOrd(nullptr, 'F');
+        seeding->Move(0, 0);
+        seeding->Show();
+        shoot(*seeding, std::string("dual-seeding") + (language ? "-fr.png" : "-en.png"));
+        seeding->Destroy();
         Settle(3);
     }
     ReleaseFrenchLibrary();

@@ -14,6 +14,8 @@
 #include "scoring/JudgePanel.h"
 #include "scoring/ManeuverCodes.h"
 #include "scoring/ScoreListModel.h"
+#include "scoring/ui/FactDlg.h"
+#include "scoring/ui/Manual.h"
 #include "support/MeetFixture.h"
 #include "support/ui/UiTesting.h"
 #include "support/ui/UserSteps.h"
@@ -533,6 +535,39 @@ TEST_F(ScoreEntryUiTest, Screenshots)
             TypeInto(*dualDlg, DualPointEdits[0][j], std::to_string(points[j]));
         shoot(*dualDlg, "dual-entry" + suffix);
         delete dualDlg;     // its checks must not run on the next event
+
+        // A moguls run nobody has scored yet, as the list opens it.
+        const int unscored = Event(KindMoguls, 5, true);
+        Skier("CALLOWAY,Rue", 103, 'F');
+        CScoreEntryModel unscoredModel;
+        ASSERT_TRUE(unscoredModel.Open(int(EntrantCount) - 1, 0));
+        ASSERT_EQ(CurrentEvent, unscored);
+        auto* unscoredDlg = new CScoreEnter(nullptr, unscoredModel);
+        // The English one is taken from the list, the way a person opens it.
+        if (language == 1)
+            shoot(*unscoredDlg, "score-entry-unscored" + suffix);
+        delete unscoredDlg;
+
+        // The hand times of a moguls run and the factor worked out from
+        // runs timed both ways.
+        HandTimeFactor = 0.2;
+        auto* manual = new CManual(nullptr, [](wxWindow*) { return std::optional<double>(); });
+        Edit(*manual, CManual::IDC_HAND1).SetValue("1:20.47");
+        Edit(*manual, CManual::IDC_HAND2).SetValue("1:20.23");
+        PressButton(*manual, CManual::IDC_NEXT);
+        shoot(*manual, "manual-time" + suffix);
+        manual->Destroy();
+        auto* factor = new CFactDlg(nullptr);
+        const char* rows[][3] = {{"50.00", "50.10", "50.20"}, {"61.35", "61.40", "61.70"}, {"48.90", "0", "49.05"}};
+        for (int r = 0; r < 3; ++r) {
+            Edit(*factor, CFactDlg::IDC_HAND1_FIRST + r).SetValue(rows[r][0]);
+            Edit(*factor, CFactDlg::IDC_HAND2_FIRST + r).SetValue(rows[r][1]);
+            Edit(*factor, CFactDlg::IDC_AUTO_FIRST + r).SetValue(rows[r][2]);
+        }
+        PressButton(*factor, CFactDlg::IDC_RECALC);
+        shoot(*factor, "manual-factor" + suffix);
+        factor->Destroy();
+        HandTimeFactor = 0;
         ExplainDD = false;
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);

@@ -790,4 +790,67 @@ TEST_F(ScoreWindowsKeysTest, AWindowOpenedFromTheListComesOverTheBoard)
     });
 }
 
+// A factor worked out from hand-timed runs shows whole, in the factor
+// dialog and in the hand times it goes back to: three rows give an average
+// with nine decimals, and the factor dialog's field, as narrow as the
+// differences', showed "-0.2083".
+TEST_F(ScoreWindowsKeysTest, AFactorWorkedOutFromTheRunsShowsWhole)
+{
+    const double kept = HandTimeFactor;
+    HandTimeFactor = 0.2;
+    const auto expectWhole = [](wxWindow& dialog, int id, const std::string& value) {
+        auto& field = *static_cast<wxTextCtrl*>(dialog.FindWindow(id));
+        EXPECT_EQ(FromWx(field.GetValue()), value);
+        const int needed = field.GetSizeFromTextSize(field.GetTextExtent(field.GetValue())).x;
+        EXPECT_GE(field.GetSize().x, needed) << "'" << value << "' cut off in a field of " << field.GetSize().x;
+    };
+    bool ran = false;
+    WhenModal<CManual>([&](CManual& manual) {
+        ran = true;
+        if (!WaitActive(&manual)) {
+            ADD_FAILURE() << "the hand times never got the keys";
+            manual.EndModal(wxID_CANCEL);
+            return;
+        }
+        Retype("50.20");
+        bool factored = false;
+        WhenOpen<CFactDlg>([&](CFactDlg& factor) {
+            factored = true;
+            EXPECT_TRUE(WaitActive(&factor)) << "the factor dialog has the keys";
+            // Hand times slower than the automatic ones by 0.2, 0.325 and 0.1.
+            const char* rows[][3] = {{"50.20", "50.20", "50.00"}, {"61.65", "61.70", "61.35"}, {"48.90", "0", "48.80"}};
+            for (int r = 0; r < 3; ++r) {
+                const int ids[] = {CFactDlg::IDC_HAND1_FIRST + r, CFactDlg::IDC_HAND2_FIRST + r,
+                                   CFactDlg::IDC_AUTO_FIRST + r};
+                for (int c = 0; c < 3; ++c) {
+                    ClickOn(*factor.FindWindow(ids[c]));
+                    Retype(rows[r][c]);
+                }
+            }
+            ClickOn(*factor.FindWindow(CFactDlg::IDC_HAND1_FIRST + 3));
+            Settle(100);
+            expectWhole(factor, CFactDlg::IDC_DIFF_FIRST + 1, "-0.325");
+            expectWhole(factor, CFactDlg::IDC_FACTOR, "-0.208333333");
+            Enter();
+            EXPECT_TRUE(WaitUntil([&] { return !factor.IsModal(); })) << "Enter presses OK";
+            if (factor.IsModal())
+                factor.EndModal(wxID_CANCEL);
+        });
+        ClickOn(*manual.FindWindow(CManual::IDC_RECALC));
+        EXPECT_TRUE(WaitUntil([&] { return factored; })) << "the factor dialog never opened";
+        EXPECT_TRUE(WaitActive(&manual));
+        Settle(100);
+        expectWhole(manual, CManual::IDC_FACTOR, "-0.208333333");
+        Escape();
+        EXPECT_TRUE(WaitUntil([&] { return !manual.IsModal(); }));
+        if (manual.IsModal())
+            manual.EndModal(wxID_CANCEL);
+    });
+    CManual manual(m_main);
+    manual.ShowModal();
+    EXPECT_TRUE(ran);
+    EXPECT_NEAR(HandTimeFactor, -0.625 / 3, 1e-9) << "the factor is kept for the next run";
+    HandTimeFactor = kept;
+}
+
 } // namespace
