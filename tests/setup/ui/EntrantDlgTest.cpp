@@ -512,6 +512,15 @@ TEST_F(CEntrantDlgTest, Screenshots)
         shoot(*list, "register" + suffix);
         list->SetMode(RegisterSpreadsheetMode);
         shoot(*list, "register-sheet" + suffix);
+        // The cell editor over a name, as a click on the cell opens it.
+        bool edited = false;
+        WhenOpen<CField>([&](CField& field) {
+            edited = true;
+            shoot(*list, "cell-editor" + suffix);
+            field.Finish(field.Text(), CellEndCancel);
+        });
+        list->ClickCell(3, 0);
+        EXPECT_TRUE(edited) << "the cell editor never opened";
         list->SetMode(RegisterFormMode);
 
         CEntrantModel model(2);
