@@ -189,7 +189,9 @@ CPrintDlg::CPrintDlg(wxWindow* parent, CPrintDialogModel& model)
     go->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGo(); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
-    // Enter moves on to the next control instead of closing the dialog.
+    // Enter presses the hidden Next, the default button: it moves on to the
+    // next control instead of closing the dialog.
+    next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { NavigateIn(wxNavigationKeyEvent::IsForward); });
     Bind(wxEVT_CHAR_HOOK, [this, go, cancel](wxKeyEvent& key) {
         const wxWindow* focus = FindFocus();
         if ((key.GetKeyCode() == WXK_RETURN || key.GetKeyCode() == WXK_NUMPAD_ENTER) && focus != go &&
@@ -225,6 +227,11 @@ CPrintDlg::CPrintDlg(wxWindow* parent, CPrintDialogModel& model)
         m_model.ChooseEvent(m_event->GetSelection());
         ShowModel();
     });
+    // A list takes Enter for itself, as the activation of its row, before
+    // the dialog sees the key: Enter on a guide row or a format went
+    // nowhere. The activation is Next's press too.
+    for (wxListBox* list : {m_guide, m_format, m_order, m_event, m_run, m_sex})
+        list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { NavigateIn(wxNavigationKeyEvent::IsForward); });
     m_guide->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
         if (m_filling)
             return;

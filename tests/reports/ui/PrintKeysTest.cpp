@@ -27,6 +27,7 @@
 
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/listbox.h>
 #include <wx/print.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
@@ -215,6 +216,42 @@ TEST_F(PrintKeysTest, PrintDialogWalkedTypedIntoAndGone)
     EXPECT_EQ(HubPrintSettings().Title, "Night Final");
     EXPECT_EQ(OpenPreview(), nullptr);
     EXPECT_TRUE(m_prompter.Texts().empty());
+}
+
+// Simple face: the guide row "10 - Event results" picked with the arrow
+// keys, then Enter: the hidden default button takes the keyboard on to the
+// next control (Enter on a list once went nowhere), and the row chosen
+// reaches the print settings on Go.
+TEST_F(PrintKeysTest, EnterOnAGuideRowMovesOn)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    RunResultsMeet();
+    SimplePrinting = true;
+    auto ran = std::make_shared<bool>(false);
+    WhenOpen<CPrintDlg>(
+        [&](CPrintDlg& d) {
+            ExpectOnTopOf(d, *m_frame);
+            ASSERT_EQ(FocusedId(), CPrintDlg::IDC_GUIDE) << "the guide list first";
+            auto* guide = dynamic_cast<wxListBox*>(d.FindWindow(CPrintDlg::IDC_GUIDE));
+            ASSERT_NE(guide, nullptr);
+            for (int i = 0; i < 30 && guide->GetSelection() < 16; ++i)
+                Press(WXK_DOWN);
+            ASSERT_EQ(guide->GetSelection(), 16) << "10 - Event results";
+            Enter();
+            EXPECT_TRUE(WaitUntil([] { return FocusedId() != CPrintDlg::IDC_GUIDE; }))
+                << "Enter on the guide list moves on";
+            EXPECT_TRUE(d.IsModal()) << "and does not print";
+            EXPECT_EQ(guide->GetSelection(), 16);
+            ASSERT_TRUE(TabTo(wxID_OK));
+            Enter();
+            EXPECT_TRUE(Closed(d, wxID_OK)) << "Enter on Go";
+        },
+        ran);
+    EXPECT_EQ(RunDocumentDialog(DocDialog::Preview), DialogResult::Ok);
+    EXPECT_TRUE(*ran);
+    EXPECT_EQ(HubPrintSettings().Format, FormatDetailed);
+    if (wxPreviewFrame* preview = OpenPreview())
+        preview->Close(true);
 }
 
 // "Super Advanced" from the keyboard: the panel opens beside the dialog and
