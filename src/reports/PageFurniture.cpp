@@ -78,6 +78,38 @@ void DrawBottomLogo(const PageJob& job, ICanvas& canvas)
     canvas.Logo(LogoSlot::Bottom, x, y, logo.width, logo.height);
 }
 
+// A line of the right column cut into lines that each end inside the
+// printable width: after a comma where one serves, else at a blank. The
+// French pace line ran past the right edge of the page. A word longer than
+// the room stays whole.
+std::vector<std::string> WrapToRoom(const ICanvas& canvas, const std::string& text, int room)
+{
+    std::vector<std::string> out;
+    std::string rest = text;
+    while (canvas.TextWidth(rest) > room) {
+        size_t cut = std::string::npos;
+        for (const char* at : {", ", " "}) {
+            const size_t keep = at[0] == ',' ? 1 : 0;
+            for (size_t p = rest.rfind(at); p != std::string::npos && p > 0; p = rest.rfind(at, p - 1)) {
+                if (canvas.TextWidth(rest.substr(0, p + keep)) <= room) {
+                    cut = p + keep;
+                    break;
+                }
+            }
+            if (cut != std::string::npos)
+                break;
+        }
+        if (cut == std::string::npos || cut == 0)
+            break;
+        out.push_back(rest.substr(0, cut));
+        const size_t next = rest.find_first_not_of(' ', cut);
+        rest = next == std::string::npos ? std::string() : rest.substr(next);
+    }
+    if (!rest.empty() || out.empty())
+        out.push_back(rest);
+    return out;
+}
+
 } // namespace
 
 std::optional<PreparedLogo> SideLogoSize(int w, int h, int scalePercent)
@@ -190,10 +222,11 @@ int DrawPageHeader(PageJob& job, ICanvas& canvas)
         right.insert(right.end(), job.header.right.begin(), job.header.right.end());
         for (const auto& s : SignatureLines(ps.Language))
             right.push_back(s);
-        for (const auto& line : right) {
-            canvas.Text(kRightColumn, job.CursorY, line);
-            job.CursorY -= H;
-        }
+        for (const auto& line : right)
+            for (const auto& piece : WrapToRoom(canvas, line, job.Right - kRightColumn)) {
+                canvas.Text(kRightColumn, job.CursorY, piece);
+                job.CursorY -= H;
+            }
         job.CursorX = 270;
         job.CursorY = std::min(yl, job.CursorY);
     }

@@ -82,6 +82,47 @@ TEST(PageFurniture, TitleBlockOfTheFirstPage)
     EXPECT_EQ(job.CursorX, 270);
 }
 
+// The French pace line ran past the right edge of the page: the right
+// column begins at 7200 twips, and the line is longer than the room left on
+// letter paper and more so on A4. A line too long is carried on to the next
+// line after its comma; one that fits stays whole.
+TEST(PageFurniture, RightColumnStaysOnThePage)
+{
+    struct Case { const char* pace; int right; std::vector<std::string> drawn; const char* why; };
+    const Case cases[] = {
+        {"Temps de base: Homme = 22.00, Femme = 26.00", 11520,
+         {"Temps de base: Homme = 22.00,", "Femme = 26.00"}, "French on letter paper"},
+        {"Temps de base: Homme = 22.00, Femme = 26.00", 11189,
+         {"Temps de base: Homme = 22.00,", "Femme = 26.00"}, "French on A4"},
+        {"Pace: Male = 22.00, Female = 26.00", 11520, {"Pace: Male = 22.00, Female = 26.00"},
+         "English fits"},
+        {"Temps de base: Homme = 22.00, Femme = 26.00", 15120,
+         {"Temps de base: Homme = 22.00, Femme = 26.00"}, "French across a landscape page"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        PageJob job = HeaderJob({"Spring Cup", "Bosses", "R\xE9sultats", "-----"}, 5);
+        job.Right = c.right;
+        job.header.pace = c.pace;
+        CRecordingCanvas canvas;
+        DrawPageHeader(job, canvas);
+        CRecordingCanvas measure;
+        std::vector<std::string> column;
+        for (const CanvasOp& op : canvas.OpsOf(CanvasOp::Text)) {
+            measure.SetFont(op.font);
+            EXPECT_LE(op.x1 + measure.TextWidth(op.text), job.Right) << op.text;
+            if (op.x1 == 7200)
+                column.push_back(op.text);
+        }
+        ASSERT_GE(column.size(), 1 + c.drawn.size() + 3);
+        EXPECT_EQ(std::vector<std::string>(column.begin() + 1, column.begin() + 1 + c.drawn.size()), c.drawn)
+            << "the pace line after the course";
+        EXPECT_EQ(column.size(), 1 + c.drawn.size() + 3) << "then the three signature lines";
+        EXPECT_EQ(job.CursorY, canvas.FindText("Course: Blue")->y1 - int(column.size()) * (207 * 11 / 10))
+            << "the body starts under the last line of the column";
+    }
+}
+
 TEST(PageFurniture, WhatEachPageGets)
 {
     struct Case { int format; bool draft; int page; bool bottomImage; int r; bool block; int logos; const char* why; };
