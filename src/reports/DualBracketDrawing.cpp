@@ -233,12 +233,34 @@ void DrawDualBracket(DualDrawing& d, ICanvas& canvas, const DualPageEntry& entry
                                              - (L.Round == R - 2 ? cR2 : cR1));
                 const int len = static_cast<int>(bout.size());
                 canvas.Ellipse(X - W / 2, lineY + H / 4, X + std::max(2, len) * W + W / 2, lineY - 3 * H / 2);
+                d.drawnRight = std::max(d.drawnRight, X + std::max(2, len) * W + W / 2);
                 canvas.Text(X, lineY, bout);
             }
         }
     }
     d.y = lowest - H;
 }
+
+namespace {
+
+// Every entry's font size scaled down by m, to tenths of a point, and kept
+// for the layout dialog.
+void ScaleDualFonts(DualPageEntries& entries, int page, double m)
+{
+    for (int k = 0; k < kDualEntries; ++k) {
+        DualPageEntry& e = entries[static_cast<size_t>(k)];
+        if ((k == 0 && page == 1) || (k > 0 && e.Page == page))
+            e.FontSize = std::trunc(e.FontSize / m * 10) / 10;
+        SavedDualLayout.FontSizes[static_cast<size_t>(k)] = e.FontSize;
+    }
+}
+
+// The smallest size a page entry is scaled to when the page is measured again.
+constexpr double kSmallestDualFont = 1.0;
+// Rounds of measuring again after the first scaling.
+constexpr int kDualRemeasures = 4;
+
+} // namespace
 
 void DrawDualPage(DualDrawing& d, ICanvas& canvas, int page)
 {
@@ -248,13 +270,17 @@ void DrawDualPage(DualDrawing& d, ICanvas& canvas, int page)
     CCanvasState keep(canvas);
     const int x0 = d.x, y0 = d.y;
     const int g = canvas.Metrics().LineHeight();
-    d.drawnRight = 0;
     double stretch = 1.0;
     const int order[2] = {d.malesFirst == 1 ? 1 : 0, d.malesFirst == 1 ? 0 : 1};
     CSilentCanvas silent(canvas);
 
-    for (int pass = 0; pass < 2; ++pass) {
-        ICanvas& target = pass == 0 ? static_cast<ICanvas&>(silent) : canvas;
+    // Draws the page's entries from the start position; returns the y where
+    // the drawing ended. The measuring passes give the start position back;
+    // the page's own leaves the print position where the drawing ended.
+    const auto drawPage = [&](ICanvas& target) {
+        d.x = x0;
+        d.y = y0;
+        d.drawnRight = 0;
         for (int si = 0; si < 2; ++si) {
             for (int k = 0; k < kDualEntries; ++k) {
                 const DualPageEntry& e = entries[static_cast<size_t>(k)];
@@ -268,31 +294,50 @@ void DrawDualPage(DualDrawing& d, ICanvas& canvas, int page)
                 DrawDualBracket(d, target, e, stretch);
             }
         }
-        if (pass == 1)
-            break;
         const int endY = d.y;
-        d.x = x0;
-        d.y = y0;
-        if (!d.fontScaling)
-            continue;
-        const double heightRoom = d.footerOffset + y0 - 720;
-        const double widthRoom = d.right - x0;
-        // A page without boxes, or no room at all, keeps its sizes: the
-        // ratios below would divide by zero or turn negative.
-        if (heightRoom <= 0 || widthRoom <= 0 || d.drawnRight <= x0)
-            continue;
+        if (&target == &silent) {
+            d.x = x0;
+            d.y = y0;
+        }
+        return endY;
+    };
+
+    const int endY = drawPage(silent);
+    const double heightRoom = d.footerOffset + y0 - 720;
+    const double widthRoom = d.right - x0;
+    // A page without boxes, or no room at all, keeps its sizes: the ratios
+    // below would divide by zero or turn negative.
+    if (d.fontScaling && heightRoom > 0 && widthRoom > 0 && d.drawnRight > x0) {
         const double v = (y0 - endY) / heightRoom;
         const double w = (d.drawnRight - x0) / widthRoom;
         const double m = std::max(v, w);
         if (v > w)
             stretch = v / w * 0.95;
-        if (m > 1) {
-            for (int k = 0; k < kDualEntries; ++k) {
-                DualPageEntry& e = entries[static_cast<size_t>(k)];
-                if ((k == 0 && page == 1) || (k > 0 && e.Page == page))
-                    e.FontSize = std::trunc(e.FontSize / m * 10) / 10;
-                SavedDualLayout.FontSizes[static_cast<size_t>(k)] = e.FontSize;
+        if (m > 1)
+            ScaleDualFonts(entries, page, m);
+        // The widths of a font do not follow its size exactly (a device
+        // measures in whole units of its own, small sizes are hinted), so
+        // the 64-skier bracket scaled once still ran off the page's right
+        // edge. Measured again at the new sizes, a page that is still too
+        // wide or too tall goes down once more.
+        if (m > 1 || stretch != 1.0) {
+            for (int again = 0; again < kDualRemeasures; ++again) {
+                const int y = drawPage(silent);
+                const double over = std::max((y0 - y) / heightRoom, (d.drawnRight - x0) / widthRoom);
+                if (over <= 1)
+                    break;
+                bool room = false;
+                for (int k = 0; k < kDualEntries; ++k) {
+                    const DualPageEntry& e = entries[static_cast<size_t>(k)];
+                    if (((k == 0 && page == 1) || (k > 0 && e.Page == page)) &&
+                        std::trunc(e.FontSize / over * 10) / 10 >= kSmallestDualFont)
+                        room = true;
+                }
+                if (!room)
+                    break;
+                ScaleDualFonts(entries, page, over);
             }
         }
     }
+    drawPage(canvas);
 }

@@ -307,3 +307,88 @@ TEST(DualBracket, ScalingKeepsItsSizesWithoutRoom)
     EXPECT_DOUBLE_EQ(only[0].FontSize, 8.3);
     EXPECT_NE(canvas.FindText("Spring Cup"), nullptr);
 }
+
+namespace {
+
+// A device that measures in whole units of its own, as a screen or a
+// preview does (15 twips at 96 dots to the inch): the average character
+// width of a font is rounded up to them, so it does not follow the font's
+// size, and small fonts come out relatively wider.
+class CCoarseCanvas final : public ICanvas {
+public:
+    void SetFont(const FontSpec& font) override { m_inner.SetFont(font); }
+    FontSpec Font() const override { return m_inner.Font(); }
+    TextMetrics Metrics() const override
+    {
+        TextMetrics m = m_inner.Metrics();
+        m.aveCharWidth = (m.aveCharWidth + 14) / 15 * 15;
+        return m;
+    }
+    int TextWidth(std::string_view text) const override { return m_inner.TextWidth(text); }
+    void Text(int x, int y, std::string_view text) override { m_inner.Text(x, y, text); }
+    void SetPen(const PenSpec& pen) override { m_inner.SetPen(pen); }
+    PenSpec Pen() const override { return m_inner.Pen(); }
+    void Line(int x1, int y1, int x2, int y2) override { m_inner.Line(x1, y1, x2, y2); }
+    void Rectangle(int l, int t, int r, int b) override { m_inner.Rectangle(l, t, r, b); }
+    void Ellipse(int l, int t, int r, int b) override { m_inner.Ellipse(l, t, r, b); }
+    void Logo(LogoSlot slot, int x, int y, int w, int h) override { m_inner.Logo(slot, x, y, w, h); }
+
+    const CRecordingCanvas& Recorded() const { return m_inner; }
+
+private:
+    CRecordingCanvas m_inner;
+};
+
+} // namespace
+
+// The 64-skier bracket ran off the right edge of the page: scaled once by
+// what the first measure found, its fonts came out wider than their sizes
+// promised. With font scaling every page of it ends inside the page, on
+// letter and A4 paper, and the line drawn last stays above the footer.
+TEST(DualBracket, ScaledBracketFitsThePage)
+{
+    const auto lines = Ladder(6);
+    for (int right : {11520, 11189}) {
+        SCOPED_TRACE(right);
+        DualPageEntries entries;
+        entries[0] = {0, 6, 0, 0, 999, 1, 8.3, false, "Heading"};
+        DualSplitShape shape;
+        shape.rounds[0] = 6;
+        shape.pageChoice[0] = DualThreePages;
+        ASSERT_EQ(SplitDualPages(entries, lines, 6, 0, shape), 5);
+        const int pages[] = {0, 1, 1, 2, 2, 3};
+        for (int k = 1; k <= 5; ++k) {
+            entries[static_cast<size_t>(k)].Sex = 0;
+            entries[static_cast<size_t>(k)].Page = pages[k];
+            entries[static_cast<size_t>(k)].FontSize = k == 5 ? 10.0 : 8.3;
+        }
+        SavedDualLayout = DualLayoutMemory{};
+        DualDrawing d = Drawing(lines, entries, 6);
+        d.bouts = ComputeDualBoutTable({std::array<int, 10>{32, 16, 8, 4, 2, 1}, {}}, 0, 0);
+        d.fontScaling = true;
+        d.right = right;
+        d.footerOffset = 14040;
+        for (int page = 1; page <= 3; ++page) {
+            SCOPED_TRACE(page);
+            CCoarseCanvas canvas;
+            canvas.SetFont({"Arial", -166, 700});
+            d.x = 270;
+            d.y = -1080;
+            DrawDualPage(d, canvas, page);
+            int reach = 0;
+            for (const CanvasOp& op : canvas.Recorded().Ops()) {
+                if (op.kind == CanvasOp::Line || op.kind == CanvasOp::Rectangle || op.kind == CanvasOp::Ellipse)
+                    reach = std::max({reach, op.x1, op.x2});
+                else if (op.kind == CanvasOp::Text && op.font.face == "Arial") {
+                    CRecordingCanvas measure;
+                    measure.SetFont(op.font);
+                    reach = std::max(reach, op.x1 + measure.TextWidth(op.text));
+                }
+            }
+            EXPECT_GT(reach, right / 2) << "the bracket spreads across the page";
+            EXPECT_LE(reach, right);
+            EXPECT_GE(d.y, -14040) << "above the footer";
+        }
+    }
+    SavedDualLayout = DualLayoutMemory{};
+}
