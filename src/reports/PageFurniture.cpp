@@ -78,10 +78,9 @@ void DrawBottomLogo(const PageJob& job, ICanvas& canvas)
     canvas.Logo(LogoSlot::Bottom, x, y, logo.width, logo.height);
 }
 
-// A line of the right column cut into lines that each end inside the
-// printable width: after a comma where one serves, else at a blank. The
-// French pace line ran past the right edge of the page. A word longer than
-// the room stays whole.
+// A line of the right column cut into lines that each fit the room: after
+// a comma where one serves, else at a blank. The French pace line ran past
+// the page's right margin. A word longer than the room stays whole.
 std::vector<std::string> WrapToRoom(const ICanvas& canvas, const std::string& text, int room)
 {
     std::vector<std::string> out;
@@ -222,8 +221,11 @@ int DrawPageHeader(PageJob& job, ICanvas& canvas)
         right.insert(right.end(), job.header.right.begin(), job.header.right.end());
         for (const auto& s : SignatureLines(ps.Language))
             right.push_back(s);
+        // The column ends as far inside the page's right edge as the left
+        // column starts inside its left edge.
+        const int room = job.Right - job.CursorX - kRightColumn;
         for (const auto& line : right)
-            for (const auto& piece : WrapToRoom(canvas, line, job.Right - kRightColumn)) {
+            for (const auto& piece : WrapToRoom(canvas, line, room)) {
                 canvas.Text(kRightColumn, job.CursorY, piece);
                 job.CursorY -= H;
             }

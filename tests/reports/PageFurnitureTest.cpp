@@ -82,10 +82,11 @@ TEST(PageFurniture, TitleBlockOfTheFirstPage)
     EXPECT_EQ(job.CursorX, 270);
 }
 
-// The French pace line ran past the right edge of the page: the right
-// column begins at 7200 twips, and the line is longer than the room left on
-// letter paper and more so on A4. A line too long is carried on to the next
-// line after its comma; one that fits stays whole.
+// The French pace line ran past the right margin of the page: the right
+// column begins at 7200 twips and keeps the left column's margin of 270 at
+// the right edge, and the line is longer than that room on letter paper and
+// more so on A4. A line too long is carried on to the next line after its
+// comma; one that fits stays whole.
 TEST(PageFurniture, RightColumnStaysOnThePage)
 {
     struct Case { const char* pace; int right; std::vector<std::string> drawn; const char* why; };
@@ -110,7 +111,7 @@ TEST(PageFurniture, RightColumnStaysOnThePage)
         std::vector<std::string> column;
         for (const CanvasOp& op : canvas.OpsOf(CanvasOp::Text)) {
             measure.SetFont(op.font);
-            EXPECT_LE(op.x1 + measure.TextWidth(op.text), job.Right) << op.text;
+            EXPECT_LE(op.x1 + measure.TextWidth(op.text), job.Right - 270) << op.text;
             if (op.x1 == 7200)
                 column.push_back(op.text);
         }
