@@ -210,12 +210,16 @@ TEST_F(PrintCommandsTest, RunResultsPrintedShowThePlacesOfEachSex)
         SCOPED_TRACE(language);
         ReportLanguage = language;
         HubPrintSettings().Language = language;
+        // The print title is the operator's own text: a French operator
+        // types a French one.
+        HubPrintSettings().Title = language ? "Officiel" : "Official";
         const std::string pdf = PdfPath(language ? "run-fr" : "run-en");
         auto shared = PrintedToPdf(false, pdf);
         ASSERT_NE(shared, nullptr) << ReportLineCount;
         EXPECT_EQ(PdfPageCount(pdf), 1);
         const std::string text = PdfPageText(pdf, 1);
-        for (const char* t : {"Winter Cup", "Official", language ? "Nom de fichier: cup.qvm" : "Filename: cup.qvm",
+        for (const char* t : {"Winter Cup", language ? "Officiel" : "Official",
+                              language ? "Nom de fichier: cup.qvm" : "Filename: cup.qvm",
                               "Page 1"})
             EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
         // Each sex is placed from 1, best first: Bea, Ann, Eve; Cal, Dan.
@@ -349,6 +353,7 @@ TEST_F(PrintCommandsTest, ScreenshotsOfPreviewPages)
     for (int language : {0, 1}) {
         ReportLanguage = language;
         HubPrintSettings().Language = language;
+        HubPrintSettings().Title = language ? "Officiel" : "Official";
         for (int format : {FormatRunResults, FormatRegistration}) {
             HubPrintSettings().Format = format;
             HubPrintSettings().Order = format == FormatRunResults ? OrderScores : OrderRunorder;
