@@ -376,6 +376,10 @@ TEST_F(PrintCommandsTest, PreviewOfADrawnBracket)
     for (int language : {0, 1}) {
         ReportLanguage = language;
         HubPrintSettings().Language = language;
+        // The language is set here, not in the print dialog, so the job
+        // would keep the English layout's "Female": the French picture is
+        // a French program's first bracket.
+        SavedDualLayout = DualLayoutMemory{};
         AnswerGo(true);
         ASSERT_EQ(RunDocumentDialog(DocDialog::Preview), DialogResult::Ok);
         wxPreviewFrame* frame = OpenPreview();

@@ -538,6 +538,9 @@ TEST_F(PrintKeysTest, LayoutDialogAndPreviewWindowInBothLanguages)
         }
         UiLanguage = ReportLanguage = language;
         HubPrintSettings().Language = language;
+        // A French program's first bracket: set here rather than in the
+        // print dialog, the language alone would keep the English layout.
+        SavedDualLayout = DualLayoutMemory{};
         const std::string suffix = language ? "-fr.png" : "-en.png";
         WhenOpen<CPrintDlg>([](CPrintDlg& d) { PressButton(d, wxID_OK); });
         WhenOpen<CDualPrintDlg>([&](CDualPrintDlg& d) {
