@@ -140,10 +140,16 @@ CEntrantDlg::CEntrantDlg(wxWindow* parent)
     // It may shrink, but not past the point where nothing fits.
     const wxSize initial = GetSize();
     SetMinSize(wxSize(std::max(initial.GetWidth() - 500, 400), std::max(initial.GetHeight() - 100, 300)));
-    if (!RegisterWindowRect.IsEmpty())
-        SetSize(RegisterWindowRect);
-    else
+    // Back where the operator left it. The size is given as the inside's:
+    // the whole window's size set before it was shown (its frame only
+    // guessed then) made the window manager map it at the screen's top-left
+    // corner, whatever place had been asked for.
+    if (!RegisterWindowRect.IsEmpty()) {
+        Move(RegisterWindowRect.GetPosition());
+        SetClientSize(RegisterWindowRect.GetSize());
+    } else {
         CentreOnParent();
+    }
     SetEscapeId(wxID_OK);
 
     m_undo->Disable();
@@ -433,7 +439,7 @@ void CEntrantDlg::SetMode(int mode)
 
 void CEntrantDlg::CloseList(int result)
 {
-    RegisterWindowRect = GetScreenRect();
+    RegisterWindowRect = wxRect(GetPosition(), GetClientSize());
     if (IsModal())
         EndModal(result);
     else

@@ -19,8 +19,8 @@ class wxSlider;
 class wxStaticText;
 class wxTextCtrl;
 
-// The dialog's screen rectangle when it last closed in this run; empty at
-// start.
+// Where the dialog was on the screen when it last closed in this run, with
+// the size of its inside then; empty at start.
 extern wxRect RegisterWindowRect;
 
 class CEntrantDlg final : public wxDialog, private ICellEditorHost {

@@ -4,12 +4,18 @@
 // window of a meet with several events.
 
 #include "app/Commands.h"
+#include "app/Hub.h"
+#include "app/ui/QuorviaView.h"
 #include "app/ui/StatusDlg.h"
 #include "platform/ui/MyListCtrl.h"
 #include "scoring/ui/Leader.h"
 #include "scoring/ui/ScoreDlg.h"
+#include "setup/MemberList.h"
+#include "setup/ui/Autoreg.h"
 #include "setup/ui/EntrantDlg.h"
 #include "setup/ui/NameDlg.h"
+#include "setup/ui/RegisterUiTesting.h"
+#include "setup/ui/SetupKeysTesting.h"
 #include "support/ui/AppTesting.h"
 #include "support/ui/UserSteps.h"
 
@@ -20,6 +26,9 @@
 #include <wx/textctrl.h>
 
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <type_traits>
 
 namespace {
 
@@ -60,6 +69,101 @@ TEST_F(ListWindowsTest, RegisterAfterTheScoreListOpensOverTheMainWindow)
     });
     Command(ID_REGISTER);
     EXPECT_TRUE(registered);
+}
+
+// Tab round the hub's buttons to that one, Enter: as an operator without a
+// mouse reaches it.
+void PressHubButton(int id)
+{
+    for (int i = 0; i < 14 && FocusedId() != id; ++i)
+        Tab();
+    ASSERT_EQ(FocusedId(), id) << "the hub's button is reached with Tab";
+    Enter();
+}
+
+// Automatic registration opened from the hub and closed, then the Register
+// list from the hub, as it had been used before: the list opened at the
+// screen's top-left corner. It came back to the place it was closed at
+// with the size it had then, and setting that size before the list was
+// shown made the window manager drop the place asked for.
+TEST_F(ListWindowsTest, RegisterAfterAutomaticRegistrationOpensOverTheMainWindow)
+{
+    const std::string savedHome = HomeFolder;
+    HomeFolder = std::string(QV_TEST_DATA) + "/members/";
+    ResetMemberLists();
+    RegisterWindowRect = wxRect();
+    StartWithMeet();
+    CMainFrame* frame = m_app->MainFrame();
+    ASSERT_TRUE(WaitUntil([] { return CQuorviaView::Current() != nullptr; }, 5));
+    Settle(200);
+
+    // Each list opened from the hub comes up over the main window and is
+    // left with Esc.
+    auto openFromHub = [frame](auto* kind, int button) {
+        using Dialog = std::remove_pointer_t<decltype(kind)>;
+        auto seen = std::make_shared<bool>(false);
+        WhenOpen<Dialog>(
+            [frame](Dialog& dlg) {
+                ExpectOnTopOf(dlg, *frame);
+                Escape();
+                if (dlg.IsModal() && !WaitUntil([&] { return !dlg.IsModal(); }, 2)) {
+                    ADD_FAILURE() << "Esc left it open";
+                    dlg.EndModal(wxID_CANCEL);
+                }
+            },
+            seen);
+        PressHubButton(button);
+        EXPECT_TRUE(WaitUntil([&] { return *seen && !RunningModal<Dialog>(); }, 20));
+        EXPECT_TRUE(WaitActive(frame)) << "the main window has the keyboard back";
+    };
+    {
+        SCOPED_TRACE("the Register list first opened");
+        openFromHub(static_cast<CEntrantDlg*>(nullptr), HubRegister);
+    }
+    {
+        SCOPED_TRACE("automatic registration");
+        openFromHub(static_cast<CAutoreg*>(nullptr), HubAutoReg);
+    }
+    for (int again = 1; again <= 2; ++again) {
+        SCOPED_TRACE("the Register list opened again, time " + std::to_string(again));
+        openFromHub(static_cast<CEntrantDlg*>(nullptr), HubRegister);
+    }
+
+    // Dragged aside and made larger by the operator, it opens there again
+    // at that size.
+    wxRect left;
+    auto moved = std::make_shared<bool>(false);
+    WhenOpen<CEntrantDlg>(
+        [&left](CEntrantDlg& list) {
+            ASSERT_TRUE(WaitActive(&list));
+            Settle(200);
+            list.SetSize(list.GetPosition().x - 60, list.GetPosition().y + 40, list.GetSize().x + 50,
+                         list.GetSize().y + 30);
+            Settle(300);
+            left = wxRect(list.GetPosition(), list.GetClientSize());
+            Escape();
+        },
+        moved);
+    PressHubButton(HubRegister);
+    ASSERT_TRUE(WaitUntil([&] { return *moved && !RunningModal<CEntrantDlg>(); }, 20));
+    ASSERT_TRUE(WaitActive(frame));
+    auto reopened = std::make_shared<bool>(false);
+    WhenOpen<CEntrantDlg>(
+        [&left](CEntrantDlg& list) {
+            ASSERT_TRUE(WaitActive(&list));
+            WaitUntil([&] { return std::abs(list.GetPosition().x - left.x) <= 8 && std::abs(list.GetPosition().y - left.y) <= 8; });
+            Settle(300);
+            EXPECT_NEAR(list.GetPosition().x, left.x, 8) << "where the operator left it";
+            EXPECT_NEAR(list.GetPosition().y, left.y, 8);
+            EXPECT_EQ(list.GetClientSize(), left.GetSize()) << "the size the operator gave it";
+            Escape();
+        },
+        reopened);
+    PressHubButton(HubRegister);
+    EXPECT_TRUE(WaitUntil([&] { return *reopened && !RunningModal<CEntrantDlg>(); }, 20));
+    RegisterWindowRect = wxRect();
+    HomeFolder = savedHome;
+    ResetMemberLists();
 }
 
 // The score list's Register button opens the one-person form over the score
