@@ -50,10 +50,16 @@ int WholeTitleWidth(const wxTopLevelWindow& window)
 
 void KeepTitleWhole(wxTopLevelWindow& window)
 {
-    const int need = WholeTitleWidth(window);
-    const wxSize min = window.GetMinSize();
+    // In the inside's terms: a whole window's size set before it is shown
+    // counts a frame the toolkit only guesses, and the window manager then
+    // mapped the window at the screen's corner instead of where the program
+    // had put it.
+    const int frame = window.GetSize().x - window.GetClientSize().x;
+    const int need = WholeTitleWidth(window) - std::max(frame, 0);
+    const wxSize min = window.GetMinClientSize();
     if (min.x < need)
-        window.SetMinSize(wxSize(need, min.y));
-    if (window.GetSize().x < need)
-        window.SetSize(wxSize(need, window.GetSize().y));
+        window.SetMinClientSize(wxSize(need, min.y));
+    const wxSize inside = window.GetClientSize();
+    if (inside.x < need)
+        window.SetClientSize(wxSize(need, inside.y));
 }

@@ -103,9 +103,15 @@ void CPickEv::RefreshEventButtons()
             m_events[e]->SetLabel(ToWx(titles[e]));
         m_events[e]->Show(used);
     }
+    const wxSize before = GetSize();
     GetSizer()->SetSizeHints(this);
     KeepTitleWhole(*this);
     Layout();
+    // A new event's button may widen the dialog while it shows: it grows
+    // about its centre, over the window it came from, and not from its left
+    // edge.
+    if (IsShown() && GetSize() != before)
+        CentreOnParent();
 }
 
 void CPickEv::ShowValues()

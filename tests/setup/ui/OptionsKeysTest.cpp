@@ -342,4 +342,65 @@ TEST_F(OptionsKeysTest, TheTitleShowsWholeInBothLanguages)
     }
 }
 
+// Options over a new meet grew from its left edge: shown as narrow as its
+// title, then widened for the event buttons with its left edge kept, so
+// that it stood right of the window it came from. It opens at its size,
+// centred on the work window, and stays centred when Add Event gives it
+// its first event's button; in both languages.
+TEST_F(OptionsKeysTest, OptionsOpensAtItsSizeAndStaysCentredAsItGrows)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    // The frame's centre on the display, as the window manager has it.
+    auto centreOf = [](wxWindow& w) {
+        ScreenRect r;
+        EXPECT_TRUE(FramedRectOf(XidOf(&w), r));
+        return wxPoint(r.X + r.Width / 2, r.Y + r.Height / 2);
+    };
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language ? "French" : "English");
+        ClearMeet();
+        if (language == 1) {
+            ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        }
+        UiLanguage = language;
+        // Every size the dialog has on the display from the moment it is
+        // mapped, looked at each millisecond.
+        auto sizes = std::make_shared<std::vector<wxSize>>();
+        auto* watch = new wxTimer();
+        watch->Bind(wxEVT_TIMER, [sizes](wxTimerEvent&) {
+            ScreenRect r;
+            if (CPickEv* pick = OpenDialog<CPickEv>(); pick && FramedRectOf(XidOf(pick), r) && r.Width > 0 &&
+                                                           (sizes->empty() || sizes->back() != wxSize(r.Width, r.Height)))
+                sizes->push_back(wxSize(r.Width, r.Height));
+        });
+        watch->Start(1);
+        auto ran = std::make_shared<bool>(false);
+        WhenOpen<CPickEv>(
+            [this, sizes, watch, &centreOf](CPickEv& pick) {
+                ExpectOnTopOf(pick, *m_frame);
+                Settle(300);
+                watch->Stop();
+                ASSERT_FALSE(sizes->empty());
+                EXPECT_EQ(sizes->size(), 1u) << "shown at one size, from " << sizes->front().x << " wide to "
+                                             << sizes->back().x;
+                const wxPoint frame = centreOf(*m_frame);
+                EXPECT_NEAR(centreOf(pick).x, frame.x, 12) << "opened centred";
+                const int narrow = pick.GetSize().x;
+                AddMogulsEvent(pick);
+                ASSERT_EQ(EventCount, 1);
+                Settle(300);
+                EXPECT_GT(pick.GetSize().x, narrow) << "wider for the event buttons";
+                EXPECT_NEAR(centreOf(pick).x, frame.x, 12) << "still centred once the event's button shows";
+                EXPECT_NEAR(centreOf(pick).y, frame.y, 12);
+                Escape();
+            },
+            ran);
+        m_doc.RunPickEvent();
+        EXPECT_TRUE(*ran);
+        delete watch;
+        ReleaseFrenchLibrary();
+        UiLanguage = 0;
+    }
+}
+
 } // namespace
