@@ -9,10 +9,13 @@
 #include <wx/artprov.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/gdicmn.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 const int COptEvJName::BoxIds[kOfficialBoxes] = {1239, 1240, 1241, 1242, 1243, 1244, 1245, 1231,
                                                   1246, 1238, 1247, 1248, 1249, 1250, 1251};
@@ -43,7 +46,7 @@ COptEvJName::COptEvJName(wxWindow* parent) : COptEvPage(parent, IDD)
 
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     wxFlexGridSizer* grids[2] = {new wxFlexGridSizer(2, wxSize(6, 4)), new wxFlexGridSizer(2, wxSize(6, 4))};
-    const wxSize boxSize = ConvertDialogToPixels(wxSize(110, -1));
+    const wxSize boxSize(m_boxWidth = ConvertDialogToPixels(wxSize(110, -1)).x, -1);
     for (int i = 0; i < kOfficialBoxes; ++i) {
         wxFlexGridSizer* grid = grids[i < kMaxJudges ? 0 : 1];
         m_labels[size_t(i)] = new wxStaticText(this, wxID_ANY, Text(TextFirstBoxLabel + i));
@@ -98,7 +101,48 @@ void COptEvJName::OpenPage()
     const bool fisTd = CEventOfficialsModel::Layout().FisTd;
     for (int id : {IDC_TDNUMBERLABEL, IDC_TDNUMBER, IDC_TDNATIONLABEL, IDC_TDNATION, IDC_HINTFORM, IDC_HINTEXAMPLE})
         ShowControl(id, fisTd);
+    FitBoxesToNames();
     Relayout();
+}
+
+void COptEvJName::FitBoxesToNames()
+{
+    // Every box as wide as the longest name any box may hold, member number
+    // included: a name picked from the list or typed was cut off at the
+    // box's edge ("QUILLON,Bram {1000004").
+    int widest = 0;
+    for (wxComboBox* box : m_boxes) {
+        widest = std::max(widest, box->GetTextExtent(box->GetValue()).x);
+        for (unsigned i = 0; i < box->GetCount(); ++i)
+            widest = std::max(widest, box->GetTextExtent(box->GetString(i)).x);
+    }
+    // Two columns of boxes stay on the screen whatever a member file holds.
+    const int most = std::max(m_boxWidth, wxGetDisplaySize().x / 2 - ConvertDialogToPixels(wxSize(80, -1)).x);
+    // The toolkit's measure of the box around a text came out a few pixels
+    // short before the page was first shown: a little room is added.
+    const int room = m_boxes[0]->GetSizeFromTextSize(widest).x + ConvertDialogToPixels(wxSize(6, -1)).x;
+    const int width = std::clamp(room, m_boxWidth, most);
+    if (width == m_boxes[0]->GetMinSize().x)
+        return;
+    for (wxComboBox* box : m_boxes) {
+        box->SetMinSize(wxSize(width, -1));
+        box->InvalidateBestSize();
+    }
+    Relayout();
+    // The sheet was laid out for the narrower boxes: it grows by what the
+    // page now lacks, within the screen, about its centre.
+    const wxSize need = GetSizer()->GetMinSize();
+    const wxSize lack(std::max(0, need.x - GetSize().x), std::max(0, need.y - GetSize().y));
+    wxWindow* top = wxGetTopLevelParent(this);
+    if (!top || lack == wxSize(0, 0))
+        return;
+    const wxRect area = wxGetClientDisplayRect();
+    const wxRect before = top->GetRect();
+    const wxSize grown(std::min(before.width + lack.x, area.width), std::min(before.height + lack.y, area.height));
+    const wxPoint centre = before.GetPosition() + before.GetSize() / 2;
+    top->SetSize(std::clamp(centre.x - grown.x / 2, area.x, area.GetRight() + 1 - grown.x),
+                 std::clamp(centre.y - grown.y / 2, area.y, area.GetBottom() + 1 - grown.y), grown.x, grown.y);
+    top->Layout();
 }
 
 void COptEvJName::ActivatePage()
@@ -135,6 +179,8 @@ void COptEvJName::LeaveBox(int i)
         }
     }
     m_boxes[size_t(i)]->ChangeValue(name);
+    if (added)
+        FitBoxesToNames();
 }
 
 bool COptEvJName::CheckFields()

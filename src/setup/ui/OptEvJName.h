@@ -45,6 +45,7 @@ public:
 
 private:
     void ReadControls();
+    void FitBoxesToNames();
 
     CEventOfficialsModel m_model;
     std::array<wxComboBox*, kOfficialBoxes> m_boxes{};
@@ -52,4 +53,5 @@ private:
     wxTextCtrl* m_tdNumber = nullptr;
     wxTextCtrl* m_tdNation = nullptr;
     wxCheckBox* m_copy = nullptr;
+    int m_boxWidth = 0;   // the boxes' width before any name widened them
 };

@@ -6,7 +6,10 @@
 #include "setup/ui/OptEvJName.h"
 #include "setup/ui/OptEvSheet.h"
 
+#include "app/Startup.h"
+#include "platform/ResourceLibrary.h"
 #include "setup/ui/EventSheetUiTesting.h"
+#include "setup/ui/SetupKeysTesting.h"
 #include "support/ui/UserSteps.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 #include <wx/stattext.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -60,6 +64,66 @@ TEST_F(OfficialsKeysTest, TypedNamesReachTheBoxesAndTabWalksThem)
         ran);
     m_doc.OpenEventOfficialsPage();
     EXPECT_TRUE(*ran);
+}
+
+// Every name a box shows or offers fits the box, member number and all: the
+// head judge "QUILLON,Bram {1000004}" was cut to "QUILLON,Bram {1000004".
+// In both languages, over the work window, walked with Tab from the first
+// judge to the last official.
+TEST_F(OfficialsKeysTest, EveryNameShowsWholeInItsBox)
+{
+    const int e = AddTestEvent(KindMoguls, 5);
+    MeetEvents[size_t(e)].Officials[0] = "HALVERSEN,Ida";
+    MeetEvents[size_t(e)].Officials[7] = "QUILLON,Bram {1000004}";
+    MeetEvents[size_t(e)].Officials[10] = "VANDERKLOOSTER,Marie-Genevi\xE8ve [FRA] {1000123}";
+    wxFrame* frame = OpenWorkWindow();
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language ? "French" : "English");
+        if (language == 1) {
+            ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        }
+        UiLanguage = language;
+        SetCurrentEvent(e, "test", __LINE__);
+        auto ran = std::make_shared<bool>(false);
+        WhenOpen<COptEvSheet>(
+            [frame](COptEvSheet& sheet) {
+                ExpectOnTopOf(sheet, *frame);
+                COptEvJName& page = *sheet.OfficialsPage();
+                Settle(200);
+                const wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
+                EXPECT_TRUE(screen.Contains(sheet.GetScreenRect())) << "the sheet stays on the screen";
+                std::vector<int> walk;
+                for (int i = 0; i < kOfficialBoxes; ++i) {
+                    wxComboBox& box = *page.Box(i);
+                    if (!box.IsShown())
+                        continue;
+                    if (i > 0)
+                        walk.push_back(box.GetId());
+                    const int room = box.GetSize().x;
+                    wxArrayString texts = box.GetStrings();
+                    texts.Add(box.GetValue());
+                    for (const wxString& text : texts) {
+                        const int need = box.GetSizeFromTextSize(box.GetTextExtent(text).x).x;
+                        EXPECT_LE(need, room) << "box " << i << " cuts \"" << text.utf8_str() << "\"";
+                    }
+                }
+                EXPECT_EQ(page.Box(kHeadJudgeBox)->GetValue(), "QUILLON,Bram {1000004}");
+                ClickOn(*page.Box(0));
+                EXPECT_EQ(FocusedId(), page.Box(0)->GetId());
+                ExpectTabWalk(sheet, walk);
+                Escape();
+                if (sheet.IsModal() && !WaitUntil([&] { return !sheet.IsModal(); }, 2)) {
+                    ADD_FAILURE() << "Esc left the sheet open";
+                    sheet.EndModal(wxID_CANCEL);
+                }
+            },
+            ran);
+        m_doc.OpenEventOfficialsPage();
+        EXPECT_TRUE(*ran);
+        ReleaseFrenchLibrary();
+        UiLanguage = 0;
+    }
+    CloseWorkWindow(frame);
 }
 
 } // namespace
