@@ -84,6 +84,9 @@ CTipDlg::CTipDlg(wxWindow* parent, ISettingsStore& store, const std::string& pat
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(m_startup, wxSizerFlags().CentreVertical());
     buttons->AddStretchSpacer();
+    // Where the row sets the dialog's width (the French check box text) the
+    // spacer is empty: the button keeps its own distance from the box.
+    buttons->AddSpacer(12);
     buttons->Add(next, wxSizerFlags().Border(wxRIGHT, 8));
     buttons->Add(close);
 

@@ -29,6 +29,9 @@
 #include <cstdlib>
 #include <map>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -249,6 +252,49 @@ TEST_F(AppKeysTest, StatusBarShowsTheDateAndTimeInTheOperatorsLanguage)
         Shutdown();
         ReleaseFrenchLibrary();
         UiLanguage = 0;
+    }
+}
+
+// The tip of the day's bottom row in both languages, opened from its menu:
+// the French "Afficher les astuces au d\xE9marrage" ran up against the
+// "Astuce suivante" button. Each control keeps its whole width and a gap
+// to the next one, and the dialog still walks with Tab.
+TEST_F(AppKeysTest, TipOfTheDaysBoxAndButtonsStandApartInBothLanguages)
+{
+    const std::string path = WriteMeet("cup.qvm", "Spring Cup");
+    for (const char* language : {"1", "2"}) {
+        SCOPED_TRACE(std::string(language) == "2" ? "French" : "English");
+        m_store.WriteText("Startup", "Language", language);
+        ASSERT_TRUE(Start());
+        ASSERT_NE(OpenMeet(path), nullptr);
+        ASSERT_TRUE(WaitActive(m_app->MainFrame()));
+        bool opened = false;
+        WhenModal<CTipDlg>([&](CTipDlg& tip) {
+            opened = true;
+            ASSERT_TRUE(WaitActive(&tip));
+            Settle(200);
+            const int row[] = {CTipDlg::IDC_STARTUP, CTipDlg::IDC_NEXTTIP, wxID_OK};
+            for (size_t i = 0; i < std::size(row); ++i) {
+                wxWindow& control = *tip.FindWindow(row[i]);
+                SCOPED_TRACE(std::string(control.GetLabel().utf8_str()));
+                EXPECT_GE(control.GetSize().x, control.GetBestSize().x) << "its text shows whole";
+                EXPECT_TRUE(tip.GetClientRect().Contains(control.GetRect())) << "inside the dialog";
+                if (i + 1 < std::size(row)) {
+                    const wxRect next = tip.FindWindow(row[i + 1])->GetRect();
+                    EXPECT_GE(next.GetLeft() - control.GetRect().GetRight(), 8) << "a gap before the next control";
+                }
+            }
+            WaitUntil([&] { return FocusedId() == CTipDlg::IDC_STARTUP; }, 1.0);
+            EXPECT_EQ(TabRound(), (std::vector<int>{CTipDlg::IDC_STARTUP, CTipDlg::IDC_NEXTTIP, wxID_OK,
+                                                    CTipDlg::IDC_STARTUP}));
+            Escape();
+            if (tip.IsModal())
+                ADD_FAILURE() << "Esc left it open";
+        });
+        Command(ID_TIP);
+        EXPECT_TRUE(opened);
+        Shutdown();
+        ReleaseFrenchLibrary();
     }
 }
 
