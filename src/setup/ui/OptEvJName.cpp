@@ -14,6 +14,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 
@@ -130,19 +131,22 @@ void COptEvJName::FitBoxesToNames()
     }
     Relayout();
     // The sheet was laid out for the narrower boxes: it grows by what the
-    // page now lacks, within the screen, about its centre.
+    // page now lacks, within the screen, and is centred again. In the
+    // inside's terms: the page opens as the sheet is built, and a whole
+    // window's size set before it shows made the window manager map the
+    // sheet away from its parent.
     const wxSize need = GetSizer()->GetMinSize();
     const wxSize lack(std::max(0, need.x - GetSize().x), std::max(0, need.y - GetSize().y));
-    wxWindow* top = wxGetTopLevelParent(this);
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
     if (!top || lack == wxSize(0, 0))
         return;
     const wxRect area = wxGetClientDisplayRect();
-    const wxRect before = top->GetRect();
-    const wxSize grown(std::min(before.width + lack.x, area.width), std::min(before.height + lack.y, area.height));
-    const wxPoint centre = before.GetPosition() + before.GetSize() / 2;
-    top->SetSize(std::clamp(centre.x - grown.x / 2, area.x, area.GetRight() + 1 - grown.x),
-                 std::clamp(centre.y - grown.y / 2, area.y, area.GetBottom() + 1 - grown.y), grown.x, grown.y);
+    const wxSize inside = top->GetClientSize();
+    const wxSize frame = top->GetSize() - inside;
+    top->SetClientSize(std::min(inside.x + lack.x, area.width - frame.x),
+                       std::min(inside.y + lack.y, area.height - frame.y));
     top->Layout();
+    top->CentreOnParent();
 }
 
 void COptEvJName::ActivatePage()
