@@ -136,6 +136,9 @@ CImpExpD::CImpExpD(wxWindow* parent, CDocumentController& doc, int direction)
         // spreadsheet: the pane an export never shows.
         auto* pane = new wxStaticBoxSizer(wxVERTICAL, this, Text(TextCategories));
         m_categoryBox = pane->GetStaticBox();
+        // The pane is at least as wide as its label: the spreadsheet's two
+        // lists alone are narrower than the French one, which was cut.
+        pane->SetMinSize(wxSize(m_categoryBox->GetTextExtent(m_categoryBox->GetLabel()).x + 30, -1));
         for (int id : {IDC_NAMES, IDC_BIBS, IDC_REGISTRATION, IDC_SCORES, IDC_EVENT_OPTIONS, IDC_MEET_OPTIONS,
                        IDC_RESULTS}) {
             auto* box = new wxCheckBox(pane->GetStaticBox(), id, Text(id));
@@ -156,14 +159,14 @@ CImpExpD::CImpExpD(wxWindow* parent, CDocumentController& doc, int direction)
         m_note->Wrap(220);
         pane->Add(m_note, wxSizerFlags().Border(wxALL, 3));
         m_eventLabel = new wxStaticText(pane->GetStaticBox(), IDC_EVENT_LABEL, Text(IDC_EVENT_LABEL));
-        pane->Add(m_eventLabel, wxSizerFlags().Border(wxLEFT | wxTOP, 3));
+        pane->Add(m_eventLabel, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, 3));
         m_event = new wxChoice(pane->GetStaticBox(), IDC_DEFAULT_EVENT);
         m_event->Append(ToWx(ImpExpText(17)));
         for (int e = 0; e < EventCount; ++e)
             m_event->Append(ToWx(MeetEvents[size_t(e)].Title));
         pane->Add(m_event, wxSizerFlags().Expand().Border(wxALL, 3));
         m_sexLabel = new wxStaticText(pane->GetStaticBox(), IDC_SEX_LABEL, Text(IDC_SEX_LABEL));
-        pane->Add(m_sexLabel, wxSizerFlags().Border(wxLEFT | wxTOP, 3));
+        pane->Add(m_sexLabel, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, 3));
         m_sex = new wxChoice(pane->GetStaticBox(), IDC_DEFAULT_SEX);
         m_sex->Append(ToWx(ImpExpText(17)));
         m_sex->Append(ToWx(LoadResString(41)));

@@ -3,6 +3,7 @@
 #include "exchange/ResultsExport.h"
 #include "meet/Quorvia.h"
 #include "platform/ui/TextWx.h"
+#include "platform/ui/WholeLayout.h"
 #include "resources/UiTexts.h"
 
 #include <wx/app.h>
@@ -72,6 +73,8 @@ CXmlPickDlg::CXmlPickDlg(wxWindow* parent) : wxDialog(parent, IDD, Text(0))
     buttons->Add(new wxButton(this, wxID_CANCEL, Text(2)));
     top->Add(buttons, wxSizerFlags().Border(wxALL, 10));
     SetSizerAndFit(top);
+    // One event's row is narrower than the title.
+    KeepTitleWhole(*this);
     CentreOnParent();
     ok->SetFocus();
 }

@@ -590,7 +590,9 @@ CCombDlg::CCombDlg(wxWindow* parent, CCombinedModel& model)
             m_include[k]->Show(i < EventCount);
             m_letter[k]->Show(i < EventCount);
         }
-        box->Add(grid);
+        // GTK draws the frame's line inside the room wx leaves for it: the
+        // letters' boxes at the grid's edge were cut by it.
+        box->Add(grid, wxSizerFlags().Border(wxALL, 3));
         columns->Add(box, wxSizerFlags().Border(wxALL, 6));
         if (column == 1 && EventCount <= 10)
             box->GetStaticBox()->Hide();

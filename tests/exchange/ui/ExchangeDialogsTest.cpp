@@ -9,6 +9,7 @@
 #include "app/Startup.h"
 #include "document/Document.h"
 #include "exchange/MergeMap.h"
+#include "platform/ProgramSettings.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/ui/TextWx.h"
 #include "support/MeetFixture.h"
@@ -176,6 +177,8 @@ TEST_F(ExchangeDialogsTest, Screenshots)
     AddTestEvent(KindAerials);
     FileEventCodes[0] = "M";
     FileEventNames[0] = "Moguls Final";
+    const std::string lastImported = LastImportedMeet;
+    LastImportedMeet = "winter";     // as Start leaves it before the mapping opens
     auto shoot = [&](wxWindow& window, const std::string& file) {
         window.Show();
         EXPECT_TRUE(Screenshot(window, file)) << file;
@@ -192,7 +195,11 @@ TEST_F(ExchangeDialogsTest, Screenshots)
         shoot(*new CMergeDlg(nullptr, "cup.qvm"), "merge" + suffix);
         shoot(*new CImpExpD(nullptr, doc, 0), "export" + suffix);
         shoot(*new CImpExpD(nullptr, doc, 1), "import" + suffix);
+        RememberedExchangeFormat[1] = FormatSpreadsheet;
+        shoot(*new CImpExpD(nullptr, doc, 1), "import-spreadsheet" + suffix);
+        RememberedExchangeFormat[1] = FormatMeetFile;
     }
+    LastImportedMeet = lastImported;
     ReleaseFrenchLibrary();
     UiLanguage = 0;
 }

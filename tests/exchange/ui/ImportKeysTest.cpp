@@ -7,22 +7,28 @@
 // way the main window has the keyboard again afterwards.
 
 #include "exchange/ui/ImpExpD.h"
+#include "exchange/ui/MergeDlg.h"
 
 #include "app/Commands.h"
 #include "app/Hub.h"
 #include "exchange/ImpExpModel.h"
+#include "exchange/MergeMap.h"
 #include "meet/Quorvia.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ui/TextWx.h"
+#include "setup/ui/RegisterUiTesting.h"
 #include "support/ui/AppTesting.h"
 #include "support/ui/UserSteps.h"
+#include "support/ui/WholeWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +68,36 @@ protected:
     {
         wxCommandEvent menu(wxEVT_MENU, WxId(CmdHubImport));
         m_app->MainFrame()->ProcessWindowEvent(menu);
+    }
+
+    void Merge()
+    {
+        wxCommandEvent menu(wxEVT_MENU, WxId(CmdHubMerge));
+        m_app->MainFrame()->ProcessWindowEvent(menu);
+    }
+
+    // In the Merge dialog: the name of the meet to read typed, and Enter
+    // for Start; then `mapping` on the mapping of its events.
+    void MergeTyped(const std::string& name, std::function<void(CMergeDlg&)> mapping, bool& mapped)
+    {
+        WhenModal<CImpExpD>([this, name, mapping, &mapped](CImpExpD& d) {
+            ExpectOpenedOnTop(d);
+            EXPECT_EQ(d.GetTitle(), "Merge");
+            for (int i = 0; i < 16 && FocusedId() != CImpExpD::IDC_NAME; ++i)
+                Tab();
+            ASSERT_EQ(FocusedId(), CImpExpD::IDC_NAME);
+            Retype(name);
+            // A timer finds the mapping: it opens inside the key's handler.
+            auto opened = std::make_shared<bool>(false);
+            WhenOpen<CMergeDlg>(mapping, opened);
+            Enter();
+            if (!WaitUntil([&] { return !d.IsModal(); })) {
+                ADD_FAILURE() << "Enter in the name did not press Start";
+                d.EndModal(wxID_CANCEL);
+            }
+            mapped = *opened;
+        });
+        Merge();
     }
 
     // Opened over the main window, the keyboard on Start.
@@ -176,6 +212,58 @@ TEST_F(ImportKeysTest, EscapeGivesTheImportUpAndReadsNothing)
     EXPECT_EQ(EntrantCount, 0);
     EXPECT_EQ(LastImportedMeet, "") << "Cancel keeps the remembered name";
     EXPECT_EQ(RememberedExchangeFormat[1], FormatMeetFile) << "and the format last started";
+    EXPECT_TRUE(WaitActive(m_app->MainFrame())) << "the main window has the keyboard again";
+    EXPECT_EQ(RunningModal<wxDialog>(), nullptr);
+}
+
+// Merge from the keyboard alone: the meet's name typed in the Merge dialog
+// and Enter; the mapping of its events comes up over it with the keyboard
+// on the first incoming event, its headings naming the file read and the
+// open meet, nothing cut. Esc there reads nothing; Down and Enter merge
+// the incoming moguls event into the open meet's.
+TEST_F(ImportKeysTest, MergeMappedFromTheKeyboard)
+{
+    StartWithEmptyMeet();
+    bool mapped = false;
+    MergeTyped("winter", [](CMergeDlg& m) {
+        EXPECT_TRUE(WaitActive(&m)) << "opened behind, or without the keyboard";
+        EXPECT_EQ(FromWx(m.FindWindow(CMergeDlg::IDC_FROM)->GetLabel()), "winter.qvm:") << "the file read";
+        EXPECT_EQ(FromWx(m.FindWindow(CMergeDlg::IDC_TO)->GetLabel()), "spring.qvm:") << "the open meet";
+        EXPECT_EQ(CutParts(m), "");
+        EXPECT_EQ(FocusedId(), CMergeDlg::ListIds[0]);
+        Escape();
+        if (!WaitUntil([&] { return !m.IsModal(); })) {
+            ADD_FAILURE() << "Esc left the mapping open";
+            m.EndModal(wxID_CANCEL);
+        }
+    }, mapped);
+    EXPECT_TRUE(mapped);
+    EXPECT_EQ(EntrantCount, 0) << "the mapping given up reads nobody";
+    EXPECT_EQ(MergeEventMap[0], -1);
+    EXPECT_TRUE(WaitActive(m_app->MainFrame())) << "the main window has the keyboard again";
+
+    mapped = false;
+    MergeTyped("winter", [](CMergeDlg& m) {
+        EXPECT_TRUE(WaitActive(&m));
+        auto* list = dynamic_cast<wxChoice*>(m.FindWindow(CMergeDlg::ListIds[0]));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(FocusedId(), CMergeDlg::ListIds[0]);
+        Press(WXK_DOWN);
+        EXPECT_TRUE(WaitUntil([&] { return list->GetSelection() == 1; })) << "Down: into the open meet's moguls";
+        // Enter on a list opens it: Tab on to OK, the default.
+        for (int i = 0; i < 4 && FocusedId() != wxID_OK; ++i)
+            Tab();
+        EXPECT_EQ(FocusedId(), wxID_OK);
+        Enter();
+        if (!WaitUntil([&] { return !m.IsModal(); })) {
+            ADD_FAILURE() << "Enter left the mapping open";
+            m.EndModal(wxID_CANCEL);
+        }
+    }, mapped);
+    EXPECT_TRUE(mapped);
+    EXPECT_EQ(MergeEventMap[0], 0);
+    EXPECT_EQ(EventCount, 1) << "no event added";
+    ASSERT_EQ(EntrantCount, 2) << "the people of the meet merged";
     EXPECT_TRUE(WaitActive(m_app->MainFrame())) << "the main window has the keyboard again";
     EXPECT_EQ(RunningModal<wxDialog>(), nullptr);
 }
