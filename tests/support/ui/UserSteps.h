@@ -64,8 +64,6 @@ inline void Press(int key, int modifiers = wxMOD_NONE)
     Settle();
 }
 
-inline void Tab() { Press(WXK_TAB); }
-inline void BackTab() { Press(WXK_TAB, wxMOD_SHIFT); }
 inline void Enter() { Press(WXK_RETURN); }
 inline void Escape() { Press(WXK_ESCAPE); }
 
@@ -140,6 +138,20 @@ inline int FocusedId()
     wxWindow* w = Focused();
     return w ? w->GetId() : 0;
 }
+
+// Tab and Shift+Tab move the keyboard on. On a loaded machine that can take
+// longer than a settle, and a step taken before it lands (a check of the
+// focus, another Tab in a loop looking for a control) goes wrong: the walk
+// ran past OK onto Cancel. So each waits a while for the focus to move; in
+// a window with one control only it stays, and the wait ends.
+inline void TabKey(int modifiers)
+{
+    const wxWindow* before = Focused();
+    Press(WXK_TAB, modifiers);
+    WaitUntil([before] { return Focused() != before; }, 0.5);
+}
+inline void Tab() { TabKey(wxMOD_NONE); }
+inline void BackTab() { TabKey(wxMOD_SHIFT); }
 
 // The display's id of a wx top-level window (GTK on X).
 inline unsigned long XidOf(wxWindow* window)
