@@ -305,13 +305,13 @@ TEST_F(AppKeysTest, Screenshots)
 {
     if (!std::getenv("QV_SCREENSHOT_DIR"))
         return;
-    const std::string path = WriteMeet("cup.qvm", "Spring Cup");
+    const std::string path = MeetPath("cup.qvm");
     for (const char* language : {"1", "2"}) {
         SCOPED_TRACE(language);
-        const std::string suffix = std::string(language) == "2" ? "-fr.png" : "-en.png";
-        m_store.WriteText("Startup", "Language", language);
-        ASSERT_TRUE(Start());
-        ASSERT_NE(OpenMeet(path), nullptr);
+        const std::string suffix = PictureEnding(language);
+        StartWithMeet(language);
+        if (HasFatalFailure())
+            return;
         wxFrame& frame = *m_app->MainFrame();
         EXPECT_TRUE(Screenshot(frame, "hub" + suffix));
 

@@ -186,14 +186,12 @@ TEST_F(DialogFramesTest, Screenshots)
 {
     if (!std::getenv("QV_SCREENSHOT_DIR"))
         return;
-    const std::string path = WriteMeet("cup.qvm", "Spring Cup");
     for (const char* language : {"1", "2"}) {
         SCOPED_TRACE(language);
-        const std::string suffix = std::string(language) == "2" ? "-fr.png" : "-en.png";
-        m_store.WriteText("Startup", "Language", language);
-        ASSERT_TRUE(Start());
-        ASSERT_NE(OpenMeet(path), nullptr);
-        ASSERT_TRUE(WaitActive(m_app->MainFrame()));
+        const std::string suffix = PictureEnding(language);
+        StartWithMeet(language);
+        if (HasFatalFailure())
+            return;
         for (const auto& [command, file] : {std::pair{ID_APP_ABOUT, "about"}, std::pair{ID_AUTO_SAVE, "auto-save"}}) {
             bool shown = false;
             WhenModal<wxDialog>([&, file = std::string(file)](wxDialog& dialog) {

@@ -137,13 +137,22 @@ protected:
     static wxString ToWxPath(const std::string& path) { return wxString::FromUTF8(path); }
 
     // The program started over a meet of its own file (a save needs no
-    // file dialog), its main window active.
-    void StartWithMeet()
+    // file dialog), its main window active; in the language given ("1"
+    // English, "2" French), else in the one set.
+    void StartWithMeet(const char* language = nullptr)
     {
         const std::string path = WriteMeet("cup.qvm", "Spring Cup");
+        if (language)
+            m_store.WriteText("Startup", "Language", language);
         ASSERT_TRUE(Start());
         ASSERT_NE(OpenMeet(path), nullptr);
         ASSERT_TRUE(WaitActive(m_app->MainFrame()));
+    }
+
+    // The end of a picture's file name in that language.
+    static std::string PictureEnding(const char* language)
+    {
+        return std::string(language) == "2" ? "-fr.png" : "-en.png";
     }
 
     // A menu command, as the main window's menu sends it.
