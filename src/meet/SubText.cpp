@@ -157,3 +157,28 @@ bool ReplaceAll(std::string& text, std::string_view from, std::string_view to)
     }
     return changed;
 }
+
+namespace {
+bool IsControlByte(char c)
+{
+    unsigned char u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F;
+}
+} // namespace
+
+bool HasControlChars(std::string_view text)
+{
+    for (char c : text)
+        if (IsControlByte(c))
+            return true;
+    return false;
+}
+
+std::string RemoveControlChars(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (IsControlByte(c))
+            c = ' ';
+    return out;
+}

@@ -77,3 +77,10 @@ std::string& ReplaceChars(std::string& buffer, char from, char to);
 bool ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Text entering the meet (typing, paste, import, merge, a meet file) keeps no
+// control characters: every byte below 0x20 and DEL become a blank, so that a
+// stored text always reads back as it was written (Ctrl-Z, CR and LF would
+// end or split a line of the meet file).
+std::string RemoveControlChars(std::string_view text);
+bool HasControlChars(std::string_view text);
