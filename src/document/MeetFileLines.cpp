@@ -126,8 +126,9 @@ int EventOfCode(const std::string& code, bool fromText)
     return -1;
 }
 
-// Field 6 read. False when the operator cancelled at an unknown code.
-bool ReadRegistrations(Entrant& entrant, const std::string& field, bool fromText)
+// Field 6 read in the layout of file version `layout`. False when the
+// operator cancelled at an unknown code.
+bool ReadRegistrations(Entrant& entrant, const std::string& field, bool fromText, int layout)
 {
     if (field.empty())
         return true;
@@ -142,7 +143,7 @@ bool ReadRegistrations(Entrant& entrant, const std::string& field, bool fromText
     size_t pos = 0;
     while (pos < field.size()) {
         std::string code(1, field[pos++]);
-        if (FileVersion >= 11719) {
+        if (layout >= 11719) {
             if (pos < field.size()) {
                 char second = field[pos++];
                 if (second != '1')
@@ -401,7 +402,11 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
         events = given->Events.empty() ? "0" : given->Events;
     }
 
-    const bool oldLayout = FileVersion < 9754;
+    // Fields handed over by an import are in today's layout, whatever file
+    // the meet came from: a meet started with New has no file version, and
+    // read its rows' event codes in the oldest layout.
+    const int layout = sourceIsText ? FileVersion : kCurrentFileVersion;
+    const bool oldLayout = layout < 9754;
     std::vector<int> oldOrders;
     if (oldLayout)
         for (int i = 0; i < 2 * EventCount; ++i)
@@ -561,7 +566,7 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
         std::find(KnownLocations.begin(), KnownLocations.end(), location) == KnownLocations.end())
         KnownLocations.insert(KnownLocations.begin(), location);
 
-    if (loadRegistrations && !ReadRegistrations(*entrant, events, sourceIsText))
+    if (loadRegistrations && !ReadRegistrations(*entrant, events, sourceIsText, layout))
         return nullptr;
 
     if (oldLayout) {
@@ -585,7 +590,7 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
 
     if (oldLayout) {
         int alternates[4] = {};
-        if (FileVersion >= 9622) {
+        if (layout >= 9622) {
             for (int k = 0; k < 4; ++k)
                 alternates[k] = (oldAlternates[k] < 0 || oldAlternates[k] > 99) ? 99 : oldAlternates[k];
         } else {

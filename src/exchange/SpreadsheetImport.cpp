@@ -6,9 +6,12 @@
 #include "meet/SubText.h"
 #include "meet/SubTokens.h"
 #include "platform/AtomicFile.h"
+#include "platform/Cp1252.h"
 #include "platform/Operator.h"
 #include "platform/Progress.h"
+#include "setup/AddEntrant.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -34,14 +37,268 @@ const HeaderEntry kSpreadsheetHeaders[] = {
 
 const char* Lang(const char* english, const char* french) { return InLanguage(ReportLanguage, english, french); }
 
-std::vector<std::string> SplitRow(std::string_view line, int limit)
+// Texts of the import's summary.
+constexpr int IDS_SHEET_ROWS_IN_ALL = 440;
+constexpr int IDS_SHEET_ROW_QUOTES = 441;
+constexpr int IDS_SHEET_ROW_LINE_BREAK = 442;
+constexpr int IDS_SHEET_ROWS_LEFT = 443;
+
+// The cells of a row as RFC 4180 writes them: a cell may be quoted, and a
+// doubled quote inside it stands for one quote; blanks around a quoted cell
+// are allowed. Cells past the row's end are empty, a bare cell "null" too,
+// and no cell keeps a control character. False when the quotes do not pair
+// up (a quoted cell not closed, text after its closing quote, a quote in a
+// bare cell): the cells then hold what could be read.
+bool SplitSheetRow(std::string_view row, std::vector<std::string>& cells)
 {
-    std::vector<std::string> fields;
-    CCsvScanner scanner(line);
-    for (int i = 0; i < limit; ++i)
-        fields.push_back(scanner.NextCsvToken("", ",", false));
-    return fields;
+    cells.assign(kSheetColumns, std::string());
+    bool paired = true;
+    const size_t n = row.size();
+    size_t i = 0;
+    for (size_t k = 0;; ++k) {
+        std::string cell;
+        size_t j = row.find_first_not_of(' ', i);
+        if (j != std::string_view::npos && row[j] == '"') {
+            bool closed = false;
+            for (i = j + 1; i < n; ++i) {
+                if (row[i] != '"') {
+                    cell += row[i];
+                } else if (i + 1 < n && row[i + 1] == '"') {
+                    cell += '"';
+                    ++i;
+                } else {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+            }
+            paired = paired && closed;
+            while (i < n && row[i] == ' ')
+                ++i;
+            if (i < n && row[i] != ',') {
+                paired = false;
+                const size_t comma = std::min(row.find(',', i), n);
+                cell.append(row.substr(i, comma - i));
+                i = comma;
+            }
+        } else {
+            const size_t comma = std::min(row.find(',', i), n);
+            cell.assign(row.substr(i, comma - i));
+            if (cell.find('"') != std::string::npos)
+                paired = false;
+            if (cell == "null")
+                cell.clear();
+            i = comma;
+        }
+        if (k < cells.size())
+            cells[k] = RemoveControlChars(cell);
+        if (i >= n)
+            break;
+        ++i;    // the comma
+    }
+    return paired;
 }
+
+// True when a quoted cell is still open at the end of the text: as RFC 4180
+// reads it, the line break belongs to the cell.
+bool QuoteOpenAtEnd(std::string_view text)
+{
+    bool quoted = false, cellStart = true;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"') {
+                if (i + 1 < text.size() && text[i + 1] == '"')
+                    ++i;
+                else
+                    quoted = false;
+            }
+        } else if (c == ',') {
+            cellStart = true;
+        } else if (c == '"' && cellStart) {
+            quoted = true;
+            cellStart = false;
+        } else if (c != ' ') {
+            cellStart = false;
+        }
+    }
+    return quoted;
+}
+
+std::vector<std::string> SplitRow(std::string_view line)
+{
+    std::vector<std::string> cells;
+    SplitSheetRow(line, cells);
+    return cells;
+}
+
+// The file's bytes as the meet's Windows-1252 text. A byte-order mark is
+// no data; UTF-8 (what spreadsheet programs save as "CSV UTF-8", and what
+// most other programs write) is converted; anything else is taken as
+// Windows-1252, which holds Latin-1's letters at the same bytes.
+std::string SheetText(std::string_view bytes)
+{
+    const std::string_view body = SkipUtf8Bom(bytes);
+    if (IsValidUtf8(body))
+        return Utf8ToCp1252(body);
+    return std::string(body);
+}
+
+enum class RowFault { None, TooLong, Quotes, LineBreak };
+
+// One row of the sheet and the lines of the file it covers (from 1).
+struct SheetRow {
+    std::string Text;
+    int FirstLine = 0;
+    int LastLine = 0;
+    RowFault Fault = RowFault::None;
+};
+
+// The file's lines, ended by CR LF or LF; a file without any LF ends them
+// with CR alone (older Mac spreadsheets).
+std::vector<std::string_view> SheetLines(std::string_view text)
+{
+    const bool crOnly = text.find('\n') == std::string_view::npos;
+    const char end = crOnly ? '\r' : '\n';
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start < text.size();) {
+        size_t stop = text.find(end, start);
+        if (stop == std::string_view::npos)
+            stop = text.size();
+        std::string_view line = text.substr(start, stop - start);
+        if (!crOnly && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        start = stop + 1;
+    }
+    return lines;
+}
+
+// Whole rows, whatever their length: a wide registration row is one row,
+// never a row and a bogus second one made of its tail. A quoted cell that
+// runs past the line's end takes the next lines, as RFC 4180 reads it, only
+// when the quote then closes and the row pairs up; the row is refused (no
+// name or club holds a line break). Otherwise its first line alone is
+// refused and the lines after it are rows of their own, so that one stray
+// quote never swallows the rest of the sheet.
+std::vector<SheetRow> SheetRows(std::string_view text)
+{
+    const std::vector<std::string_view> lines = SheetLines(text);
+    std::vector<SheetRow> rows;
+    rows.reserve(lines.size());
+    std::vector<std::string> cells;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SheetRow row;
+        row.Text.assign(lines[i]);
+        row.FirstLine = row.LastLine = int(i + 1);
+        if (row.Text.size() > kSheetLineLimit) {
+            row.Fault = RowFault::TooLong;
+        } else if (QuoteOpenAtEnd(row.Text)) {
+            std::string joined = row.Text;
+            size_t last = i + 1;
+            for (; last < lines.size() && joined.size() <= kSheetLineLimit; ++last) {
+                joined += '\n';
+                joined.append(lines[last]);
+                if (!QuoteOpenAtEnd(joined))
+                    break;
+            }
+            if (last < lines.size() && joined.size() <= kSheetLineLimit && SplitSheetRow(joined, cells)) {
+                row.Text = std::move(joined);
+                row.LastLine = int(last + 1);
+                row.Fault = RowFault::LineBreak;
+                i = last;
+            } else {
+                row.Fault = RowFault::Quotes;
+            }
+        } else if (!SplitSheetRow(row.Text, cells)) {
+            row.Fault = RowFault::Quotes;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// What the rows had to say, gathered for one message at the end: every kind
+// of message once, with how many rows had it and the first few of them.
+// A sheet of 20 000 rows otherwise gave up to 20 000 message boxes.
+class CImportSummary {
+public:
+    void Add(const std::string& kind, const std::string& text, const std::string& label)
+    {
+        auto it = std::find_if(m_groups.begin(), m_groups.end(), [&](const Group& g) { return g.Kind == kind; });
+        if (it == m_groups.end()) {
+            m_groups.push_back({kind, text, 0, {}, false});
+            it = m_groups.end() - 1;
+        }
+        ++it->Count;
+        if (std::find(it->Labels.begin(), it->Labels.end(), label) != it->Labels.end())
+            return;
+        if (it->Labels.size() < kShownLabels)
+            it->Labels.push_back(label);
+        else
+            it->More = true;
+    }
+
+    // The closing text, then every kind of message.
+    std::string Text(const std::string& closing) const
+    {
+        std::string text = closing;
+        for (const Group& g : m_groups) {
+            if (!text.empty())
+                text += "\n\n";
+            text += g.First;
+            if (g.Count < 2)
+                continue;
+            std::string list;
+            for (const std::string& label : g.Labels)
+                list += (list.empty() ? "" : "; ") + label;
+            if (g.More)
+                list += "; ...";
+            text += "\n" + FormatC(LoadResString(IDS_SHEET_ROWS_IN_ALL).c_str(), g.Count, list.c_str());
+        }
+        return text;
+    }
+
+private:
+    static constexpr size_t kShownLabels = 5;
+    struct Group {
+        std::string Kind;
+        std::string First;      // the first row's message
+        int Count;
+        std::vector<std::string> Labels;
+        bool More;
+    };
+    std::vector<Group> m_groups;
+};
+
+// Stands in for the operator while one row is read: the reader's messages
+// about the row go to the summary and are answered OK (the row is read with
+// the faulty value left out, a taken bib is replaced, an unknown event is
+// left out; a row "same as" one already there stays out). Any other
+// question goes to the operator.
+class CRowPrompter final : public IPrompter {
+public:
+    CRowPrompter(IPrompter& operatorPrompter, CImportSummary& summary, std::string label)
+        : m_operator(operatorPrompter), m_summary(summary), m_label(std::move(label))
+    {
+    }
+    Answer Ask(const Prompt& p) override
+    {
+        if (p.buttons != Buttons::Ok && p.buttons != Buttons::OkCancel)
+            return m_operator.Ask(p);
+        if (p.id == 0 && p.text == kEntrantLimitText)
+            m_full = true;
+        m_summary.Add(p.id ? "#" + std::to_string(p.id) : p.text, p.text, m_label);
+        return Answer::Ok;
+    }
+    bool MeetFull() const { return m_full; }
+
+private:
+    IPrompter& m_operator;
+    CImportSummary& m_summary;
+    std::string m_label;
+    bool m_full = false;
+};
 
 std::string Field(const std::vector<std::string>& fields, int column)
 {
@@ -78,7 +335,7 @@ bool MapSpreadsheetHeader(std::string_view line, SpreadsheetColumns& columns)
 {
     columns = SpreadsheetColumns();
     bool stop = false;
-    const std::vector<std::string> fields = SplitRow(line, kSheetColumns);
+    const std::vector<std::string> fields = SplitRow(line);
     for (int k = 0; k < kSheetColumns; ++k) {
         if (fields[size_t(k)].empty())
             break;
@@ -127,7 +384,7 @@ bool MapSpreadsheetHeader(std::string_view line, SpreadsheetColumns& columns)
 bool SpreadsheetRowTokens(std::string_view line, char sex, const std::string& eventCode,
                           const SpreadsheetColumns& columns, EntrantLineFields& tokens)
 {
-    const std::vector<std::string> fields = SplitRow(line, kSheetColumns);
+    const std::vector<std::string> fields = SplitRow(line);
     auto of = [&](int kind) { return Field(fields, columns.ColumnMap[size_t(kind)]); };
     const std::string last = of(SheetLastName);
     if (HeaderEquals(columns.LastNameHeader, last))
@@ -166,46 +423,37 @@ bool SpreadsheetRowTokens(std::string_view line, char sex, const std::string& ev
     return true;
 }
 
-int ImportSpreadsheetText(std::string_view text, char sex, const std::string& eventCode)
+int ImportSpreadsheetText(std::string_view bytes, char sex, const std::string& eventCode)
 {
-    // Whole lines, whatever their length: a wide registration row is one
-    // row, never a row and a bogus second one made of its tail.
-    std::vector<std::string_view> lines;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
-    auto tooLong = [](size_t number) {
-        AskText(FormatC(Lang("Line %i is longer than %i characters and was not read.",
-                             "La ligne %i a plus de %i caract\xE8res et n'a pas \xE9t\xE9 lue."),
-                        int(number), int(kSheetLineLimit)));
+    const std::vector<SheetRow> rows = SheetRows(SheetText(bytes));
+    CImportSummary summary;
+    auto tooLong = [&summary](const SheetRow& row) {
+        summary.Add("long",
+                    FormatC(Lang("Line %i is longer than %i characters and was not read.",
+                                 "La ligne %i a plus de %i caract\xE8res et n'a pas \xE9t\xE9 lue."),
+                            row.FirstLine, int(kSheetLineLimit)),
+                    std::to_string(row.FirstLine));
     };
 
     size_t i = 0;
-    for (; i < lines.size(); ++i) {
-        if (lines[i].empty()) {
-            i = lines.size();
+    for (; i < rows.size(); ++i) {
+        if (rows[i].Text.empty()) {
+            i = rows.size();
             break;
         }
-        if (lines[i].size() > kSheetLineLimit) {
-            tooLong(i + 1);
+        if (rows[i].Fault == RowFault::TooLong) {
+            tooLong(rows[i]);
             continue;
         }
-        if (HasTwoCsvFields(lines[i]))
+        if (HasTwoCsvFields(rows[i].Text))
             break;
     }
-    if (i >= lines.size()) {
-        AskText(Lang("No header in file.", "Aucun en-t\xEAte dans le fichier."));
+    if (i >= rows.size()) {
+        AskText(summary.Text(Lang("No header in file.", "Aucun en-t\xEAte dans le fichier.")));
         return -1;
     }
     SpreadsheetColumns columns;
-    const bool go = MapSpreadsheetHeader(lines[i], columns);
+    const bool go = MapSpreadsheetHeader(rows[i].Text, columns);
     if (!columns.EventsSeen && (sex == '?' || eventCode.empty()) &&
         AskText(Lang("There are no events defined. Proceed?",
                      "Il n'y a pas d'\xE9preuves d\xE9" "finis. Proc\xE9" "der?"),
@@ -217,22 +465,44 @@ int ImportSpreadsheetText(std::string_view text, char sex, const std::string& ev
         sex = '?';
 
     int count = 0;
-    for (++i; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
+    for (++i; i < rows.size(); ++i) {
+        const SheetRow& row = rows[i];
         // Empty lines are skipped: rows after a gap in the sheet are not lost.
-        if (line.empty() || line.find(',') == std::string_view::npos)
+        if (row.Text.empty() || row.Text.find(',') == std::string::npos)
             continue;
-        if (line.size() > kSheetLineLimit) {
-            tooLong(i + 1);
+        switch (row.Fault) {
+        case RowFault::None:
+            break;
+        case RowFault::TooLong:
+            tooLong(row);
+            continue;
+        case RowFault::Quotes:
+            summary.Add("quotes", FormatC(LoadResString(IDS_SHEET_ROW_QUOTES).c_str(), row.FirstLine),
+                        std::to_string(row.FirstLine));
+            continue;
+        case RowFault::LineBreak:
+            summary.Add("break",
+                        FormatC(LoadResString(IDS_SHEET_ROW_LINE_BREAK).c_str(), row.FirstLine, row.LastLine),
+                        std::to_string(row.FirstLine));
             continue;
         }
         EntrantLineFields tokens;
-        if (!SpreadsheetRowTokens(line, sex, eventCode, columns, tokens))
+        if (!SpreadsheetRowTokens(row.Text, sex, eventCode, columns, tokens))
             continue;
-        if (ReadEntrantLine("", true, true, false, &tokens))
-            ++count;
+        CRowPrompter rowPrompter(Prompter(), summary, tokens.Name);
+        {
+            CScopedPrompter use(rowPrompter);
+            if (ReadEntrantLine("", true, true, false, &tokens))
+                ++count;
+        }
+        // The meet is full: the import ends here, with one message.
+        if (rowPrompter.MeetFull()) {
+            summary.Add("rest", FormatC(LoadResString(IDS_SHEET_ROWS_LEFT).c_str(), row.FirstLine), "");
+            break;
+        }
     }
-    AskText(FormatC(Lang("%i competitors merged into Quorvia.", "%i concurrents ont fusionn\xE9 en Quorvia."), count));
+    AskText(summary.Text(
+        FormatC(Lang("%i competitors merged into Quorvia.", "%i concurrents ont fusionn\xE9 en Quorvia."), count)));
     return count;
 }
 

@@ -43,11 +43,14 @@ bool MapSpreadsheetHeader(std::string_view line, SpreadsheetColumns& columns);
 bool SpreadsheetRowTokens(std::string_view line, char sex, const std::string& eventCode,
                           const SpreadsheetColumns& columns, EntrantLineFields& tokens);
 
-// The whole file's text: the header, the rows (empty lines skipped, rows
-// longer than kSheetLineLimit refused with a message) and the closing count.
-// Returns the number of rows taken, or -1 when the import stopped before
-// the rows.
-int ImportSpreadsheetText(std::string_view text, char sex, const std::string& eventCode);
+// The whole file's bytes (UTF-8 with or without a byte-order mark, or
+// Windows-1252; lines ended by CR LF, LF or CR): the header, the rows and
+// one closing message. Empty lines are skipped. A row longer than
+// kSheetLineLimit, one whose quotes do not pair up or one with a line break
+// in a cell is refused; what the rows had to say is gathered into the
+// closing message, and a full meet ends the import. Returns the number of
+// rows taken, or -1 when the import stopped before the rows.
+int ImportSpreadsheetText(std::string_view bytes, char sex, const std::string& eventCode);
 
 // The file at path: sex '?', 'F' or 'M' and the default event (-1 none)
 // of the import dialog. False when it could not be read or stopped early.
