@@ -99,31 +99,40 @@ bool SplitSheetRow(std::string_view row, std::vector<std::string>& cells)
     return paired;
 }
 
-// True when a quoted cell is still open at the end of the text: as RFC 4180
-// reads it, the line break belongs to the cell.
-bool QuoteOpenAtEnd(std::string_view text)
-{
-    bool quoted = false, cellStart = true;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"') {
-                if (i + 1 < text.size() && text[i + 1] == '"')
-                    ++i;
-                else
-                    quoted = false;
+// Follows the quotes of a row, piece by piece, as RFC 4180 reads them:
+// Open() tells whether a quoted cell is still open after the text fed so
+// far, so that the line break that follows belongs to the cell.
+class CQuoteScan {
+public:
+    void Feed(std::string_view text)
+    {
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (m_quoted) {
+                // A quote ends the cell unless another follows it; a quote
+                // at the end of a piece is followed by the line break.
+                if (c == '"') {
+                    if (i + 1 < text.size() && text[i + 1] == '"')
+                        ++i;
+                    else
+                        m_quoted = false;
+                }
+            } else if (c == ',') {
+                m_cellStart = true;
+            } else if (c == '"' && m_cellStart) {
+                m_quoted = true;
+                m_cellStart = false;
+            } else if (c != ' ') {
+                m_cellStart = false;
             }
-        } else if (c == ',') {
-            cellStart = true;
-        } else if (c == '"' && cellStart) {
-            quoted = true;
-            cellStart = false;
-        } else if (c != ' ') {
-            cellStart = false;
         }
     }
-    return quoted;
-}
+    bool Open() const { return m_quoted; }
+
+private:
+    bool m_quoted = false;
+    bool m_cellStart = true;
+};
 
 std::vector<std::string> SplitRow(std::string_view line)
 {
@@ -193,13 +202,20 @@ std::vector<SheetRow> SheetRows(std::string_view text)
         row.FirstLine = row.LastLine = int(i + 1);
         if (row.Text.size() > kSheetLineLimit) {
             row.Fault = RowFault::TooLong;
-        } else if (QuoteOpenAtEnd(row.Text)) {
+            rows.push_back(std::move(row));
+            continue;
+        }
+        CQuoteScan quotes;
+        quotes.Feed(row.Text);
+        if (quotes.Open()) {
             std::string joined = row.Text;
             size_t last = i + 1;
             for (; last < lines.size() && joined.size() <= kSheetLineLimit; ++last) {
+                const size_t from = joined.size();
                 joined += '\n';
                 joined.append(lines[last]);
-                if (!QuoteOpenAtEnd(joined))
+                quotes.Feed(std::string_view(joined).substr(from));
+                if (!quotes.Open())
                     break;
             }
             if (last < lines.size() && joined.size() <= kSheetLineLimit && SplitSheetRow(joined, cells)) {
