@@ -239,8 +239,10 @@ std::vector<SheetRow> SheetRows(std::string_view text)
 // A sheet of 20 000 rows otherwise gave up to 20 000 message boxes.
 class CImportSummary {
 public:
-    void Add(const std::string& kind, const std::string& text, const std::string& label)
+    void Add(const std::string& kind, const std::string& text, const std::string& rowLabel)
     {
+        // A junk row's "name" may be a whole line long.
+        const std::string label = rowLabel.substr(0, kLabelWidth);
         auto it = std::find_if(m_groups.begin(), m_groups.end(), [&](const Group& g) { return g.Kind == kind; });
         if (it == m_groups.end()) {
             m_groups.push_back({kind, text, 0, {}, false});
@@ -277,6 +279,7 @@ public:
 
 private:
     static constexpr size_t kShownLabels = 5;
+    static constexpr size_t kLabelWidth = 40;
     struct Group {
         std::string Kind;
         std::string First;      // the first row's message
