@@ -33,16 +33,13 @@ bool WidestLineFits(const PageJob& job, ICanvas& canvas, int characters, double 
 {
     if (characters <= 0)
         return true;
-    // A screen rounds each character to whole pixels, a printer does not:
-    // the font is measured at the pitch and at a hundred times the pitch
-    // (where a pixel is a hundredth of the error), and the wider counts.
+    // A screen rounds each character to whole pixels, up or down, where a
+    // printer draws the font's own width: the font is measured at a hundred
+    // times the pitch, where a pixel is a hundredth of that error.
     const FontSpec previous = canvas.Font();
-    canvas.SetFont(PrintFont(pitch));
-    const double atPitch = PrintCharWidth(canvas);
     canvas.SetFont(PrintFont(pitch * 100));
-    const double designed = PrintCharWidth(canvas) / 100;
+    const double width = characters * PrintCharWidth(canvas) / 100;
     canvas.SetFont(previous);
-    const double width = characters * std::max(atPitch, designed);
     return kBodyLeft + width <= job.Right - kRightSlack;
 }
 
