@@ -197,6 +197,8 @@ TEST_F(WidestReportPrintTest, EveryWordLiesInsideThePrintableWidth)
         {"Slopestyle", FormatDetailed, OrderScores},
         {"Moguls qualification", FormatDetailed, OrderScores},
         {"Aerials best two", FormatRunResults, OrderScores},
+        {"Halfpipe", FormatRegistration, OrderBib},     // a column for each of the 15 events
+        {"Acro final", FormatSummary, OrderScores},
     };
     for (const Case& c : kCases)
         for (int language : {0, 1}) {
