@@ -120,6 +120,94 @@ int CompareFoldedTextNoCase(std::string_view a, std::string_view b)
     return CompareMapped(a, b, [&t](unsigned char c) { return int(t.lower[t.fold[c]]); });
 }
 
+namespace {
+
+// Each character's sorting letters: one, or two for a ligature; 0 ends.
+using SortLetters = std::array<std::array<char, 2>, 256>;
+
+SortLetters MakeSortLetters()
+{
+    const CaseTables& t = Tables();
+    SortLetters s{};
+    for (int c = 0; c < 256; ++c)
+        s[std::size_t(c)] = {static_cast<char>(t.lower[t.fold[c]]), 0};
+    auto set = [&s](std::initializer_list<int> codes, const char* letters) {
+        for (int c : codes)
+            s[std::size_t(c)] = {letters[0], letters[1]};
+    };
+    set({0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5}, "a");
+    set({0xC6, 0xE6}, "ae");
+    set({0xC7, 0xE7}, "c");
+    set({0xD0, 0xF0}, "d");
+    set({0xC8, 0xC9, 0xCA, 0xCB, 0xE8, 0xE9, 0xEA, 0xEB}, "e");
+    set({0x83}, "f");
+    set({0xCC, 0xCD, 0xCE, 0xCF, 0xEC, 0xED, 0xEE, 0xEF}, "i");
+    set({0xD1, 0xF1}, "n");
+    set({0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD8, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF8}, "o");
+    set({0x8C, 0x9C}, "oe");
+    set({0x8A, 0x9A}, "s");
+    set({0xDF}, "ss");
+    set({0xDE, 0xFE}, "th");
+    set({0xD9, 0xDA, 0xDB, 0xDC, 0xF9, 0xFA, 0xFB, 0xFC}, "u");
+    set({0xDD, 0xFD, 0xFF, 0x9F}, "y");
+    set({0x8E, 0x9E}, "z");
+    return s;
+}
+
+const SortLetters& SortTable()
+{
+    static const SortLetters table = MakeSortLetters();
+    return table;
+}
+
+// Walks a text's sorting letters one at a time.
+class CSortingLetters {
+public:
+    explicit CSortingLetters(std::string_view text) : m_text(text) {}
+    // The next letter, or -1 at the end.
+    int Next()
+    {
+        if (m_pending) {
+            const int c = U(m_pending);
+            m_pending = 0;
+            return c;
+        }
+        if (m_at >= m_text.size())
+            return -1;
+        const auto& letters = SortTable()[U(m_text[m_at++])];
+        m_pending = letters[1];
+        return U(letters[0]);
+    }
+private:
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    char m_pending = 0;
+};
+
+} // namespace
+
+int CompareSortingText(std::string_view a, std::string_view b)
+{
+    CSortingLetters la(a), lb(b);
+    for (;;) {
+        const int ca = la.Next();
+        const int cb = lb.Next();
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        if (ca < 0)
+            return 0;
+    }
+}
+
+std::string SortingText(std::string_view text)
+{
+    std::string out;
+    CSortingLetters letters(text);
+    for (int c = letters.Next(); c >= 0; c = letters.Next())
+        out += static_cast<char>(c);
+    return out;
+}
+
 bool IsLongerThanFive(std::string_view text) { return text.size() > 5; }
 
 bool AnyByteSet(const void* bytes, std::size_t n)

@@ -68,6 +68,15 @@ std::string FoldAccents(std::string_view text);
 int CompareFoldedText(std::string_view a, std::string_view b);
 int CompareFoldedTextNoCase(std::string_view a, std::string_view b);
 
+// The case-blind comparison that lists are sorted by (names, clubs): every
+// Windows-1252 letter counts as its base letter, so Š sorts with S, Ø with O
+// and Å with A, and the ligatures as their two letters (Œ as OE, Æ as AE,
+// ß as SS). Only the French accents were folded before, and the names of
+// the other countries sorted after Z.
+int CompareSortingText(std::string_view a, std::string_view b);
+// The text as that comparison sees it: lower-case base letters.
+std::string SortingText(std::string_view text);
+
 bool IsLongerThanFive(std::string_view text);
 bool AnyByteSet(const void* bytes, std::size_t n);
 std::string& AppendChars(std::string& buffer, char c, int n);

@@ -231,7 +231,18 @@ void Ladder::Node(int r, int slot, bool up, const std::string& prefix, const std
             line += std::to_string(e->Bib);
             if (knockout)
                 line += course;
-            line += ")" + DualSkierLabel(*e) + std::string(31, ' ');
+            line += ")";
+            // The name gives way to the seed and a blank before the marks: a
+            // long name was cut at the column's end together with its seed,
+            // and ran straight into the score.
+            std::string label = DualSkierLabel(*e);
+            const std::size_t room = len0 + 39 > line.size() ? len0 + 39 - line.size() : 0;
+            if (label.size() > room) {
+                const std::string seed = "(" + std::to_string(e->HeatOrSeed[static_cast<size_t>(event)]) + ")";
+                const std::size_t keep = room > seed.size() ? room - seed.size() : 0;
+                label = e->Name.substr(0, std::min(e->Name.size(), keep)) + seed;
+            }
+            line += label + std::string(31, ' ');
             if (line.size() > len0 + 40)
                 line.resize(len0 + 40);
             if (score->Status < 0 && score->Status >= -4) {

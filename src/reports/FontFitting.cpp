@@ -1,6 +1,7 @@
 #include "reports/FontFitting.h"
 
 #include "platform/Operator.h"
+#include "reports/PageBody.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,20 @@ int PagesFor(int n, int p)
 
 } // namespace
 
+bool WidestLineFits(const PageJob& job, ICanvas& canvas, int characters, double pitch)
+{
+    if (characters <= 0)
+        return true;
+    // A screen rounds each character to whole pixels, up or down, where a
+    // printer draws the font's own width: the font is measured at a hundred
+    // times the pitch, where a pixel is a hundredth of that error.
+    const FontSpec previous = canvas.Font();
+    canvas.SetFont(PrintFont(pitch * 100));
+    const double width = characters * PrintCharWidth(canvas) / 100;
+    canvas.SetFont(previous);
+    return kBodyLeft + width <= job.Right - kRightSlack;
+}
+
 TextMetrics MeasurePrintFont(ICanvas& canvas, double pitch)
 {
     const FontSpec previous = canvas.Font();
@@ -43,20 +58,33 @@ double FitPrintFontSize(const PageJob& job, ICanvas& canvas)
 {
     const int bottom = PageBottom(job);
     double R = 9.5;
-    TextMetrics prev = MeasurePrintFont(canvas, 9.5);
-    const int P = LinesPerPageFor(bottom, prev.height);
+    const TextMetrics at95 = MeasurePrintFont(canvas, 9.5);
 
     const int n0 = job.LineCount();
     size_t M = 0;
     for (int i = 0; i < n0 - 2; ++i)
         M = std::max(M, job.lines[static_cast<size_t>(i)].size());
-    const int K = prev.aveCharWidth > 0 ? job.Right / prev.aveCharWidth : 0;
+    const int K = at95.aveCharWidth > 0 ? job.Right / at95.aveCharWidth : 0;
     if (K - 3 > 0 && static_cast<int>(M) > K - 3)
         R = std::floor(9.5 / (static_cast<double>(M) / (K - 3)) * 10) / 10;
     else if (K - 3 <= 0 && M > 0)
         R = kSmallestPitch;
     R = std::max(R, kSmallestPitch);
+    // That estimate rests on one character's average width, which a screen
+    // gives in whole pixels: the widest sheet ran past the page's right edge.
+    // The widest line itself, at the size the pages draw, must end inside.
+    // The search starts a little above the estimate, which a rounded
+    // character width may also have put too low.
+    int r = R < 9.5 ? std::min(95, Tenths(R) + 5) : 95;
+    while (r > kSmallestTenths && !WidestLineFits(job, canvas, static_cast<int>(M), r / 10.0))
+        --r;
+    R = r / 10.0;
 
+    // The page count and the search for a page saved start from the size
+    // the width allows, not from 9.5: the operator was asked to go "from 22
+    // to 15 pages by changing from 6.30 to 6.30 pitch".
+    TextMetrics prev = MeasurePrintFont(canvas, R);
+    const int P = LinesPerPageFor(bottom, prev.height);
     const int N = n0 + job.HeaderLineCount;
     if (P <= 0 || N <= 0)
         return R;
@@ -82,7 +110,8 @@ double FitPrintFontSize(const PageJob& job, ICanvas& canvas)
     if (Q >= pages)
         return R;       // no size above the smallest saves the page
     const double F = (a + 1) / 10.0;
-    if (Tenths(F) == Tenths(job.settings.Pitch) || Tenths(F) == 95)
+    // Asked only when a change is proposed.
+    if (Tenths(F) == Tenths(R) || Tenths(F) == Tenths(job.settings.Pitch) || Tenths(F) == 95)
         return F;
     return AskIdf(297, Buttons::YesNo, pages, Q, R, F) == Answer::Yes ? F : R;
 }

@@ -13,6 +13,14 @@
 // sizes near zero no condition of the searches would ever hold.
 inline constexpr double kSmallestPitch = 4.0;
 
+// Room kept between the end of the widest line and the page's right edge:
+// screens and printers draw the same characters a little wider or narrower.
+inline constexpr int kRightSlack = 72;
+
+// The widest line of that many characters, drawn at the pitch from the
+// body's left edge, ends inside the printable width.
+bool WidestLineFits(const PageJob& job, ICanvas& canvas, int characters, double pitch);
+
 // The average character width and the line height of the print font at a
 // pitch, measured on the canvas (the canvas's font is put back).
 TextMetrics MeasurePrintFont(ICanvas& canvas, double pitch);

@@ -18,13 +18,6 @@ bool BottomLogoDrawn(const PageJob& job)
     return !ps.Draft && ps.ShowLogos && ps.HasBottomLogo && job.logos[static_cast<int>(LogoSlot::Bottom)].ready;
 }
 
-// The officials block is drawn on page 1 of registration lists, run and
-// event results.
-bool DrawsOfficialsBlock(const PageSettings& ps)
-{
-    return !ps.Draft && (ps.Format == 0 || ps.Format == 3 || ps.Format == 5);
-}
-
 FontSpec TitleFont(double pitch) { return {"Times New Roman", static_cast<int>(pitch / 11 * -400), 700}; }
 FontSpec HeadingFont(double pitch) { return {"Times New Roman", static_cast<int>(pitch / 11 * -240), 700}; }
 
@@ -110,6 +103,11 @@ std::vector<std::string> WrapToRoom(const ICanvas& canvas, const std::string& te
 }
 
 } // namespace
+
+bool DrawsOfficialsBlock(const PageSettings& ps)
+{
+    return !ps.Draft && (ps.Format == 0 || ps.Format == 3 || ps.Format == 5);
+}
 
 std::optional<PreparedLogo> SideLogoSize(int w, int h, int scalePercent)
 {

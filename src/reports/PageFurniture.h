@@ -17,6 +17,10 @@ std::optional<PreparedLogo> SideLogoSize(int w, int h, int scalePercent);
 // Printed size of the bottom logo: half an inch high, at most 8 inches wide.
 std::optional<PreparedLogo> BottomLogoSize(int w, int h);
 
+// The officials block is drawn on page 1 of registration lists, run and
+// event results, not in a draft.
+bool DrawsOfficialsBlock(const PageSettings& settings);
+
 // The three signature lines of the officials block, in the report language.
 std::vector<std::string> SignatureLines(int language);
 

@@ -57,6 +57,9 @@ struct PreparedLogo {
     int height = 0;     // positive: the logo is drawn downward from its top
 };
 
+// Where the body lines of every page start, in twips from the left edge.
+inline constexpr int kBodyLeft = 270;
+
 struct PageJob {
     PageSettings settings;
     std::vector<std::string> lines;     // the report; folding rewrites it

@@ -172,14 +172,12 @@ bool PreparePrintJob(PrintSettings& s, bool preview, bool forExport, IPrintJobDi
                 run = MeetEvents[std::size_t(qual)].HighestRun;
             }
             if (run < 0) {
-                if (pass == 0) {
-                    AskId(377, Buttons::Ok, PromptIcon::None);
-                    endChain();
-                    return false;
-                }
-                // A qualifier without a scored run ends the chain; what was
-                // formatted before it still prints.
-                break;
+                // A final or a qualifier without a scored run: the operator
+                // is told, and the job ends rather than print a chain with a
+                // round silently missing.
+                AskId(377, Buttons::Ok, PromptIcon::None);
+                endChain();
+                return false;
             }
             CurrentRun = run;
             previousRun = run;
@@ -311,8 +309,9 @@ bool PreparePrintJob(PrintSettings& s, bool preview, bool forExport, IPrintJobDi
         // Run 2 without a run order of its own starts in run 1's order.
         if (CurrentKind != KindDuals && CurrentRun == 1 && CurrentMeetEvent->RunOrderMethods[1] == 0)
             startOfRunOne = true;
-        if (s.Format == FormatRunResults || s.Format == FormatDetailed || s.Format == FormatSummary ||
-            s.Format == FormatFinals)
+        const bool judged = s.Format == FormatRunResults || s.Format == FormatDetailed ||
+                            s.Format == FormatSummary || s.Format == FormatFinals;
+        if (judged)
             SetJudgePanel();
         if (s.Format == FormatCombined)
             ComputeCombined(s.Option1, false, s.Option2);
@@ -338,7 +337,10 @@ bool PreparePrintJob(PrintSettings& s, bool preview, bool forExport, IPrintJobDi
         } else if (s.Format == FormatFinals) {
             RecalcEvent(CurrentEvent);
         }
-        if (CurrentKind == KindMoguls && JudgeGroup1 > 3 && !CurrentMeetEvent->DeductionsSeen)
+        // Deductions matter to judged results only; the judge panel was set
+        // for those formats above, and a registration list or scoring sheet
+        // would read the groups of whatever event was judged last.
+        if (judged && CurrentKind == KindMoguls && JudgeGroup1 > 3 && !CurrentMeetEvent->DeductionsSeen)
             AskId(375, Buttons::Ok, PromptIcon::Information);
         if (s.Format == FormatRunResults) {
             const int n = std::min(PrintRunCount(CurrentEvent), CurrentMeetEvent->HighestRun + 1);

@@ -133,6 +133,8 @@ private:
     const std::string& JumpDDCell(const std::string& codes, bool male);
     std::unordered_map<std::string, std::string> m_ddTexts[2];
     // Place, bib, name, group and club at the start of a judged row.
+    // The place column is left blank for kNoPlace.
+    static constexpr int kNoPlace = -1000000;
     const std::string& RowIdent(int place, const Entrant& e, const std::string& group,
                                 const std::string& location);
     std::string m_ident;

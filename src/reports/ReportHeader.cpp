@@ -9,6 +9,8 @@
 #include "scoring/Combined.h"
 
 #include <cctype>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,43 @@ void InsertBeforeFirstGp(std::string& text, const char* insert)
 int HeaderKind()
 {
     return CurrentKind >= 0 && CurrentKind < kLayoutKinds ? CurrentKind : KindBigAir;
+}
+
+// The description field of the header block is 25 characters wide; a
+// longer one ran into the report's name ("Moguls Run 1Run"). The event
+// title gives way so that the run number stays, and a blank always follows.
+std::string FieldDescription(const std::string& title, const std::string& suffix)
+{
+    constexpr std::size_t kRoom = 24;
+    if (title.size() + suffix.size() <= kRoom)
+        return title + suffix;
+    if (suffix.size() >= kRoom)
+        return suffix.substr(0, kRoom);
+    std::string cut = title.substr(0, kRoom - suffix.size());
+    while (!cut.empty() && cut.back() == ' ')
+        cut.pop_back();
+    return cut + suffix;
+}
+
+// The titles of the combined results' event columns, five characters each:
+// the event titles, cut. Two events whose titles begin alike ("Moguls
+// qualification" and "Moguls final") gave two columns headed the same; then every
+// column is headed by its event's short name instead, which is unique.
+std::vector<std::string> CombinedColumnTitles()
+{
+    std::vector<std::string> titles, codes;
+    for (int i = 0; i < EventCount; ++i) {
+        const MeetEvent& e = MeetEvents[std::size_t(i)];
+        if (!e.InCombined)
+            continue;
+        titles.push_back(FitText(e.Title, -5, '~'));
+        codes.push_back(FitText(EventShortName(i), -5, '~'));
+    }
+    for (std::size_t a = 0; a < titles.size(); ++a)
+        for (std::size_t b = a + 1; b < titles.size(); ++b)
+            if (titles[a] == titles[b])
+                return codes;
+    return titles;
 }
 
 } // namespace
@@ -72,9 +111,9 @@ void ReportFormat::FormatReportHeader(int run, int order, bool heatsShown)
     std::string description;
     if (Format == FormatScoringSheets || Format == FormatRunResults ||
         (Format == FormatRegistration && SingleEvent))
-        description = ev.Title + " " + ReportTexts[lang][0] + " " + char('1' + run);
+        description = FieldDescription(ev.Title, std::string(" ") + ReportTexts[lang][0] + " " + char('1' + run));
     else if (Format == FormatDetailed || Format == FormatSummary || Format == FormatFinals)
-        description = ev.Title;
+        description = FieldDescription(ev.Title, "");
     if (Format != FormatRegistration)
         AddColumnStop(0);
 
@@ -234,12 +273,9 @@ void ReportFormat::FormatReportHeader(int run, int order, bool heatsShown)
         }
         text = combined.substr(0, combined.size() - 13);
         AddColumnStopAtText(text);
-        for (int i = 0; i < EventCount; ++i) {
-            const MeetEvent& e = MeetEvents[std::size_t(i)];
-            if (!e.InCombined)
-                continue;
+        for (const std::string& title : CombinedColumnTitles()) {
             AppendToLine("  ");
-            AppendToLine(FitText(e.Title, -5, '~'));
+            AppendToLine(title);
         }
         AddColumnStopAtText(text);
         AppendToLine(ReportTexts[lang][13]);

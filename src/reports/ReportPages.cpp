@@ -35,7 +35,9 @@ int HeaderLineCountOf(const MeetEvent& event)
 
 void PreparePageJob(PageJob& job, int headerLineCount)
 {
-    job.HeaderLineCount = job.settings.Draft ? 0 : headerLineCount;
+    // Only the pages that draw the officials block keep room for it: a
+    // summary's first page was left with that room empty.
+    job.HeaderLineCount = DrawsOfficialsBlock(job.settings) ? headerLineCount : 0;
     job.PageCount = job.settings.SinglePage
         ? 1 : (job.LineCount() + job.HeaderLineCount) / std::max(1, LinesPerPage) + 1;
     job.ColumnHeaderLine = job.FindReportLine('=');
@@ -111,7 +113,11 @@ void DrawReportPage(PageJob& job, ICanvas& canvas, int page)
     CCanvasState keep(canvas);
     canvas.SetFont(PrintFont(ps.Pitch));
     const TextMetrics tm = canvas.Metrics();
-    job.LineHeight = tm.LineHeight();
+    // The line height the job was laid out with: measured again on each
+    // device (the preview's screen, the printer), the lines of a page and
+    // the page count came out differently for the preview and the print.
+    if (job.LineHeight <= 0)
+        job.LineHeight = tm.LineHeight();
     const double cw = PrintCharWidth(canvas);
     const int lpp = std::max(1, LinesPerPageFor(B, job.LineHeight));
     LinesPerPage = lpp;

@@ -184,6 +184,8 @@ bool ReportFormat::WriteRunResultRow(Entrant& e, RunScore& rs, const std::string
     int place = NextPlace(value, e.TieFlag, 1e-4);
     if (m_order == OrderSeed)
         place = e.HeatOrSeed[ev];
+    else if (value < 0)
+        place = kNoPlace;   // did not start, finish or qualify: listed, not placed
     const std::string& ident = RowIdent(place, e, group, location);
     AppendToLine(ident);
     if (!MogulTwoLines) {
@@ -209,7 +211,10 @@ const std::string& ReportFormat::RowIdent(int place, const Entrant& e, const std
     // "%3d%4d %-17.17s %-7.7s %-3.3s %-3.3s", the FIS number under FIS rules
     // only; without printf, as every judged row starts with it.
     m_ident.clear();
-    AppendPaddedInt(m_ident, place, 3);
+    if (place == kNoPlace)
+        m_ident += "   ";
+    else
+        AppendPaddedInt(m_ident, place, 3);
     AppendPaddedInt(m_ident, e.Bib, 4);
     m_ident += ' ';
     AppendFitted(m_ident, e.Name, 17);

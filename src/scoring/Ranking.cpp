@@ -127,10 +127,10 @@ int ByCombined(const Entrant& a, const Entrant& b)
 
 int ByLocation(const Entrant& a, const Entrant& b)
 {
-    return CompareFoldedTextNoCase(a.Location, b.Location);
+    return CompareSortingText(a.Location, b.Location);
 }
 
-int ByName(const Entrant& a, const Entrant& b) { return CompareFoldedTextNoCase(a.Name, b.Name); }
+int ByName(const Entrant& a, const Entrant& b) { return CompareSortingText(a.Name, b.Name); }
 
 int ByGroup(const Entrant& a, const Entrant& b) { return CompareNoCase(a.Group, b.Group); }
 

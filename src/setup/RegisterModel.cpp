@@ -169,7 +169,7 @@ int FindEntrantRow(std::string_view text, bool* showFindNext)
             *showFindNext = true;
     } else {
         for (int i = 0; i < EntrantCount && match < 0; ++i)
-            if (CompareFoldedTextNoCase(At(i)->Name, text) >= 0)
+            if (CompareSortingText(At(i)->Name, text) >= 0)
                 match = i;
         if (showFindNext)
             *showFindNext = false;

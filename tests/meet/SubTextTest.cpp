@@ -93,6 +93,46 @@ TEST(CompareFoldedTextNoCase, FoldsToLowerCase)
     });
 }
 
+// Alphabetical lists put S-caron, OE and O-slash after Z, as only the
+// French accents were folded: every Windows-1252 letter sorts as its base
+// letter, the ligatures as their two letters.
+TEST(CompareSortingText, SortsLettersAsTheirBaseLetters)
+{
+    InBothLocales([] {
+        const char* const kSorted[] = {
+            "Aaberg",
+            "\xC6sir",              // Æsir: as AE
+            "\xC5str\xF6m",        // Åström
+            "Zola",
+        };
+        for (size_t i = 0; i + 1 < std::size(kSorted); ++i)
+            EXPECT_LT(CompareSortingText(kSorted[i], kSorted[i + 1]), 0) << i;
+        struct Case { const char* a; const char* b; int sign; };
+        const Case kCases[] = {
+            {"\x8Akofic", "Schmid", 1},     // Škofic after Schmid
+            {"\x8Akofic", "Taylor", -1},    // and before Taylor
+            {"\x8Ckonomou", "Odin", 1},     // Œkonomou as OEkonomou
+            {"\x8Ckonomou", "Ohm", -1},
+            {"\xD8stby", "Ostby", 0},       // Østby with Ostby
+            {"\xD8stby", "Pahl", -1},
+            {"\x9Eivko", "Zivko", 0},       // živko
+            {"Stra\xDF" "e", "Strasse", 0},  // ß as ss
+            {"\xC9lodie", "elodie", 0},     // case and accents alike
+            {"Lef\xE8vre", "Lefevres", -1}, // a shorter text first
+            {"<A>", "(a)", 0},             // brackets as the old folding had them
+            {"", "A", -1},
+        };
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+            const int r = CompareSortingText(c.a, c.b);
+            EXPECT_EQ((r > 0) - (r < 0), c.sign);
+            const int back = CompareSortingText(c.b, c.a);
+            EXPECT_EQ((back > 0) - (back < 0), -c.sign);
+        }
+        EXPECT_EQ(SortingText("\x8C\xC6\xDF\xD8"), "oeaesso");
+    });
+}
+
 TEST(BilingualTextTable, LayoutsAndChoiceLists)
 {
     static BilingualTextTable<3> kRows = {{"Yes", "No", "|"}, {"Oui", "Non", "|"}};

@@ -124,6 +124,50 @@ TEST_F(DualLadderTest, TextOnlyAndDrawOnly)
     }
 }
 
+// A 40-character name ran into the judges' marks and lost its seed: the
+// name gives way, the seed stays, and a blank keeps the marks apart, at every
+// depth of the ladder.
+TEST_F(DualLadderTest, ALongNameKeepsItsSeedAndItsDistanceFromTheMarks)
+{
+    AddSkiers('F', 8);
+    struct Case { int slot; const char* name; };
+    const Case kCases[] = {
+        {0, "VANDERHOOGENBAND-LLEWELLYN,Maximiliana X"},   // 40 characters
+        {1, "O'NEILL-SMITH,Anne"},                          // fits as it is
+        {2, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+    };
+    std::vector<const Entrant*> skiers;
+    for (const Case& c : kCases) {
+        EntrantTable[size_t(c.slot)]->Name = c.name;
+        skiers.push_back(EntrantTable[size_t(c.slot)].get());
+    }
+    PlayFirstRound('F');
+    const auto lines = Ladder('F', false, false);
+    int checked = 0;
+    for (size_t k = 0; k < skiers.size(); ++k) {
+        const Case& c = kCases[k];
+        const Entrant& e = *skiers[k];
+        const std::string seed = "(" + std::to_string(e.HeatOrSeed[size_t(m_event)]) + ")";
+        const std::string head = std::to_string(e.Bib) + ")" + std::string(c.name).substr(0, 10);
+        for (const std::string& line : lines) {
+            const size_t at = line.find(head);
+            if (at == std::string::npos || line.find("r1.") == std::string::npos)
+                continue;
+            SCOPED_TRACE(line);
+            ++checked;
+            const size_t marks = line.find("7+6+6=", at);
+            ASSERT_NE(marks, std::string::npos);
+            const std::string label = line.substr(at, marks - at);
+            EXPECT_NE(label.find(seed + " "), std::string::npos) << "the seed, then a blank";
+            // The column is 40 characters from the connector on.
+            EXPECT_EQ(marks - line.find("r1."), 40u);
+            if (std::string(c.name).size() < 20)
+                EXPECT_NE(label.find(std::string(c.name) + seed), std::string::npos) << "a short name stays whole";
+        }
+    }
+    EXPECT_EQ(checked, 3);
+}
+
 TEST_F(DualLadderTest, QuartersOfThirtyTwo)
 {
     AddSkiers('F', 32);

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 // 50 lines a page at 9.5 points on the recording canvas (209 twips a line).
@@ -163,4 +167,83 @@ TEST(FontFitting, FoldingIntoColumns)
         EXPECT_EQ(l.size(), c.count);
         EXPECT_EQ(l[2], "x");
     }
+}
+
+namespace {
+
+// A surface that measures as a screen of 96 dots to the inch does: every
+// character a whole number of 15-twip pixels, rounded down, while the
+// printer draws the font's own width (0.6 of its height).
+class CScreenMeasure final : public ICanvas {
+public:
+    void SetFont(const FontSpec& font) override { m_font = font; }
+    FontSpec Font() const override { return m_font; }
+    TextMetrics Metrics() const override
+    {
+        TextMetrics m;
+        m.height = std::abs(m_font.height) * 11 / 10;
+        m.aveCharWidth = Pixel();
+        return m;
+    }
+    int TextWidth(std::string_view text) const override { return static_cast<int>(text.size()) * Pixel(); }
+    void Text(int, int, std::string_view) override {}
+    void SetPen(const PenSpec& pen) override { m_pen = pen; }
+    PenSpec Pen() const override { return m_pen; }
+    void Line(int, int, int, int) override {}
+    void Rectangle(int, int, int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void Logo(LogoSlot, int, int, int, int) override {}
+
+    // What the printer draws: the width of one character at a pitch.
+    static double Printed(double pitch) { return 0.6 * std::abs(PrintFont(pitch).height); }
+
+private:
+    int Pixel() const { return std::abs(m_font.height) * 6 / 10 / 15 * 15; }
+    FontSpec m_font;
+    PenSpec m_pen;
+};
+
+} // namespace
+
+// The widest sheet of a full meet ran past the page's right edge: the
+// pitch came from one character's width measured in whole screen pixels,
+// and the printer drew the line wider. And the wizard asked "from 22 to 15
+// pages by changing from 6.30 to 6.30 pitch": its page count was taken at
+// 9.5 points. The widest line ends inside the page, and the question comes
+// only with another size, which saves a page.
+TEST(FontFitting, AWideReportFitsAcrossThePageAndTheWizardAsksOnlyForAChange)
+{
+    struct Case { int lines; int width; };
+    const Case kCases[] = {{1090, 160}, {1090, 140}, {300, 160}, {2000, 125}, {140, 100}, {60, 98}};
+    int asked = 0;
+    for (const Case& c : kCases)
+        for (const Answer answer : {Answer::Yes, Answer::No}) {
+            SCOPED_TRACE(std::to_string(c.lines) + " lines of " + std::to_string(c.width) +
+                         (answer == Answer::Yes ? ", yes" : ", no"));
+            CScriptedPrompter ui;
+            ui.AnswerOthers(answer);
+            CScopedPrompter use(ui);
+            PageJob job = FitJob(c.lines, c.width);
+            job.Right = 11520;
+            CScreenMeasure canvas;
+            const double pitch = FitPrintFontSize(job, canvas);
+            EXPECT_LE(kBodyLeft + c.width * CScreenMeasure::Printed(pitch), job.Right) << pitch;
+            ASSERT_LE(ui.Texts().size(), 1u);
+            for (const std::string& text : ui.Texts()) {
+                ++asked;
+                int from = 0, to = 0;
+                double before = 0, after = 0;
+                ASSERT_EQ(std::sscanf(text.c_str(), "FontWizard can go from %d to %d pages by changing from %lf to %lf",
+                                      &from, &to, &before, &after),
+                          4)
+                    << text;
+                EXPECT_NE(before, after) << text;
+                EXPECT_LT(to, from) << text;
+                EXPECT_DOUBLE_EQ(pitch, answer == Answer::Yes ? after : before);
+                // The pages the question names are those of the sizes it names.
+                const int h = MeasurePrintFont(canvas, after).height;
+                EXPECT_EQ((c.lines - 1) / LinesPerPageFor(job.Bottom, h) + 1, to) << text;
+            }
+        }
+    EXPECT_GT(asked, 0) << "a case saves a page";
 }

@@ -50,6 +50,11 @@ public:
     }
 };
 
+int Count(const std::vector<int>& shown, int id)
+{
+    return static_cast<int>(std::count(shown.begin(), shown.end(), id));
+}
+
 struct CCountingHooks final : IMeetFileHooks {
     int Changes = 0;
     void SetModifiedFlag(bool modified) override { Changes += modified ? 1 : 0; }
@@ -327,6 +332,112 @@ TEST_F(PrintJobTest, AFinalPrintsItsRunsAndItsQualifiersRuns)
     EXPECT_EQ(headers, 4);
     EXPECT_EQ(m_settings.Format, FormatDetailed);
     EXPECT_EQ(m_settings.Event, final);
+}
+
+// A final whose qualifier has no scored run ended the chain without a word
+// and printed the final alone: the operator is told, nothing is printed, and
+// the settings come back as chosen.
+TEST_F(PrintJobTest, AChainRoundWithoutAScoredRunStopsTheJob)
+{
+    struct Case { int finalHighest; int qualHighest; bool printed; const char* why; };
+    const Case kCases[] = {
+        {1, 1, true, "every round scored"},
+        {1, -1, false, "the qualifier has no scored run"},
+        {-1, 1, false, "the final has no scored run"},
+    };
+    const int qual = AddTestEvent(KindAerials, 3);
+    const int final = AddTestEvent(KindAerials, 3);
+    MeetEvents[std::size_t(final)].RunRule = 2;
+    MeetEvents[std::size_t(final)].QualEvent = qual;
+    Entrant& a = Skier(qual, "Ann", 1, 'F');
+    RegisterTestEntrant(a, final);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        MeetEvents[std::size_t(final)].HighestRun = c.finalHighest;
+        MeetEvents[std::size_t(qual)].HighestRun = c.qualHighest;
+        m_settings = PrintSettings{};
+        m_settings.Event = final;
+        m_settings.Format = FormatDetailed;
+        m_prompter.Clear();
+        if (!c.printed)
+            m_prompter.Expect(377, Answer::Ok);
+        m_prompter.AnswerOthers(Answer::Ok);
+        EXPECT_EQ(PreparePrintJob(m_settings, false, false, m_dialogs), c.printed);
+        EXPECT_EQ(Count(m_prompter.Shown(), 377), c.printed ? 0 : 1);
+        EXPECT_EQ(m_settings.Format, FormatDetailed);
+        EXPECT_EQ(m_settings.Event, final);
+    }
+}
+
+// "No deductions yet" came before every moguls printout, start lists too:
+// it belongs to the judged results of a panel with more than three judges
+// in its first group.
+TEST_F(PrintJobTest, TheNoDeductionsWarningComesWithJudgedResultsOnly)
+{
+    const int moguls = AddTestEvent(KindMoguls, 7);
+    MeetEvent& ev = MeetEvents[std::size_t(moguls)];
+    ev.SplitEvent = true;
+    ev.PaceMale = ev.PaceFemale = 30;
+    ev.HighestRun = 0;
+    Entrant& a = Skier(moguls, "Ann", 1, 'F');
+    a.ScoreAt(moguls, 0)->Total = 20;
+    struct Case { int format; int order; bool warned; };
+    const Case kCases[] = {
+        {FormatRegistration, OrderAlphabetical, false},
+        {FormatRegistration, OrderRunorder, false},
+        {FormatScoringSheets, OrderRunorder, false},
+        {FormatRunResults, OrderScores, true},
+        {FormatDetailed, OrderScores, true},
+        {FormatSummary, OrderScores, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.format);
+        // A judged printout of the event just before, as during a meet.
+        JudgeGroup1 = 5;
+        m_prompter.Clear();
+        m_prompter.AnswerOthers(Answer::Ok);
+        m_settings = PrintSettings{};
+        m_settings.Event = moguls;
+        m_dialogs.Choose = [&](CPrintDialogModel& m) {
+            m.ChooseFormat(c.format);
+            m.Order = c.order;
+            return true;
+        };
+        ASSERT_TRUE(PreparePrintJob(m_settings, true, false, m_dialogs));
+        EXPECT_EQ(Count(m_prompter.Shown(), 375), c.warned ? 1 : 0);
+    }
+    ev.DeductionsSeen = true;
+    m_prompter.Clear();
+    m_prompter.AnswerOthers(Answer::Ok);
+    ASSERT_TRUE(PreparePrintJob(m_settings, true, false, m_dialogs));
+    EXPECT_EQ(Count(m_prompter.Shown(), 375), 0);
+}
+
+// An alphabetical list put S-caron, OE and O-slash after Z: they sort with
+// their base letters.
+TEST_F(PrintJobTest, AlphabeticalListsSortForeignLettersWithTheirBaseLetters)
+{
+    const int ev = AddTestEvent(KindAerials);
+    const char* const kSorted[] = {"\x8CKONOMOU,Ia", "\xD8STBY,Ola", "PAHL,Per", "SCHMID,Eva",
+                                   "\x8AKOFIC,Ana", "TAYLOR,Tom", "ZOLA,Zoe"};
+    int bib = 1;
+    for (const int i : {6, 4, 5, 1, 3, 0, 2})
+        Skier(ev, kSorted[i], bib++, 'F');
+    m_settings.Event = ev;
+    m_dialogs.Choose = [](CPrintDialogModel& m) {
+        m.Order = OrderAlphabetical;
+        m.ChooseFormat(FormatRegistration);
+        return true;
+    };
+    ASSERT_TRUE(PreparePrintJob(m_settings, true, false, m_dialogs));
+    const std::string text = ReportBufferText();
+    size_t previous = 0;
+    for (const char* name : kSorted) {
+        const size_t at = text.find(name);
+        ASSERT_NE(at, std::string::npos) << name << "\n" << text;
+        EXPECT_GT(at, previous) << name << "\n" << text;
+        previous = at;
+    }
 }
 
 TEST_F(PrintJobTest, ADualBracketIsLaidOutForItsPages)

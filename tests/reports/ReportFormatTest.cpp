@@ -380,3 +380,106 @@ TEST_F(ReportFormatTest, LongCodesPrintAsNumbersAndAreListedOnce)
 }
 
 } // namespace
+
+// The description field of the header block is 25 characters: a longer
+// event title ran into the report's name ("Bosses / Moguls Descente
+// 1Descente"). The title gives way, the run number stays, and a blank is
+// always left before the report's name.
+TEST_F(ReportFormatTest, TheDescriptionStaysInsideItsField)
+{
+    struct Case { const char* title; int format; int language; const char* field; };
+    const Case kCases[] = {
+        {"Aerials", FormatRunResults, 0, "Aerials Run 1"},
+        {"Bosses / Moguls", FormatRunResults, 1, "Bosses / Mogu Descente 1"},
+        {"Bosses / Moguls", FormatRunResults, 0, "Bosses / Moguls Run 1"},
+        {"Slopestyle qualification", FormatRunResults, 0, "Slopestyle qualifi Run 1"},
+        {"Slopestyle qualification", FormatDetailed, 0, "Slopestyle qualification"},
+        {"Slopestyle final A", FormatDetailed, 1, "Slopestyle final A"},
+        {"Exactly twenty-five chars", FormatSummary, 0, "Exactly twenty-five char"},
+    };
+    const int ev = AddTestEvent(KindAcroSki, 3);
+    Skier(ev, "Ann", 1, 'F', "Club");
+    Select(ev);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.title);
+        MeetEvents[std::size_t(ev)].Title = c.title;
+        ReportLanguage = c.language;
+        ReportFormat r;
+        r.Format = c.format;
+        const std::vector<std::string> lines = Format(r, ev, 0, OrderBib, 2);
+        ASSERT_GT(lines.size(), 2u);
+        const std::string& line = lines[1];
+        ASSERT_GT(line.size(), 26u);
+        EXPECT_EQ(line.substr(0, 25), FitText(c.field, 25, ' ')) << line;
+        EXPECT_EQ(line[24], ' ') << line;
+        EXPECT_NE(line[25], ' ') << "the report's name starts its own field: " << line;
+    }
+    ReportLanguage = 0;
+}
+
+// Run results placed a did-not-finish and a disqualified run as if they
+// were scores ("2  4 Drift, Dan ... dsq"): such rows are listed without a
+// place, and the places of the scored runs are those of the ranking.
+TEST_F(ReportFormatTest, RunsWithoutAScoreAreListedWithoutAPlace)
+{
+    const int ev = AddTestEvent(KindAcroSki, 3);
+    struct Row { const char* name; int status; double total; const char* place; };
+    const Row kRows[] = {
+        {"Ann", StatusScored, 9.0, "  1"},
+        {"Bea", StatusScored, 8.0, "  2"},
+        {"Cat", StatusDidNotFinish, StatusDidNotFinish, "   "},
+        {"Dee", StatusDisqualified, StatusDisqualified, "   "},
+        {"Eve", StatusDidNotStart, StatusDidNotStart, "   "},
+    };
+    int bib = 1;
+    for (const Row& row : kRows) {
+        Entrant& e = Skier(ev, row.name, bib++, 'F', "Club");
+        Score(e, ev, 0, {3.0, 3.0, 3.0}, row.total);
+        e.ScoreAt(ev, 0)->Status = row.status;
+    }
+    Select(ev);
+    ReportFormat r;
+    r.Format = FormatRunResults;
+    const std::vector<std::string> lines = Format(r, ev, 0, OrderScores, 2);
+    int found = 0;
+    for (const Row& row : kRows)
+        for (const std::string& line : lines)
+            if (line.size() > 8 && line.compare(8, std::strlen(row.name), row.name) == 0) {
+                EXPECT_EQ(line.substr(0, 3), row.place) << line;
+                ++found;
+            }
+    EXPECT_EQ(found, 5) << ReportBufferText();
+}
+
+// Combined results headed each event by its title cut to five characters,
+// and two moguls events gave two columns both headed "Bosse": when the cut
+// titles meet, the columns take the events' short names.
+TEST_F(ReportFormatTest, CombinedColumnsAreHeadedApart)
+{
+    struct Case { const char* first; const char* second; const char* heading; };
+    const Case kCases[] = {
+        {"Aerials", "Moguls", "  Aeria  Mogul    Combined"},
+        {"Bosses", "Bosses en parallele", "      M      D    Combined"},
+    };
+    const int a = AddTestEvent(KindMoguls, 3);
+    const int b = AddTestEvent(KindDuals, 3);
+    MeetEvents[std::size_t(a)].UserCode = "M";
+    MeetEvents[std::size_t(b)].UserCode = "D";
+    Select(a);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.second);
+        MeetEvents[std::size_t(a)].Title = c.first;
+        MeetEvents[std::size_t(b)].Title = c.second;
+        ReportFormat r;
+        r.Format = FormatCombined;
+        const std::vector<std::string> lines = Format(r, a, 0, OrderScores, 2);
+        const int header = [&] {
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (!lines[i].empty() && lines[i][0] == '=')
+                    return int(i) - 1;
+            return -1;
+        }();
+        ASSERT_GE(header, 0) << ReportBufferText();
+        EXPECT_NE(lines[size_t(header)].find(c.heading), std::string::npos) << lines[size_t(header)];
+    }
+}

@@ -228,3 +228,40 @@ TEST(ReportPages, TheOfficialsBlockUnderTallLogosKeepsTheBodyOnThePage)
         EXPECT_EQ(first.end, second.first) << "page 2 goes on where page 1 ended";
     }
 }
+
+// Page 1 of a summary (formats 6 and 8) kept the officials block's room
+// empty, though only registration lists, run and event results draw the
+// block: those pages fill from the title block down.
+TEST(ReportPages, OnlyPagesWithTheOfficialsBlockKeepItsRoom)
+{
+    CScriptedPrompter ui;
+    CScopedPrompter use(ui);
+    struct Case { int format; bool draft; bool kept; };
+    const Case kCases[] = {
+        {0, false, true}, {3, false, true}, {5, false, true},
+        {6, false, false}, {8, false, false}, {9, false, false}, {3, true, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.format * 10 + c.draft);
+        PageJob job = ResultsJob(120);
+        job.settings.Format = c.format;
+        job.settings.Draft = c.draft;
+        job.settings.FontMode = 1;
+        job.settings.ShowLogos = false;
+        job.header.left = {"Head Judge: Lea Roy", "Judge 1: Ann Bo", "Judge 2: Eve Dion", "Judge 3: Al Roy"};
+        PreparePageJob(job, 6);
+        CRecordingCanvas canvas;
+        ASSERT_TRUE(FitPageJob(job, canvas));
+        EXPECT_EQ(job.HeaderLineCount, c.kept ? 6 : 0);
+        DrawReportPage(job, canvas, 1);
+        // The last skier drawn on page 1 is the one the page's range ends with.
+        const int R = c.draft ? 0 : 4;
+        const PageLines range = PageLineRange(1, LinesPerPage, job.HeaderLineCount, R);
+        EXPECT_EQ(range.end, LinesPerPage - (c.kept ? 6 : 0));
+        std::vector<CrossOut> marks;
+        const std::string& last = job.lines[size_t(range.end - 1)];
+        const std::string& next = job.lines[size_t(range.end)];
+        EXPECT_NE(canvas.FindText(StripCrossOutMarks(last.substr(last.find_first_not_of(' ')), marks)), nullptr);
+        EXPECT_EQ(canvas.FindText(StripCrossOutMarks(next.substr(next.find_first_not_of(' ')), marks)), nullptr);
+    }
+}

@@ -214,7 +214,7 @@ TEST_F(RankingTest, KeysSortAsTheirTableSays)
     b.Group = "FA";
     c.Group = "Fb";
     a.Location = "zurich";
-    b.Location = "\xC5lesund";   // no fold for the ring: after z
+    b.Location = "\xC5lesund";   // the ring folds away: with the A's, before Aspen
     c.Location = "Aspen";
     Run(a, 0).Order = 0;
     Run(b, 0).Order = 2;
@@ -248,7 +248,7 @@ TEST_F(RankingTest, KeysSortAsTheirTableSays)
         {SortByBib, {"Dana", "\xC9mile", "eric"}},           // equal bibs: table order kept
         {SortByRunTotal, {"Dana", "eric", "\xC9mile"}},      // 0, did not finish, did not start
         {SortByCombined, {"Dana", "\xC9mile", "eric"}},
-        {SortByLocation, {"Dana", "\xC9mile", "eric"}},
+        {SortByLocation, {"eric", "Dana", "\xC9mile"}},
         {SortByName, {"Dana", "\xC9mile", "eric"}},          // the accent folds away
         {SortByGroup, {"eric", "Dana", "\xC9mile"}},         // FA, Fb, mb
         {SortBySex, {"Dana", "eric", "\xC9mile"}},

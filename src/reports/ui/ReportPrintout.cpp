@@ -175,15 +175,27 @@ CReportPrintout::CReportPrintout(std::shared_ptr<SharedPageJob> job, const wxStr
 
 void CReportPrintout::SetPageArea()
 {
-    int ppiX = 0, ppiY = 0;
-    GetPPIPrinter(&ppiX, &ppiY);
-    int w = 0, h = 0;
-    GetPageSizePixels(&w, &h);
-    if (ppiX <= 0 || ppiY <= 0 || w <= 0 || h <= 0)
-        return;
+    // From the paper's size, not from the device's pixels: the preview and
+    // the printer count the same paper in pixels of their own resolutions,
+    // and the few twips between their rounded widths made the font fitting
+    // choose 6.6 points for the preview and 6.7 for the print of one job.
+    int mmW = 0, mmH = 0;
+    GetPageSizeMM(&mmW, &mmH);
+    int widthTwips = 0, heightTwips = 0;
+    if (mmW > 0 && mmH > 0) {
+        widthTwips = static_cast<int>(std::lround(mmW * 1440 / 25.4));
+        heightTwips = static_cast<int>(std::lround(mmH * 1440 / 25.4));
+    } else {
+        int ppiX = 0, ppiY = 0;
+        GetPPIPrinter(&ppiX, &ppiY);
+        int w = 0, h = 0;
+        GetPageSizePixels(&w, &h);
+        if (ppiX <= 0 || ppiY <= 0 || w <= 0 || h <= 0)
+            return;
+        widthTwips = static_cast<int>(static_cast<long long>(w) * 1440 / ppiX);
+        heightTwips = static_cast<int>(static_cast<long long>(h) * 1440 / ppiY);
+    }
     PageJob& job = m_shared->job;
-    const int widthTwips = static_cast<int>(static_cast<long long>(w) * 1440 / ppiX);
-    const int heightTwips = static_cast<int>(static_cast<long long>(h) * 1440 / ppiY);
     job.Right = widthTwips - 2 * kPaperInset;
     job.Bottom = -(heightTwips - 2 * kPaperInset);
 }
