@@ -253,6 +253,42 @@ TEST_F(FisExportTest, WholeMeetGivesWellFormedDocumentsInAZip)
     EXPECT_THAT(entries.at("SFA1002_M_MO.xml").bytes, HasSubstr("<FS_notranked Status=\"DSQ\">"));
 }
 
+// Names from an import may hold control characters (0x01, ESC): XML has no
+// way to write them, and a document holding one is refused by every parser.
+// They reach no document; tab, CR and LF are the only ones below 0x20 left.
+TEST_F(FisExportTest, ControlCharactersNeverReachADocument)
+{
+    const int mo = Event(KindMoguls, "A1001", "A1002");
+    MeetTitle = "Spring\x01Open";
+    MeetLocation = "Val\x1B[31m";
+    MeetEvents[size_t(mo)].Officials[9] = "SMITH\x02,Tom\x7F";
+    MeetEvents[size_t(mo)].Officials[8] = "Chief\x1F,Cal";
+    Skier("Ga\x01gnon,Zo\x1B\xE9", 1, 'F', mo, 61.2);
+    Entrant& dsq = Skier("Roy,Luc\x0B", 2, 'M', mo, -3.0);
+    dsq.Ineligible[size_t(mo)] = true;
+    dsq.DsqReason[size_t(mo)] = "4102\x0C";
+    dsq.Nation = "CAN\x05";
+    m_prompter.AnswerOthers(Answer::Ok);
+
+    std::string zip = PathOf("SFA1001.ZIP");
+    ASSERT_TRUE(FisXmlExport(zip, m_host));
+    const auto entries = ReadZipEntries(zip);
+    ASSERT_EQ(entries.size(), 3u);
+    for (const auto& [name, entry] : entries) {
+        if (name.rfind("cup ", 0) == 0)
+            continue;
+        SCOPED_TRACE(name);
+        for (const char c : entry.bytes)
+            EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\r' || c == '\n')
+                << "control character " << int(c);
+        const std::string file = PathOf("check.xml");
+        ASSERT_TRUE(WriteFileAtomically(file, entry.bytes));
+        EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0);
+    }
+    EXPECT_THAT(entries.at("SFA1001_F_MO.xml").bytes, HasSubstr("<Lastname>Ga gnon</Lastname>"));
+    EXPECT_THAT(entries.at("SFA1001_F_MO.xml").bytes, HasSubstr("<Eventname>Spring Open</Eventname>"));
+}
+
 TEST_F(FisExportTest, PickerCancelBeginsNothing)
 {
     Event(KindMoguls, "A1001", "A1002");
@@ -348,6 +384,36 @@ TEST_F(FisExportTest, FailedValueCheckIsAFailureAndKeepsTheOlderZip)
     std::string bytes;
     ReadFileBytes(path, bytes);
     EXPECT_EQ(bytes, "older");
+}
+
+// An entrant without a first name used to end in "File save failed during
+// Drovna export.": no file had failed, and the operator could not tell what
+// to correct. The last message says that nothing was exported and repeats
+// the first value that stopped it, with the entrant it belongs to.
+TEST_F(FisExportTest, FailedValueCheckSaysWhoLacksWhatAndThatNothingWasExported)
+{
+    const int ev = Event(KindMoguls, "A1001", "");
+    Entrant& ann = Skier("Lee,Ann", 1, 'F', ev, 50.0);
+    Entrant& gagnon = Skier("GAGNON", 2, 'F', ev, 40.0);
+    m_host.choice = {};
+    m_host.choice.IncludeFemale[size_t(ev)] = true;
+    for (const Answer answer : {Answer::Ok, Answer::Cancel}) {
+        SCOPED_TRACE(answer == Answer::Ok ? "OK" : "Cancel");
+        // The results as the judges' scores would give them (the export's
+        // recalculation takes hand-set ones away).
+        ann.EventResult[size_t(ev)] = 50.0;
+        gagnon.EventResult[size_t(ev)] = 40.0;
+        m_prompter.Clear();
+        m_prompter.Expect(201, answer);
+        m_prompter.AnswerOthers(Answer::Ok);
+        EXPECT_FALSE(ExportResultsZip(PathOf("SFA1001"), "Drovna", m_host));
+        EXPECT_FALSE(std::filesystem::exists(PathOf("SFA1001.ZIP")));
+        const std::vector<std::string> texts = m_prompter.Texts();
+        ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+        EXPECT_EQ(texts[0], "Empty string in Firstname (GAGNON, in Female Event 1)");
+        EXPECT_EQ(texts[1], "Nothing was exported. First value missing or wrong: Empty string in Firstname "
+                            "(GAGNON, in Female Event 1)\nCorrect it and export again.");
+    }
 }
 
 TEST_F(FisExportTest, SkipQuestionCurrentEventAndEmptyMeet)
