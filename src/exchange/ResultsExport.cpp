@@ -1,6 +1,7 @@
 #include "exchange/ResultsExport.h"
 
 #include "document/Document.h"
+#include "exchange/ExportWriter.h"
 #include "exchange/TdReport.h"
 #include "platform/Archive.h"
 #include "reports/PrintJob.h"
@@ -122,6 +123,7 @@ bool ExportResultsZip(const std::string& pathNoExt, const std::string& descripti
     std::string zip = pathNoExt + ".ZIP";
     const char rules = RulesLetter;
     bool written = false;
+    ClearExportProblems();
     {
         CFederationExportScope federation;
         written = FisXmlExport(zip, host);
@@ -130,6 +132,16 @@ bool ExportResultsZip(const std::string& pathNoExt, const std::string& descripti
     RecalcAllEvents();
     if (zipPath)
         *zipPath = zip;
+    if (!written && ExportFailed() && !ExportFirstProblem().empty()) {
+        // A value the federation needs is missing or wrong: no file failed,
+        // and the operator has to know what to correct and that nothing
+        // went out.
+        AskText(InLanguage(UiLanguage, "Nothing was exported. First value missing or wrong: ",
+                           "Rien n'a \xE9t\xE9 export\xE9. Premi\xE8re valeur manquante ou incorrecte : ") +
+                ExportFirstProblem() +
+                InLanguage(UiLanguage, "\nCorrect it and export again.", "\nCorrigez-la et exportez de nouveau."));
+        return false;
+    }
     if (!written) {
         AskId(303);
         return false;
