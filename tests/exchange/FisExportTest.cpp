@@ -7,7 +7,9 @@
 #include "exchange/ResultsExport.h"
 #include "meet/SubDates.h"
 #include "platform/AtomicFile.h"
+#include "scoring/DualBracket.h"
 #include "scoring/Ranking.h"
+#include "scoring/Recalc.h"
 #include "scoring/RunScore.h"
 #include "support/MeetFixture.h"
 
@@ -287,6 +289,104 @@ TEST_F(FisExportTest, ControlCharactersNeverReachADocument)
     }
     EXPECT_THAT(entries.at("SFA1001_F_MO.xml").bytes, HasSubstr("<Lastname>Ga gnon</Lastname>"));
     EXPECT_THAT(entries.at("SFA1001_F_MO.xml").bytes, HasSubstr("<Eventname>Spring Open</Eventname>"));
+}
+
+// The rows of a document as "Lastname Rank Status", in order.
+std::vector<std::string> RankedRows(const std::string& doc)
+{
+    std::vector<std::string> rows;
+    auto between = [&doc](const std::string& open, const std::string& close, size_t from) {
+        const size_t a = doc.find(open, from);
+        if (a == std::string::npos)
+            return std::string();
+        const size_t b = doc.find(close, a + open.size());
+        return doc.substr(a + open.size(), b - a - open.size());
+    };
+    for (size_t at = doc.find("<FS_"); at != std::string::npos; at = doc.find("<FS_", at + 1)) {
+        if (doc.compare(at, 10, "<FS_ranked") != 0 && doc.compare(at, 13, "<FS_notranked") != 0)
+            continue;
+        rows.push_back(between("<Lastname>", "<", at) + " " + between("<Rank>", "<", at) + " " +
+                       between("Status=\"", "\"", at));
+    }
+    return rows;
+}
+
+// Dual moguls seeded from a moguls qualifier, before any dual heat is
+// entered: the picker ticked the duals event by the qualifier's results, and
+// its documents ranked the qualifiers above the bracket (a man not in duals
+// first with 30 points, the bracket all "Rank 2" with different points).
+// Now the event has no result until a heat is entered, and then the ranks
+// follow the bracket, the qualifiers after it.
+TEST_F(FisExportTest, DualsWithoutAHeatHaveNoResultAndRanksFollowTheBracket)
+{
+    const int mo = Event(KindMoguls, "A1001", "A1002");
+    const int dm = Event(KindDuals, "A3001", "A3002");
+    MeetEvents[size_t(dm)].QualEvent = mo;
+    MeetEvents[size_t(dm)].Judges = 3;
+    int bib = 0;
+    auto seed = [dm](Entrant& e, int seed) {
+        e.Registered[size_t(dm)] = true;
+        e.EventBib[size_t(dm)] = e.Bib;
+        e.ScoreAt(dm, 0)->Order = seed;
+        e.HeatOrSeed[size_t(dm)] = seed;
+    };
+    for (const char* name : {"Aa,A", "Bb,B", "Cc,C", "Dd,D", "Ee,E", "Ff,F", "Gg,G"}) {
+        Entrant& e = Skier(name, ++bib, 'F', mo, 70.0 - bib);
+        if (bib >= 6)
+            seed(e, bib - 5);
+    }
+    for (const char* name : {"Mm,M", "Nn,N", "Oo,O", "Pp,P", "Qq,Q", "Rr,R"}) {
+        Entrant& e = Skier(name, ++bib, 'M', mo, 70.0 - bib);
+        if (bib >= 9)
+            seed(e, bib - 8);
+    }
+    FillPlacePointsTable();
+    m_prompter.AnswerOthers(Answer::Ok);
+    RecalcEvent(dm);        // as the program keeps the duals: no heat, no result
+    const std::vector<FisPickRow> rows = FisPickRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].Female && rows[0].Male) << "the qualifier has results";
+    EXPECT_FALSE(rows[1].Female || rows[1].Male) << "no dual heat: no result";
+
+    // Ticked by hand: the skip question; Yes leaves the duals out.
+    m_prompter.Expect(271, Answer::Yes);
+    m_prompter.Expect(271, Answer::Yes);
+    std::string zip = PathOf("a.ZIP");
+    ASSERT_TRUE(FisXmlExport(zip, m_host));
+    EXPECT_THAT(EntryNames(zip), ElementsAre("SFA1001_F_MO_Qual.xml", "SFA1002_M_MO_Qual.xml", "cup.qvm"));
+
+    // No: the bracket's skiers only, none classified, all of one rank.
+    m_prompter.Clear();
+    m_prompter.Expect(271, Answer::No);
+    m_prompter.Expect(271, Answer::No);
+    m_prompter.AnswerOthers(Answer::Ok);
+    zip = PathOf("b.ZIP");
+    ASSERT_TRUE(FisXmlExport(zip, m_host));
+    auto entries = ReadZipEntries(zip);
+    EXPECT_THAT(RankedRows(entries.at("SFA3001_F_DM.xml").bytes), ElementsAre("Ff 1 DNS", "Gg 1 DNS"));
+    EXPECT_THAT(RankedRows(entries.at("SFA3002_M_DM.xml").bytes),
+                ElementsAre("Nn 1 DNS", "Oo 1 DNS", "Pp 1 DNS", "Qq 1 DNS", "Rr 1 DNS"));
+
+    // The women's heat raced (Gg beats Ff): the bracket first, then the
+    // qualifiers in their qualifier order.
+    for (Entrant* e : {EntrantTable[5].get(), EntrantTable[6].get()}) {
+        RunScore& heat = *e->ScoreAt(dm, 0);
+        heat.JudgeValues.fill(-1.0);
+        for (int j = 0; j < 3; ++j)
+            heat.JudgeValues[size_t(j)] = e->Name == "Gg,G" ? 3.0 : 2.0;
+        e->HighestRunInEvent[size_t(dm)] = 0;
+    }
+    MeetEvents[size_t(dm)].HighestRun = 0;
+    m_prompter.Clear();
+    m_prompter.AnswerOthers(Answer::Ok);
+    m_host.choice = {};
+    m_host.choice.IncludeFemale[size_t(dm)] = true;
+    zip = PathOf("c.ZIP");
+    ASSERT_TRUE(FisXmlExport(zip, m_host));
+    entries = ReadZipEntries(zip);
+    EXPECT_THAT(RankedRows(entries.at("SFA3001_F_DM.xml").bytes),
+                ElementsAre("Gg 1 QLF", "Ff 2 QLF", "Aa 3 QLF", "Bb 4 QLF", "Cc 5 QLF", "Dd 6 QLF", "Ee 7 QLF"));
+    EXPECT_THAT(entries.at("SFA3001_F_DM.xml").bytes, HasSubstr("<Pointsdescend>30</Pointsdescend>"));
 }
 
 TEST_F(FisExportTest, PickerCancelBeginsNothing)
