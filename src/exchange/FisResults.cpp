@@ -164,6 +164,9 @@ namespace {
 // Ranks of the rows of the duals document being written, by entrant; empty
 // for other documents, which take Entrant::PlaceInSex.
 std::unordered_map<const Entrant*, int> g_documentRanks;
+// Whether the bracket of the document's sex has a result, counted once per
+// document (-1: not counted, the row counts it).
+int g_bracketResults = -1;
 
 // Whether the entrant has a row in the current event's document of the sex.
 bool HasRow(const Entrant& e, char sex, bool duals)
@@ -181,7 +184,9 @@ bool HasRow(const Entrant& e, char sex, bool duals)
         return false;
     // Those who skied only the qualifier come after the bracket's skiers, once
     // the bracket has results: before that they would be all the ranking.
-    return !duals || MarkResultsOfSex(sex) > 0;
+    if (!duals)
+        return true;
+    return g_bracketResults >= 0 ? g_bracketResults > 0 : MarkResultsOfSex(sex) > 0;
 }
 
 } // namespace
@@ -334,7 +339,9 @@ void WriteFisResultsDocument(char sex)
 
     SortEntrants(SortBySex, SortByResult, 1, 0);
     g_documentRanks.clear();
+    g_bracketResults = -1;
     if (duals) {
+        g_bracketResults = MarkResultsOfSex(sex);
         // The ranks of the rows written, by their results: equal results
         // share a rank, and nobody left out of the document takes one.
         int count = 0, rank = 0;
@@ -361,6 +368,7 @@ void WriteFisResultsDocument(char sex)
         XmlCloseElement(list);
     }
     g_documentRanks.clear();
+    g_bracketResults = -1;
     XmlCloseElement("FS_race");
     XmlCloseElement("Fisresults");
 }
