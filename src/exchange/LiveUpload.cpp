@@ -102,9 +102,12 @@ void CCurlUpload::Run(std::string url, std::string field, std::string fileName, 
         curl_mime_free(mime);
         curl_easy_cleanup(curl);
     }
+    // Read before the flag falls: the user-interface thread may collect
+    // (and end) the upload as soon as it sees it finished.
+    const bool aborted = m_abort.load();
     m_responseCode = code;
     m_success = ok;
     m_inProgress = false;
-    if (m_onFinished && !m_abort.load())
+    if (m_onFinished && !aborted)
         m_onFinished();
 }
