@@ -389,7 +389,7 @@ void ReportLinesToCsv()
         const std::string word = ReportTexts[lang][10];
         const std::string cut = word.substr(0, std::min(word.size(), std::size_t(3 * EventCount)));
         for (const int stop : stops)
-            if (heading.compare(std::size_t(stop), cut.size(), cut) == 0) {
+            if (std::size_t(stop) <= heading.size() && heading.compare(std::size_t(stop), cut.size(), cut) == 0) {
                 events = std::size_t(stop);
                 break;
             }
@@ -408,7 +408,7 @@ void ReportLinesToCsv()
         // owed (or "Pd" when all is paid) in the next five, as the rows print
         // them; the separator's stops lie inside those numbers.
         const std::string money = ReportTexts[lang][11];
-        if (heading.compare(std::size_t(after), money.size(), money) == 0) {
+        if (std::size_t(after) <= heading.size() && heading.compare(std::size_t(after), money.size(), money) == 0) {
             const std::vector<std::string> words = Words(money);
             for (std::size_t w = 0; w < 2 && w < words.size(); ++w) {
                 named.emplace_back(stops.size() - 1, words[w]);

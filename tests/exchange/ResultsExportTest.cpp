@@ -191,6 +191,13 @@ TEST_F(ResultsExportTest, CsvCellsAndGuards)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ColumnsToCsv(c.cell, {0, 40}), c.csv) << c.cell;
+    // A separator longer than its heading: the table ends where the heading
+    // does, every row with the heading's cells.
+    Events({"Aerials"});
+    ReportHost::FillReport({"Pl Name", "== ====  ===  ===", "1  Ann   x    y"});
+    ReportLinesToCsv();
+    EXPECT_THAT(std::vector<std::string>(ReportLines.begin(), ReportLines.begin() + ReportLineCount),
+                ElementsAre("Pl,Name,,", "1,Ann,x,"));
     // No separator, or the separator on the first line: no heading to read.
     for (const std::vector<std::string>& report :
          {std::vector<std::string>{"Title", "no table"}, std::vector<std::string>{"=== ===", "1   2"}}) {
