@@ -25,6 +25,7 @@ struct ExportWriterState {
     bool Checking = false;
     bool ChecksCancelled = false;
     bool Failed = false;
+    std::string FirstProblem;
     std::string CheckContext;
     std::string CheckSection;
     std::unique_ptr<CZipArchive> Zip;
@@ -123,6 +124,8 @@ void XmlElement(std::string_view tag, std::string_view value, std::string_view c
                              name.c_str(), w.CheckSection.c_str(), w.CheckContext.c_str());
             p.buttons = Buttons::OkCancel;
             p.icon = PromptIcon::Warning;
+            if (!w.Failed)
+                w.FirstProblem = p.text;
             if (Prompter().Ask(p) == Answer::Cancel)
                 w.ChecksCancelled = true;
             w.Failed = true;
@@ -180,7 +183,10 @@ bool MatchCodePattern(std::string_view value, std::string_view mask)
 
 std::string XmlFoldValue(std::string_view value)
 {
-    std::string folded = FoldAccents(value);
+    // XML has no way to write the control characters (a name from an import
+    // may hold 0x01 or ESC): a document holding one is refused by every
+    // parser. They become blanks, as text typed into the meet does.
+    std::string folded = FoldAccents(RemoveControlChars(value));
     std::string out;
     out.reserve(folded.size());
     for (char c : folded) {
@@ -218,6 +224,7 @@ void BeginExportZip(std::string& zipPath)
         w.ZipError = "Start: " + w.Zip->LastError() + "\r\n";
 
     w.Failed = false;
+    w.FirstProblem.clear();
     w.ChecksCancelled = false;
     w.Checking = false;
     w.CheckContext.clear();
@@ -277,5 +284,11 @@ bool FinishExportZip(const std::string& zipPath, bool write)
 
 const std::string& ExportDocumentText() { return Writer().Document; }
 bool ExportFailed() { return Writer().Failed; }
+const std::string& ExportFirstProblem() { return Writer().FirstProblem; }
+void ClearExportProblems()
+{
+    Writer().Failed = false;
+    Writer().FirstProblem.clear();
+}
 bool ExportChecksCancelled() { return Writer().ChecksCancelled; }
 const std::string& ExportZipError() { return Writer().ZipError; }

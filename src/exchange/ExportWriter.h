@@ -41,7 +41,8 @@ void XmlSetCheckSection(std::string_view section);
 // True when the value fits the mask: '9' a digit, 'A' a letter A-Z or a-z,
 // '0' a digit or the end of the value, anything else any character.
 bool MatchCodePattern(std::string_view value, std::string_view mask);
-// The value with accented letters folded and "&" and "<" escaped.
+// The value with accented letters folded, control characters as blanks,
+// and "&" and "<" escaped.
 std::string XmlFoldValue(std::string_view value);
 
 // The export zip. BeginExportZip may move the zip out of a protected folder
@@ -59,5 +60,7 @@ bool FinishExportZip(const std::string& zipPath, bool write);
 // for tests.
 const std::string& ExportDocumentText();   // Windows-1252, lines ended CR LF
 bool ExportFailed();                       // a value check failed
+const std::string& ExportFirstProblem();   // the message of the first check that failed
+void ClearExportProblems();                // before an export that may not begin a zip
 bool ExportChecksCancelled();              // the operator cancelled the checks
 const std::string& ExportZipError();       // "Start: ..." or "End: ...", empty when none

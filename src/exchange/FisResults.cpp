@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 const char* const SubKindAbbrevs[11] = {"AE", "TT", "KO", "MO", "DM", "HP",
                                         "SS", "BA", "TR", "OT", "XX"};
@@ -64,7 +65,11 @@ std::string Attribute(std::string_view tag, std::string_view name, std::string_v
 int MarkResultsOfSex(char sex)
 {
     const MeetEvent& ev = MeetEvents[size_t(CurrentEvent)];
-    const int qual = LinkedQualifier(ev);
+    // A duals event's qualifier only seeds its bracket: until a dual heat is
+    // entered the event has no result, whatever the qualifier holds (its
+    // results ticked the picker, and the document ranked the qualifiers
+    // above the bracket).
+    const int qual = ev.Kind == KindDuals ? -1 : LinkedQualifier(ev);
     int count = 0;
     for (int i = 0; i < EntrantCount; ++i) {
         const Entrant* e = EntrantTable[size_t(i)].get();
@@ -126,6 +131,11 @@ FisRowValue FisResultValue(const Entrant& e, bool duals)
     const bool rr2 = RunRuleTwoOnAerialsOrMoguls(ev);
     const double r = e.EventResult[E];
     double v = (duals || rr2) ? e.EventPoints[E] : r;
+    // A bracket skier without a dual heat (-1), ineligible (-3), or one who
+    // did not start the qualifier keeps that status: the points, which every
+    // entrant gets by its order in the ranking, would classify him.
+    if (duals && r < 0.0)
+        v = r;
     if (v > -2.5 && v < -1.5)
         v = 0.0;
     if (e.NoShow[E])
@@ -149,6 +159,38 @@ FisRowValue FisResultValue(const Entrant& e, bool duals)
     return out;
 }
 
+namespace {
+
+// Ranks of the rows of the duals document being written, by entrant; empty
+// for other documents, which take Entrant::PlaceInSex.
+std::unordered_map<const Entrant*, int> g_documentRanks;
+// Whether the bracket of the document's sex has a result, counted once per
+// document (-1: not counted, the row counts it).
+int g_bracketResults = -1;
+
+// Whether the entrant has a row in the current event's document of the sex.
+bool HasRow(const Entrant& e, char sex, bool duals)
+{
+    const MeetEvent& ev = MeetEvents[size_t(CurrentEvent)];
+    const size_t E = size_t(CurrentEvent);
+    const int qual = LinkedQualifier(ev);
+    if (e.Group.empty() || e.Group[0] != sex)
+        return false;
+    if (SuppressNonFis && e.FisNumber.empty())
+        return false;
+    if (e.Registered[E])
+        return true;
+    if (qual < 0 || !e.Registered[size_t(qual)])
+        return false;
+    // Those who skied only the qualifier come after the bracket's skiers, once
+    // the bracket has results: before that they would be all the ranking.
+    if (!duals)
+        return true;
+    return g_bracketResults >= 0 ? g_bracketResults > 0 : MarkResultsOfSex(sex) > 0;
+}
+
+} // namespace
+
 void WriteFisResultRow(int entrantIndex, char sex, bool duals, bool classifiedList)
 {
     if (entrantIndex < 0 || entrantIndex >= EntrantCount || !EntrantTable[size_t(entrantIndex)])
@@ -156,13 +198,8 @@ void WriteFisResultRow(int entrantIndex, char sex, bool duals, bool classifiedLi
     Entrant& e = *EntrantTable[size_t(entrantIndex)];
     const MeetEvent& ev = MeetEvents[size_t(CurrentEvent)];
     const size_t E = size_t(CurrentEvent);
-    const int qual = LinkedQualifier(ev);
 
-    if (e.Group.empty() || e.Group[0] != sex)
-        return;
-    if (SuppressNonFis && e.FisNumber.empty())
-        return;
-    if (!e.Registered[E] && (qual < 0 || !e.Registered[size_t(qual)]))
+    if (!HasRow(e, sex, duals))
         return;
 
     const FisRowValue row = FisResultValue(e, duals);
@@ -175,7 +212,8 @@ void WriteFisResultRow(int entrantIndex, char sex, bool duals, bool classifiedLi
         XmlOpenElement(Attribute("FS_notranked", "Status", ResultStatusCodes[row.Status]));
     if (!row.Classified && row.Status == 3)
         XmlElement("Reason", e.DsqReason[E], "Rule number for disqualification", "");
-    XmlElementText("Rank", std::to_string(e.PlaceInSex));
+    const auto ranked = g_documentRanks.find(&e);
+    XmlElementText("Rank", std::to_string(ranked != g_documentRanks.end() ? ranked->second : e.PlaceInSex));
     XmlElementText("Bib", std::to_string(e.Bib));
 
     XmlOpenElement("Competitor");
@@ -300,6 +338,26 @@ void WriteFisResultsDocument(char sex)
     XmlCloseElement("FS_raceinfo");
 
     SortEntrants(SortBySex, SortByResult, 1, 0);
+    g_documentRanks.clear();
+    g_bracketResults = -1;
+    if (duals) {
+        g_bracketResults = MarkResultsOfSex(sex);
+        // The ranks of the rows written, by their results: equal results
+        // share a rank, and nobody left out of the document takes one.
+        int count = 0, rank = 0;
+        double previous = 0.0;
+        for (int i = 0; i < EntrantCount; ++i) {
+            const Entrant& e = *EntrantTable[size_t(i)];
+            if (!HasRow(e, sex, duals))
+                continue;
+            const double r = e.EventResult[size_t(CurrentEvent)];
+            ++count;
+            if (count == 1 || r != previous)
+                rank = count;
+            previous = r;
+            g_documentRanks[&e] = rank;
+        }
+    }
     for (const bool classified : {true, false}) {
         const char* list = classified ? "FS_classified" : "FS_notclassified";
         XmlOpenElement(list);
@@ -309,6 +367,8 @@ void WriteFisResultsDocument(char sex)
         }
         XmlCloseElement(list);
     }
+    g_documentRanks.clear();
+    g_bracketResults = -1;
     XmlCloseElement("FS_race");
     XmlCloseElement("Fisresults");
 }

@@ -22,8 +22,9 @@ extern const char* const OfficialRoleKeys[15];
 extern const char* const ResultStatusCodes[5];
 
 // The number of entrants whose group begins with the sex letter and who have
-// a result in the current event, or in its linked qualifier. Not starting
-// (-1) and not here (-4) are no result; not finishing and disqualified are.
+// a result in the current event, or in its linked qualifier (not for a duals
+// event: its result is a dual heat). Not starting (-1) and not here (-4) are
+// no result; not finishing and disqualified are.
 int MarkResultsOfSex(char sex);
 // The number of entrants of that sex registered in the current event.
 int CountFinalists(char sex);
@@ -45,7 +46,9 @@ struct FisRowValue {
 FisRowValue FisResultValue(const Entrant& entrant, bool duals);
 
 // One entrant's row in the classified list (classifiedList) or the other
-// one; nothing when the entrant belongs to neither.
+// one; nothing when the entrant belongs to neither. In a duals document the
+// skiers of the qualifier alone have rows only once the bracket of the sex
+// has a result, and the ranks are those of the rows written.
 void WriteFisResultRow(int entrantIndex, char sex, bool duals, bool classifiedList);
 
 // The whole document of the current event for 'F' or 'M', from the

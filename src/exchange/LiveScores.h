@@ -62,5 +62,5 @@ int LiveUploadsSucceeded();
 using LiveUploadFactory = std::function<std::unique_ptr<ILiveUpload>()>;
 void SetLiveUploadFactory(LiveUploadFactory factory);
 void SetLiveUploadFinishedHook(std::function<void()> hook);
-// Waits for and drops the running upload (end of program, tests).
+// Ends the running upload at once and drops it (end of program, tests).
 void ResetLiveFeed();

@@ -17,8 +17,18 @@ CCurlUpload::CCurlUpload(long connectTimeoutMs, long totalTimeoutMs, std::functi
 
 CCurlUpload::~CCurlUpload()
 {
+    Abort();
     if (m_thread.joinable())
         m_thread.join();
+    if (m_multi)
+        curl_multi_cleanup(static_cast<CURLM*>(m_multi));
+}
+
+void CCurlUpload::Abort()
+{
+    m_abort = true;
+    if (m_multi)
+        curl_multi_wakeup(static_cast<CURLM*>(m_multi));
 }
 
 bool CCurlUpload::Begin(const std::string& url, const std::string& field, const std::string& fileName,
@@ -27,6 +37,11 @@ bool CCurlUpload::Begin(const std::string& url, const std::string& field, const 
     if (m_thread.joinable())
         return false;
     InitLiveUploadLibrary();
+    if (!m_multi)
+        m_multi = curl_multi_init();
+    if (!m_multi)
+        return false;
+    m_abort = false;
     m_success = false;
     m_responseCode = 0;
     m_inProgress = true;
@@ -62,17 +77,37 @@ void CCurlUpload::Run(std::string url, std::string field, std::string fileName, 
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, m_connectTimeoutMs);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, m_totalTimeoutMs);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DiscardBody);
-        if (curl_easy_perform(curl) == CURLE_OK) {
-            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-            ok = code == 200;
+        CURLM* multi = static_cast<CURLM*>(m_multi);
+        if (curl_multi_add_handle(multi, curl) == CURLM_OK) {
+            // Not curl_easy_perform: it cannot be woken, and a server that
+            // accepts and never answers held the program's exit for the
+            // whole timeout.
+            int running = 1;
+            while (!m_abort.load()) {
+                if (curl_multi_perform(multi, &running) != CURLM_OK || running == 0)
+                    break;
+                if (curl_multi_poll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK)
+                    break;
+            }
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+                if (msg->msg == CURLMSG_DONE && msg->easy_handle == curl && msg->data.result == CURLE_OK &&
+                    !m_abort.load()) {
+                    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+                    ok = code == 200;
+                }
+            curl_multi_remove_handle(multi, curl);
         }
         curl_slist_free_all(headers);
         curl_mime_free(mime);
         curl_easy_cleanup(curl);
     }
+    // Read before the flag falls: the user-interface thread may collect
+    // (and end) the upload as soon as it sees it finished.
+    const bool aborted = m_abort.load();
     m_responseCode = code;
     m_success = ok;
     m_inProgress = false;
-    if (m_onFinished)
+    if (m_onFinished && !aborted)
         m_onFinished();
 }

@@ -20,8 +20,10 @@ struct ILiveUpload {
     virtual bool Succeeded() const = 0;
 };
 
-// libcurl on a std::thread of its own. Ends (and joins) its thread when it
-// goes; the timeouts keep a server that never answers from holding the feed.
+// libcurl on a std::thread of its own. The timeouts keep a server that
+// never answers from holding the feed; Abort, and the object going, end a
+// running request at once (the worker waits in a multi handle that Abort
+// wakes), so that closing the program never waits for a hung server.
 class CCurlUpload final : public ILiveUpload {
 public:
     // onFinished runs on the worker thread when the request has ended.
@@ -35,6 +37,9 @@ public:
     bool InProgress() const override { return m_inProgress.load(); }
     bool Succeeded() const override { return m_success.load(); }
     long ResponseCode() const { return m_responseCode.load(); }
+    // Ends a running request now, from any thread; it then ends unsucceeded
+    // and without the finished call.
+    void Abort();
 
 private:
     void Run(std::string url, std::string field, std::string fileName, std::string bytes);
@@ -46,6 +51,8 @@ private:
     std::atomic<bool> m_inProgress{false};
     std::atomic<bool> m_success{false};
     std::atomic<long> m_responseCode{0};
+    std::atomic<bool> m_abort{false};
+    void* m_multi = nullptr;       // the worker's CURLM, made before it starts
 };
 
 // curl_global_init, once per process, before the first upload thread.

@@ -1,11 +1,13 @@
 #include "exchange/ResultsExport.h"
 
 #include "document/Document.h"
+#include "exchange/ExportWriter.h"
 #include "exchange/TdReport.h"
 #include "platform/Archive.h"
 #include "reports/PrintJob.h"
 #include "reports/ReportLines.h"
 #include "reports/ReportText.h"
+#include "reports/ReportTexts.h"
 #include "resources/Strings.h"
 #include "meet/Quorvia.h"
 #include "meet/SubText.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <system_error>
 
 #include <unistd.h>
@@ -120,6 +123,7 @@ bool ExportResultsZip(const std::string& pathNoExt, const std::string& descripti
     std::string zip = pathNoExt + ".ZIP";
     const char rules = RulesLetter;
     bool written = false;
+    ClearExportProblems();
     {
         CFederationExportScope federation;
         written = FisXmlExport(zip, host);
@@ -128,6 +132,16 @@ bool ExportResultsZip(const std::string& pathNoExt, const std::string& descripti
     RecalcAllEvents();
     if (zipPath)
         *zipPath = zip;
+    if (!written && ExportFailed() && !ExportFirstProblem().empty()) {
+        // A value the federation needs is missing or wrong: no file failed,
+        // and the operator has to know what to correct and that nothing
+        // went out.
+        AskText(InLanguage(UiLanguage, "Nothing was exported. First value missing or wrong: ",
+                           "Rien n'a \xE9t\xE9 export\xE9. Premi\xE8re valeur manquante ou incorrecte : ") +
+                ExportFirstProblem() +
+                InLanguage(UiLanguage, "\nCorrect it and export again.", "\nCorrigez-la et exportez de nouveau."));
+        return false;
+    }
     if (!written) {
         AskId(303);
         return false;
@@ -258,22 +272,85 @@ bool ExportResults(const std::string& pathNoExt, const std::string& kind, const 
     return false;
 }
 
-std::string ColumnsToCsv(const std::string& line, const std::vector<int>& stops)
+namespace {
+
+// A number as a spreadsheet reads one: a sign, digits, a decimal point.
+bool IsNumberCell(const std::string& cell)
+{
+    std::size_t i = cell[0] == '-' || cell[0] == '+' ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < cell.size(); ++i) {
+        if (cell[i] >= '0' && cell[i] <= '9')
+            digits = true;
+        else if (cell[i] == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+// One cell as RFC 4180 has it: quoted when it holds a comma, a quote or a
+// line break, its quotes doubled. A text starting with =, +, - or @ (a name
+// from an import) gets an apostrophe in front, so that no spreadsheet runs
+// it as a formula; a number such as -1.00 stays a number.
+std::string CsvCell(std::string cell)
+{
+    if (!cell.empty() && (cell[0] == '=' || cell[0] == '+' || cell[0] == '-' || cell[0] == '@') &&
+        !IsNumberCell(cell))
+        cell.insert(0, "'");
+    if (cell.find_first_of(",\"\r\n") == std::string::npos)
+        return cell;
+    std::string out = "\"";
+    for (char c : cell) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string JoinCsv(const std::vector<std::string>& cells)
 {
     std::string out;
-    if (line.empty())
-        return out;
-    for (std::size_t k = 0; k + 1 < stops.size(); ++k) {
-        const std::size_t start = std::size_t(std::max(stops[k], 0));
-        std::size_t end = std::size_t(std::max(stops[k + 1], 0));
-        if (end > line.size())
-            end = line.size();
-        const std::string cell = end > start ? line.substr(start, end - start) : std::string();
-        out += Trim(cell) + ",";
-        if (end >= line.size())
-            break;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (k)
+            out += ',';
+        out += CsvCell(cells[k]);
     }
     return out;
+}
+
+// The trimmed text between each two stops: one cell per column, also where
+// the line ends early, so that every row has the heading's columns.
+std::vector<std::string> CellsBetween(const std::string& line, const std::vector<int>& stops)
+{
+    std::vector<std::string> cells;
+    for (std::size_t k = 0; k + 1 < stops.size(); ++k) {
+        const std::size_t start = std::size_t(std::max(stops[k], 0));
+        const std::size_t end = std::min(std::size_t(std::max(stops[k + 1], 0)), line.size());
+        cells.push_back(end > start ? Trim(line.substr(start, end - start)) : std::string());
+    }
+    return cells;
+}
+
+// The words of a text, blanks between them.
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+} // namespace
+
+std::string ColumnsToCsv(const std::string& line, const std::vector<int>& stops)
+{
+    if (line.empty())
+        return {};
+    return JoinCsv(CellsBetween(line, stops));
 }
 
 void ReportLinesToCsv()
@@ -300,42 +377,83 @@ void ReportLinesToCsv()
             break;
         at = blank;
     }
-    std::string heading = Line(separator - 1);
-    std::string eventTitles;
-    const std::size_t events = heading.find(ReportLanguage == 1 ? "\xC9preuves" : "Events");
+    const std::string heading = Line(separator - 1);
+    const int lang = ReportLanguage == 1 ? 1 : 0;
+    // Columns whose heading cells are not the heading's text cut at the
+    // stops: the event titles, the paid and owed amounts.
+    std::vector<std::pair<std::size_t, std::string>> named;
+    // The event list's heading, cut to three characters per event as the
+    // report prints it ("Eve" over a single event), where a column starts.
+    std::size_t events = std::string::npos;
+    if (EventCount > 0) {
+        const std::string word = ReportTexts[lang][10];
+        const std::string cut = word.substr(0, std::min(word.size(), std::size_t(3 * EventCount)));
+        for (const int stop : stops)
+            if (std::size_t(stop) <= heading.size() && heading.compare(std::size_t(stop), cut.size(), cut) == 0) {
+                events = std::size_t(stop);
+                break;
+            }
+    }
     if (events != std::string::npos) {
-        // The list's own column and any after it (paid, owed) give way to
-        // one column per event, as the heading is cut there too.
+        // One three-character column per event, where the list's marks are.
         while (!stops.empty() && stops.back() >= int(events))
             stops.pop_back();
-        for (int k = 0; k <= EventCount; ++k)
-            stops.push_back(int(events) + 3 * k);
-        for (int e = 0; e < EventCount; ++e)
-            eventTitles += MeetEvents[std::size_t(e)].Title + ",";
-        heading.erase(events);
-    }
-    stops.push_back(int(heading.size()));
-    std::size_t name = std::string::npos;
-    if (ReportLanguage == 1) {
-        name = heading.find("Nom      ");
-        const std::size_t wide = heading.find("Nom       ");
-        if (name != std::string::npos && wide != std::string::npos)
-            heading.replace(wide, 10, "Nom,Pr\xE9nom");
+        for (int e = 0; e < EventCount; ++e) {
+            named.emplace_back(stops.size(), MeetEvents[std::size_t(e)].Title);
+            stops.push_back(int(events) + 3 * e);
+        }
+        const int after = int(events) + 3 * EventCount;
+        stops.push_back(after);
+        // With the financials the amounts follow: paid in five characters,
+        // owed (or "Pd" when all is paid) in the next five, as the rows print
+        // them; the separator's stops lie inside those numbers.
+        const std::string money = ReportTexts[lang][11];
+        if (std::size_t(after) <= heading.size() && heading.compare(std::size_t(after), money.size(), money) == 0) {
+            const std::vector<std::string> words = Words(money);
+            for (std::size_t w = 0; w < 2 && w < words.size(); ++w) {
+                named.emplace_back(stops.size() - 1, words[w]);
+                stops.push_back(after + 5 * int(w + 1));
+            }
+        }
     } else {
-        name = heading.find("Name      ");
-        if (name != std::string::npos)
-            heading.replace(name, 10, "Last,First");
+        stops.push_back(int(heading.size()));
     }
-    const std::string first = ColumnsToCsv(heading, stops) + eventTitles;
+    // The name column becomes two, last and first name.
+    const std::size_t name = heading.find(lang ? "Nom      " : "Name      ");
+    std::size_t nameColumn = std::string::npos;
+    if (name != std::string::npos)
+        for (std::size_t k = 0; k + 1 < stops.size(); ++k)
+            if (std::size_t(stops[k]) <= name && name < std::size_t(stops[k + 1]))
+                nameColumn = k;
+    auto splitName = [nameColumn](std::vector<std::string>& cells, const std::string& last, const std::string& first) {
+        if (nameColumn >= cells.size())
+            return;
+        cells[nameColumn] = last;
+        cells.insert(cells.begin() + std::ptrdiff_t(nameColumn) + 1, first);
+    };
+
+    std::vector<std::string> headingCells = CellsBetween(heading, stops);
+    for (const auto& [column, text] : named)
+        if (column < headingCells.size())
+            headingCells[column] = text;
+    splitName(headingCells, lang ? "Nom" : "Last", lang ? "Pr\xE9nom" : "First");
+    const std::string first = JoinCsv(headingCells);
+
     ReportBodyEnd = std::min(ReportBodyEnd, count);
     int out = 1;
     for (int i = separator + 1; i < ReportBodyEnd; ++i) {
-        std::string line = Line(i);
+        const std::string line = Line(i);
         if (line.empty())
             continue;
-        if (name != std::string::npos && line.size() > name && line[name] == ' ')
-            line[name] = ',';
-        Line(out++) = ColumnsToCsv(line, stops);
+        std::vector<std::string> cells = CellsBetween(line, stops);
+        if (nameColumn < cells.size()) {
+            // A name cut before its comma has no first name.
+            const std::string whole = cells[nameColumn];
+            const std::size_t comma = whole.find(',');
+            splitName(cells, comma == std::string::npos ? whole : Trim(whole.substr(0, comma)),
+                      comma == std::string::npos ? std::string() : Trim(whole.substr(comma + 1)));
+        }
+        Line(out++) = JoinCsv(cells);
     }
     Line(0) = first;
     ReportLineCount = out;
@@ -366,6 +484,10 @@ void WriteResultsHtml()
             dash = i;
             break;
         }
+    // The page is written in Windows-1252 as the report is; a browser that
+    // is not told so reads it as UTF-8 and garbles every accented letter.
+    const std::string head = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                             "charset=windows-1252\"><title>Result for ";
     const std::string page = "<body bgcolor=\"#ffffff\">";
     const std::string end = "</pre><hr></body></html>";
     // A report without its separator or too short for the title block is
@@ -378,7 +500,7 @@ void WriteResultsHtml()
             Line(count);    // the buffer grows first: no line moves under a reference
             for (int i = count; i > 0; --i)
                 Line(i) = std::move(Line(i - 1));
-            Line(0) = "<html><head><title>Result for " + title + "</title></head>" + page + "<pre>";
+            Line(0) = head + title + "</title></head>" + page + "<pre>";
             ReportLineCount = count + 1;
             if (ReportLineCount < kMaxReportLines)
                 Line(ReportLineCount++) = end;
@@ -399,7 +521,7 @@ void WriteResultsHtml()
     for (int i = 0; i < count; ++i)
         Line(i) = EscapeHtml(Line(i));
     const std::string top = Line(0);
-    Line(0) = "<html><head><title>Result for " + top + " -- " + subtitle + "</title></head>" + page +
+    Line(0) = head + top + " -- " + subtitle + "</title></head>" + page +
               "<center><h1>" + top + "</h1>";
     Line(1) = "<hr size=\"4\"><h5>" + Line(1) + "</h5>";
     Line(2) = "<h5>" + Line(2) + "</h5>";

@@ -92,16 +92,20 @@ bool ExportResultsZip(const std::string& pathNoExt, const std::string& descripti
 bool ExportResults(const std::string& pathNoExt, const std::string& kind, const std::string& description,
                    IResultsExportHost& host);
 
-// The report buffer as CSV: the columns of the table under its heading,
-// names split in last and first, one cell per event of an event list; the
-// lines after the table are dropped. A report without a heading above its
+// The report buffer as CSV (RFC 4180: cells with a comma, quote or line
+// break quoted; no cell a spreadsheet would run as a formula): the columns
+// of the table under its heading, every row with the heading's number of
+// cells; names split in last and first, one cell per event of an event
+// list, then the paid and owed amounts when the list shows them; the lines
+// after the table are dropped. A report without a heading above its
 // separator line stays as it is.
 void ReportLinesToCsv();
-// One fixed-column line as CSV cells between the column stops, each cell
-// trimmed and followed by ",".
+// One fixed-column line as CSV cells, one between each two column stops
+// (empty where the line ends early), each trimmed, separated by ",".
 std::string ColumnsToCsv(const std::string& line, const std::vector<int>& stops);
 // The report buffer as a web page: title block, headings, the table in
-// <pre>; report text is escaped. Lines beginning with "~~" are left out
+// <pre>; report text is escaped, the page declares its charset
+// (Windows-1252). Lines beginning with "~~" are left out
 // when written.
 void WriteResultsHtml();
 // &, <, > and " as HTML entities.

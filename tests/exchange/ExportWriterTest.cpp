@@ -84,6 +84,9 @@ TEST_F(ExportWriterTest, DocumentLinesIndentFoldAndEscape)
     AppendExportLine("plain");
     EXPECT_EQ(ExportDocumentText(), "plain\r\n");
     EXPECT_EQ(XmlFoldValue("a<b&c"), "a(b&amp;c");     // folding takes '<' first
+    // No control character reaches a document (XML cannot carry 0x01 or ESC;
+    // a line break or tab would split the one-line value).
+    EXPECT_EQ(XmlFoldValue("Zo\x1B\x01\xE9\tA\r\nB\x7F"), "Zo  e A  B ");
 }
 
 TEST_F(ExportWriterTest, CodePatterns)

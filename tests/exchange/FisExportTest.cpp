@@ -7,7 +7,9 @@
 #include "exchange/ResultsExport.h"
 #include "meet/SubDates.h"
 #include "platform/AtomicFile.h"
+#include "scoring/DualBracket.h"
 #include "scoring/Ranking.h"
+#include "scoring/Recalc.h"
 #include "scoring/RunScore.h"
 #include "support/MeetFixture.h"
 
@@ -253,6 +255,140 @@ TEST_F(FisExportTest, WholeMeetGivesWellFormedDocumentsInAZip)
     EXPECT_THAT(entries.at("SFA1002_M_MO.xml").bytes, HasSubstr("<FS_notranked Status=\"DSQ\">"));
 }
 
+// Names from an import may hold control characters (0x01, ESC): XML has no
+// way to write them, and a document holding one is refused by every parser.
+// They reach no document; tab, CR and LF are the only ones below 0x20 left.
+TEST_F(FisExportTest, ControlCharactersNeverReachADocument)
+{
+    const int mo = Event(KindMoguls, "A1001", "A1002");
+    MeetTitle = "Spring\x01Open";
+    MeetLocation = "Val\x1B[31m";
+    MeetEvents[size_t(mo)].Officials[9] = "SMITH\x02,Tom\x7F";
+    MeetEvents[size_t(mo)].Officials[8] = "Chief\x1F,Cal";
+    Skier("Ga\x01gnon,Zo\x1B\xE9", 1, 'F', mo, 61.2);
+    Entrant& dsq = Skier("Roy,Luc\x0B", 2, 'M', mo, -3.0);
+    dsq.Ineligible[size_t(mo)] = true;
+    dsq.DsqReason[size_t(mo)] = "4102\x0C";
+    dsq.Nation = "CAN\x05";
+    m_prompter.AnswerOthers(Answer::Ok);
+
+    std::string zip = PathOf("SFA1001.ZIP");
+    ASSERT_TRUE(FisXmlExport(zip, m_host));
+    const auto entries = ReadZipEntries(zip);
+    ASSERT_EQ(entries.size(), 3u);
+    for (const auto& [name, entry] : entries) {
+        if (name.rfind("cup ", 0) == 0)
+            continue;
+        SCOPED_TRACE(name);
+        for (const char c : entry.bytes)
+            EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\r' || c == '\n')
+                << "control character " << int(c);
+        const std::string file = PathOf("check.xml");
+        ASSERT_TRUE(WriteFileAtomically(file, entry.bytes));
+        EXPECT_EQ(std::system(("xmllint --noout '" + file + "'").c_str()), 0);
+    }
+    EXPECT_THAT(entries.at("SFA1001_F_MO.xml").bytes, HasSubstr("<Lastname>Ga gnon</Lastname>"));
+    EXPECT_THAT(entries.at("SFA1001_F_MO.xml").bytes, HasSubstr("<Eventname>Spring Open</Eventname>"));
+}
+
+// The rows of a document as "Lastname Rank Status", in order.
+std::vector<std::string> RankedRows(const std::string& doc)
+{
+    std::vector<std::string> rows;
+    auto between = [&doc](const std::string& open, const std::string& close, size_t from) {
+        const size_t a = doc.find(open, from);
+        if (a == std::string::npos)
+            return std::string();
+        const size_t b = doc.find(close, a + open.size());
+        return doc.substr(a + open.size(), b - a - open.size());
+    };
+    for (size_t at = doc.find("<FS_"); at != std::string::npos; at = doc.find("<FS_", at + 1)) {
+        if (doc.compare(at, 10, "<FS_ranked") != 0 && doc.compare(at, 13, "<FS_notranked") != 0)
+            continue;
+        rows.push_back(between("<Lastname>", "<", at) + " " + between("<Rank>", "<", at) + " " +
+                       between("Status=\"", "\"", at));
+    }
+    return rows;
+}
+
+// Dual moguls seeded from a moguls qualifier, before any dual heat is
+// entered: the picker ticked the duals event by the qualifier's results, and
+// its documents ranked the qualifiers above the bracket (a man not in duals
+// first with 30 points, the bracket all "Rank 2" with different points).
+// Now the event has no result until a heat is entered, and then the ranks
+// follow the bracket, the qualifiers after it.
+TEST_F(FisExportTest, DualsWithoutAHeatHaveNoResultAndRanksFollowTheBracket)
+{
+    const int mo = Event(KindMoguls, "A1001", "A1002");
+    const int dm = Event(KindDuals, "A3001", "A3002");
+    MeetEvents[size_t(dm)].QualEvent = mo;
+    MeetEvents[size_t(dm)].Judges = 3;
+    int bib = 0;
+    auto seed = [dm](Entrant& e, int seed) {
+        e.Registered[size_t(dm)] = true;
+        e.EventBib[size_t(dm)] = e.Bib;
+        e.ScoreAt(dm, 0)->Order = seed;
+        e.HeatOrSeed[size_t(dm)] = seed;
+    };
+    for (const char* name : {"Aa,A", "Bb,B", "Cc,C", "Dd,D", "Ee,E", "Ff,F", "Gg,G"}) {
+        Entrant& e = Skier(name, ++bib, 'F', mo, 70.0 - bib);
+        if (bib >= 6)
+            seed(e, bib - 5);
+    }
+    for (const char* name : {"Mm,M", "Nn,N", "Oo,O", "Pp,P", "Qq,Q", "Rr,R"}) {
+        Entrant& e = Skier(name, ++bib, 'M', mo, 70.0 - bib);
+        if (bib >= 9)
+            seed(e, bib - 8);
+    }
+    FillPlacePointsTable();
+    m_prompter.AnswerOthers(Answer::Ok);
+    RecalcEvent(dm);        // as the program keeps the duals: no heat, no result
+    const std::vector<FisPickRow> rows = FisPickRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].Female && rows[0].Male) << "the qualifier has results";
+    EXPECT_FALSE(rows[1].Female || rows[1].Male) << "no dual heat: no result";
+
+    // Ticked by hand: the skip question; Yes leaves the duals out.
+    m_prompter.Expect(271, Answer::Yes);
+    m_prompter.Expect(271, Answer::Yes);
+    std::string zip = PathOf("a.ZIP");
+    ASSERT_TRUE(FisXmlExport(zip, m_host));
+    EXPECT_THAT(EntryNames(zip), ElementsAre("SFA1001_F_MO_Qual.xml", "SFA1002_M_MO_Qual.xml", "cup.qvm"));
+
+    // No: the bracket's skiers only, none classified, all of one rank.
+    m_prompter.Clear();
+    m_prompter.Expect(271, Answer::No);
+    m_prompter.Expect(271, Answer::No);
+    m_prompter.AnswerOthers(Answer::Ok);
+    zip = PathOf("b.ZIP");
+    ASSERT_TRUE(FisXmlExport(zip, m_host));
+    auto entries = ReadZipEntries(zip);
+    EXPECT_THAT(RankedRows(entries.at("SFA3001_F_DM.xml").bytes), ElementsAre("Ff 1 DNS", "Gg 1 DNS"));
+    EXPECT_THAT(RankedRows(entries.at("SFA3002_M_DM.xml").bytes),
+                ElementsAre("Nn 1 DNS", "Oo 1 DNS", "Pp 1 DNS", "Qq 1 DNS", "Rr 1 DNS"));
+
+    // The women's heat raced (Gg beats Ff): the bracket first, then the
+    // qualifiers in their qualifier order.
+    for (Entrant* e : {EntrantTable[5].get(), EntrantTable[6].get()}) {
+        RunScore& heat = *e->ScoreAt(dm, 0);
+        heat.JudgeValues.fill(-1.0);
+        for (int j = 0; j < 3; ++j)
+            heat.JudgeValues[size_t(j)] = e->Name == "Gg,G" ? 3.0 : 2.0;
+        e->HighestRunInEvent[size_t(dm)] = 0;
+    }
+    MeetEvents[size_t(dm)].HighestRun = 0;
+    m_prompter.Clear();
+    m_prompter.AnswerOthers(Answer::Ok);
+    m_host.choice = {};
+    m_host.choice.IncludeFemale[size_t(dm)] = true;
+    zip = PathOf("c.ZIP");
+    ASSERT_TRUE(FisXmlExport(zip, m_host));
+    entries = ReadZipEntries(zip);
+    EXPECT_THAT(RankedRows(entries.at("SFA3001_F_DM.xml").bytes),
+                ElementsAre("Gg 1 QLF", "Ff 2 QLF", "Aa 3 QLF", "Bb 4 QLF", "Cc 5 QLF", "Dd 6 QLF", "Ee 7 QLF"));
+    EXPECT_THAT(entries.at("SFA3001_F_DM.xml").bytes, HasSubstr("<Pointsdescend>30</Pointsdescend>"));
+}
+
 TEST_F(FisExportTest, PickerCancelBeginsNothing)
 {
     Event(KindMoguls, "A1001", "A1002");
@@ -348,6 +484,36 @@ TEST_F(FisExportTest, FailedValueCheckIsAFailureAndKeepsTheOlderZip)
     std::string bytes;
     ReadFileBytes(path, bytes);
     EXPECT_EQ(bytes, "older");
+}
+
+// An entrant without a first name used to end in "File save failed during
+// Drovna export.": no file had failed, and the operator could not tell what
+// to correct. The last message says that nothing was exported and repeats
+// the first value that stopped it, with the entrant it belongs to.
+TEST_F(FisExportTest, FailedValueCheckSaysWhoLacksWhatAndThatNothingWasExported)
+{
+    const int ev = Event(KindMoguls, "A1001", "");
+    Entrant& ann = Skier("Lee,Ann", 1, 'F', ev, 50.0);
+    Entrant& gagnon = Skier("GAGNON", 2, 'F', ev, 40.0);
+    m_host.choice = {};
+    m_host.choice.IncludeFemale[size_t(ev)] = true;
+    for (const Answer answer : {Answer::Ok, Answer::Cancel}) {
+        SCOPED_TRACE(answer == Answer::Ok ? "OK" : "Cancel");
+        // The results as the judges' scores would give them (the export's
+        // recalculation takes hand-set ones away).
+        ann.EventResult[size_t(ev)] = 50.0;
+        gagnon.EventResult[size_t(ev)] = 40.0;
+        m_prompter.Clear();
+        m_prompter.Expect(201, answer);
+        m_prompter.AnswerOthers(Answer::Ok);
+        EXPECT_FALSE(ExportResultsZip(PathOf("SFA1001"), "Drovna", m_host));
+        EXPECT_FALSE(std::filesystem::exists(PathOf("SFA1001.ZIP")));
+        const std::vector<std::string> texts = m_prompter.Texts();
+        ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+        EXPECT_EQ(texts[0], "Empty string in Firstname (GAGNON, in Female Event 1)");
+        EXPECT_EQ(texts[1], "Nothing was exported. First value missing or wrong: Empty string in Firstname "
+                            "(GAGNON, in Female Event 1)\nCorrect it and export again.");
+    }
 }
 
 TEST_F(FisExportTest, SkipQuestionCurrentEventAndEmptyMeet)

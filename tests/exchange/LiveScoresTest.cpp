@@ -3,17 +3,13 @@
 #include "exchange/LiveScores.h"
 #include "exchange/LiveUpload.h"
 #include "platform/AtomicFile.h"
+#include "support/LoopbackServer.h"
 #include "support/MeetFixture.h"
 
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <csignal>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-
-extern char** environ;
 
 using ::testing::HasSubstr;
 using namespace std::chrono_literals;
@@ -227,53 +223,6 @@ TEST_F(LiveScoresTest, UnwritableFolderIsAFailureWithoutUpload)
     EXPECT_EQ(made, 0);
 }
 
-// A real HTTP server on 127.0.0.1 in a child process: python3's own.
-class LoopbackServer {
-public:
-    LoopbackServer(const std::string& folder, int status, double delay) : m_folder(folder)
-    {
-        std::filesystem::create_directories(folder);
-        const std::string script = std::string(QV_TEST_DATA) + "/exchange/live_server.py";
-        const std::string statusText = std::to_string(status);
-        const std::string delayText = std::to_string(delay);
-        // The system's interpreter when there is one: a wrapper script on PATH
-        // can take seconds to start on a busy machine.
-        const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-        std::vector<char*> argv = {const_cast<char*>(python.c_str()), const_cast<char*>(script.c_str()),
-                                   const_cast<char*>(statusText.c_str()), const_cast<char*>(delayText.c_str()),
-                                   const_cast<char*>(folder.c_str()), nullptr};
-        if (posix_spawnp(&m_pid, python.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-            m_pid = -1;
-        for (int i = 0; i < 800 && m_pid > 0; ++i) {
-            std::string port;
-            if (ReadFileBytes(folder + "/port", port) && !port.empty()) {
-                m_port = std::stoi(port);
-                break;
-            }
-            std::this_thread::sleep_for(25ms);
-        }
-    }
-    ~LoopbackServer()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    int Port() const { return m_port; }
-    std::string Request(int n) const
-    {
-        std::string bytes;
-        ReadFileBytes(m_folder + "/request-" + std::to_string(n) + ".bin", bytes);
-        return bytes;
-    }
-
-private:
-    std::string m_folder;
-    pid_t m_pid = -1;
-    int m_port = 0;
-};
-
 class LiveUploadTest : public LiveScoresTest {
 protected:
     void UseServer(int port, long totalTimeoutMs = 1500)
@@ -355,6 +304,28 @@ TEST_F(LiveUploadTest, FailuresAreFinishedButNotSucceeded)
         EXPECT_EQ(LiveUploadsSucceeded(), 0);
         EXPECT_EQ(m_finished.load(), 1);
     }
+}
+
+// A server that takes the request and never answers: dropping the feed (the
+// end of the program) used to wait for the whole timeout. It ends the
+// upload at once, unsucceeded and without the finished call.
+TEST_F(LiveUploadTest, DroppingTheFeedEndsAHungUploadAtOnce)
+{
+    LoopbackServer server(PathOf("srv"), 0, 0.0);
+    ASSERT_GT(server.Port(), 0);
+    UseServer(server.Port(), 30000);
+    MogulsMeet();
+    ASSERT_TRUE(WriteLiveScoresFile());
+    for (int i = 0; i < 500 && server.Request(1).empty(); ++i)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_FALSE(server.Request(1).empty()) << "the server holds the request";
+    EXPECT_FALSE(PollLiveUpload()) << "still waiting for the answer";
+
+    const auto start = std::chrono::steady_clock::now();
+    ResetLiveFeed();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+    EXPECT_EQ(m_finished.load(), 0);
+    EXPECT_TRUE(PollLiveUpload()) << "nothing left running";
 }
 
 // The last change before a pause must reach the server without another

@@ -405,16 +405,27 @@ void CQuorviaApp::SaveRecentFiles()
 
 int CQuorviaApp::OnExit()
 {
+    ReleaseAtExit();
+    return wxApp::OnExit();
+}
+
+void CQuorviaApp::ReleaseAtExit()
+{
     m_recoveryTimer.Stop();
     if (m_docManager) {
         m_docManager->Clear(true);
         m_docManager.reset();
     }
-    // A running live upload is waited for (its timeout bounds the wait);
-    // the results mail's folder is no longer needed by the mail program.
+    // The meet is closed: nothing of this run can meet another copy's now.
+    // The lock used to go with the application object, after the wait for a
+    // hung upload, and a copy started in those seconds said this one was
+    // still running.
+    m_lock.reset();
+    // A running upload is ended, not waited for: a server that accepts and
+    // never answers held the end of the process for the whole timeout. The
+    // results mail's folder is no longer needed by the mail program.
     ResetLiveFeed();
     RemoveResultsMailFolder();
-    return wxApp::OnExit();
 }
 
 int CQuorviaApp::FilterEvent(wxEvent& event)

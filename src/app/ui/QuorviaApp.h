@@ -47,7 +47,12 @@ public:
     static CQuorviaApp* Instance() { return s_instance; }
 
     bool OnInit() override;
+    // ReleaseAtExit, then the framework's own end.
     int OnExit() override;
+    // The end of the run once the main loop is over: the single-instance
+    // lock goes first, so that a copy started now is not told this one still
+    // runs; a running live-scoring upload is ended at once, never waited for.
+    void ReleaseAtExit();
     int FilterEvent(wxEvent& event) override;
 
     // The start-up sequence; false ends the program.

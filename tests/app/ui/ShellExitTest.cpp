@@ -11,10 +11,13 @@
 
 #include "app/Commands.h"
 #include "app/ui/QuorviaView.h"
+#include "exchange/LiveScores.h"
+#include "platform/ui/SingleInstanceWx.h"
 #include "platform/AtomicFile.h"
 #include "resources/Strings.h"
 #include "resources/UiTexts.h"
 #include "setup/MemberList.h"
+#include "support/LoopbackServer.h"
 #include "support/ui/AppTesting.h"
 
 #include <wx/menu.h>
@@ -225,6 +228,62 @@ TEST_F(ShellExitTest, ClosingTheWindowAsksTooButLeavesStartupSettingsUnwritten)
     ExpectReleased(false);
     EXPECT_FALSE(m_store.Has("Startup", "DataDir"));
     EXPECT_EQ(SavedTitleLine(), "Summer Cup");
+}
+
+// A live-scoring server that takes the upload and never answers. The end of
+// the run used to wait for the upload's timeout (up to 30 s) with the
+// single-instance lock still held, and a copy started in those seconds said
+// "Quorvia was already running". Now the lock goes first and the upload is
+// ended at once.
+TEST_F(ShellExitTest, ExitEndsAHungLiveUploadAndReleasesTheLockAtOnce)
+{
+    LoopbackServer server((m_folder / "server").string(), 0, 0.0);
+    ASSERT_GT(server.Port(), 0);
+    m_store.WriteText("Startup", "LiveServer", "127.0.0.1:" + std::to_string(server.Port()));
+    m_store.WriteText("Startup", "LiveFolder", (m_folder / "live").string());
+    // A meet scored today with live scoring on: opening it sends the feed.
+    ClearMeet();
+    const int ev = AddTestEvent(KindMoguls);
+    const std::tm today = Clock().Now();
+    MeetEvents[size_t(ev)].DateDay = today.tm_mday;
+    MeetEvents[size_t(ev)].DateMonth = today.tm_mon + 1;
+    MeetEvents[size_t(ev)].DateYear = today.tm_year + 1900;
+    MeetEvents[size_t(ev)].EventIdF = "A1234";
+    RegisterTestEntrant(AddTestEntrant("Morel,Ann", 11), ev);
+    LiveScoring = true;
+    const std::string path = MeetPath("live.qvm");
+    ASSERT_TRUE(SaveMeetFile(path));
+    ClearMeet();
+    ASSERT_TRUE(Start());
+    ASSERT_NE(OpenMeet(path), nullptr);
+    for (int i = 0; i < 500 && server.Request(1).empty(); ++i)
+        wxMilliSleep(10);
+    ASSERT_FALSE(server.Request(1).empty()) << "the upload is under way and never answered";
+    // What a copy started now is told (another process: the lock knows its
+    // own).
+    const std::string lockFolder = (m_folder / "lock").string();
+    auto copyIsRefused = [&lockFolder] {
+        const pid_t child = fork();
+        if (child == 0) {
+            CSingleInstanceWx lock(lockFolder);
+            _exit(lock.AnotherIsRunning() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+    };
+    EXPECT_TRUE(copyIsRefused());
+
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(m_app->OnExitProgram());
+    // The main loop ends: the frame goes, then the end of the run.
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    m_app->ReleaseAtExit();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_FALSE(copyIsRefused()) << "a copy started now runs";
+    EXPECT_TRUE(m_watcher.texts.empty());
+    EXPECT_TRUE(PollLiveUpload()) << "no upload left running";
 }
 
 TEST_F(ShellExitTest, ExitWithoutAMeetAsksNothing)

@@ -15,6 +15,7 @@
 #include "platform/ui/TextWx.h"
 #include "resources/Strings.h"
 #include "resources/UiTexts.h"
+#include "support/LoopbackServer.h"
 #include "support/ui/AppTesting.h"
 #include "support/ui/XWindows.h"
 
@@ -25,6 +26,8 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -560,6 +563,81 @@ TEST_F(ProgramTest, AfterTheRunOrderWizardEscClosesItsDialog)
 }
 
 } // namespace
+
+// A live-scoring server that takes the upload and never answers. The
+// program's windows closed, but the process lived on for the upload's
+// timeout (up to 30 s), holding the single-instance lock: a restart then
+// said "Quorvia was already running". It now ends at once.
+TEST_F(ProgramTest, TheProgramEndsAtOnceWhileAnUploadHangs)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    LoopbackServer server((m_folder / "server").string(), 0, 0.0);
+    ASSERT_GT(server.Port(), 0);
+    fs::create_directories(m_folder / "config" / "Norvat");
+    std::ofstream(m_folder / "config" / "Norvat" / "Quorvia.conf")
+        << "[Startup]\nLanguage=1\nLiveServer=127.0.0.1:" << server.Port() << "\nLiveFolder="
+        << (m_folder / "live").string() << "\n";
+    // A meet scored today with live scoring on: opening it sends the feed.
+    ClearMeet();
+    const int ev = EventCount++;
+    MeetEvents[size_t(ev)].Kind = KindMoguls;
+    MeetEvents[size_t(ev)].SubKind = 3;
+    MeetEvents[size_t(ev)].Title = "Moguls";
+    MeetEvents[size_t(ev)].KindCode = "M";
+    MeetEvents[size_t(ev)].UserCode = "M";
+    MeetEvents[size_t(ev)].EventIdF = "A1234";
+    const std::time_t now = std::time(nullptr);
+    const std::tm today = *std::localtime(&now);
+    MeetEvents[size_t(ev)].DateDay = today.tm_mday;
+    MeetEvents[size_t(ev)].DateMonth = today.tm_mon + 1;
+    MeetEvents[size_t(ev)].DateYear = today.tm_year + 1900;
+    auto& skier = EntrantTable[size_t(EntrantCount++)];
+    skier = std::make_unique<Entrant>();
+    skier->Name = "Morel,Ann";
+    skier->Bib = 11;
+    skier->Sex = 'F';
+    skier->Group = "F";
+    skier->Registered[size_t(ev)] = true;
+    skier->EventBib[size_t(ev)] = 11;
+    LiveScoring = true;
+    MeetTitle = "Live Cup";
+    const std::string meet = (m_folder / "live.qvm").string();
+    ASSERT_TRUE(SaveMeetFile(meet));
+    ClearMeet();
+
+    CProgramRun run(Program(), {meet}, m_env);
+    ASSERT_TRUE(run.Started());
+    EnsureWxApp();
+    wxUIActionSimulator keys;
+    unsigned long frame = 0;
+    for (int i = 0; i < 600 && !frame; ++i) {
+        for (const TopWindow& w : ShownWindowsOf(run.Pid()))
+            if (w.Dialog && w.Title == UiText(CStartDlg::IDD, 0) && w.Id == ActiveWindowId())
+                frame = 1;
+        usleep(50000);
+    }
+    ASSERT_TRUE(frame) << "the start menu has the keyboard";
+    keys.Char(WXK_RETURN);      // the meet of the command line
+    for (int i = 0; i < 1000 && server.Request(1).empty(); ++i)
+        usleep(20000);
+    ASSERT_FALSE(server.Request(1).empty()) << "the upload is under way and never answered";
+    frame = 0;
+    for (const TopWindow& w : ShownWindowsOf(run.Pid()))
+        if (!w.Dialog)
+            frame = w.Id;
+    ASSERT_NE(frame, 0u);
+    usleep(1500000);            // the tip of the day, if any, comes and is closed
+    for (const TopWindow& w : ShownWindowsOf(run.Pid()))
+        if (w.Dialog)
+            CloseWindow(w.Id);
+    usleep(500000);
+
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(CloseWindow(frame));
+    const std::optional<int> status = run.WaitForEnd(40);
+    ASSERT_TRUE(status.has_value()) << "the program ended";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
 
 // At every start the start menu opened behind the maximised main window:
 // the operator saw an empty window while keys went to the hidden menu. It

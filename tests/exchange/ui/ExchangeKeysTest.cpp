@@ -239,7 +239,8 @@ TEST_F(ExchangeKeysTest, ReportGoesThroughThePrintDialogToAWebPage)
     const fs::path page = m_folder / (name + ".HTM");
     std::string html;
     ASSERT_TRUE(ReadFileBytes(page.string(), html)) << page;
-    EXPECT_EQ(html.rfind("<html><head><title>Result for ", 0), 0u) << html.substr(0, 200);
+    EXPECT_EQ(html.rfind("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                         "charset=windows-1252\"><title>Result for ", 0), 0u) << html.substr(0, 200);
     EXPECT_NE(html.find("O'NEIL &amp; SONS"), std::string::npos) << html;
     EXPECT_EQ(m_prompter.Texts().back(), "File '" + (m_folder / name).string() + ".HTM written.");
 }
