@@ -116,7 +116,12 @@ bool ReadEventKey(const KeyValueLine& line)
         if (!scores)
             return true;
         if (i >= 0) {
-            std::string name = CapitaliseLastFirst(v);
+            // Only the name is put last-name first and capitalised: the
+            // parts in brackets stay as written, so that "MARTIN,Paul [CAN]"
+            // did not come back as "[Can]" after a save and reopen. The
+            // split turns "Paul Martin" round at its blank as the
+            // capitalising did.
+            std::string name = v;
             NormalizeOfficialName(name);
             if (i <= 14)
                 e.Officials[size_t(i)] = name;
