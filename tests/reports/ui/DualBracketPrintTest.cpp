@@ -2,6 +2,9 @@
 // and the printout, to a PDF read back page by page.
 
 #include "reports/DualLadder.h"
+#include "reports/PrintDialogModel.h"
+#include "reports/PrintJob.h"
+#include "reports/PrintSettings.h"
 #include "reports/DualLayout.h"
 #include "reports/ReportPages.h"
 #include "reports/ui/ReportPrintout.h"
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -119,4 +123,97 @@ TEST_F(DualBracketPrintTest, SixtyFourSkiersInQuarters)
     std::filesystem::create_directories("screenshots");
     std::filesystem::copy_file(PdfPagePng(pdf, 1, 70), "screenshots/print-dual-64-page1.png",
                                std::filesystem::copy_options::overwrite_existing);
+}
+
+namespace {
+
+// The print job's windows as the operator answers them: Detailed results of
+// the duals in run order (the bracket drawn), the layout as the dialog
+// offers it.
+class CBracketDialogs final : public IPrintJobDialogs {
+public:
+    int event = 0;
+    int language = 0;
+    bool RunPrintDialog(CPrintDialogModel& m) override
+    {
+        m.Event = event;
+        m.Format = FormatDetailed;
+        m.Order = OrderRunorder;
+        m.Sex = 2;
+        m.Language = language;
+        m.UpdateForFormat(false);
+        m.Confirm();
+        return true;
+    }
+    bool RunCombinedDialog(CCombinedModel&) override { return false; }
+    bool OpenMeetTitlePage() override { return false; }
+    bool OpenEventInfoPage() override { return false; }
+};
+
+} // namespace
+
+// A 64-skier women's and a 16-skier men's bracket, written by the print job
+// and printed through the printer itself (GTK's printer device context, the
+// "Print to File" printer): every skier of each first round is on the
+// paper, in both languages. The printer's context kept the colour of an
+// ellipse's outline as its current one while cairo had put the transparent
+// fill back, so that after the first bout number every name and line of a
+// bracket part was drawn invisible: the paper showed each part's first pair
+// and empty ellipses, while the preview showed the whole bracket.
+TEST_F(DualBracketPrintTest, EveryFirstRoundSkierIsOnThePrintedPages)
+{
+    MeetTitle = "Spring Cup";
+    MeetLocation = "Mont Blanc";
+    MeetEvents[size_t(m_event)].RunoffF = MeetEvents[size_t(m_event)].RunoffM = 0;
+    AddSkiers(64);
+    std::vector<std::string> labels;
+    for (int i = 0; i < EntrantCount; ++i) {
+        const Entrant& e = *EntrantTable[size_t(i)];
+        labels.push_back(e.Name + "(" + std::to_string(e.HeatOrSeed[size_t(m_event)]) + ")");
+    }
+    for (int k = 0; k < 16; ++k) {
+        Entrant& e = AddTestEntrant("MEN,Max" + std::to_string(k + 1), 200 + k, 'M');
+        RegisterTestEntrant(e, m_event);
+        e.HeatOrSeed[size_t(m_event)] = k + 1;
+        e.ScoreAt(m_event, 0)->Order = k + 1;
+        labels.push_back(e.Name + "(" + std::to_string(k + 1) + ")");
+    }
+    m_prompter.AnswerOthers(Answer::Ok);
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language ? "French" : "English");
+        ReportLanguage = language;
+        SavedDualLayout = DualLayoutMemory{};
+        ResetPrintDialogMemory();
+        PrintSettings settings;
+        CBracketDialogs dialogs;
+        dialogs.event = m_event;
+        dialogs.language = language;
+        ASSERT_TRUE(PreparePrintJob(settings, false, false, dialogs));
+        ASSERT_EQ(settings.DualLayout, 1);
+        auto shared = std::make_shared<SharedPageJob>();
+        BuildPageJob(shared->job, settings, "duals.qvm");
+        const int pages = shared->job.PageCount;
+        EXPECT_EQ(pages, 4) << "the women's quarters on two pages, the men's bracket and both semi-finals";
+
+        CReportPrintout printout(shared);
+        const std::string pdf = (std::filesystem::temp_directory_path()
+                                 / (std::string("quorvia-dual-printer-") + (language ? "fr" : "en") + ".pdf")).string();
+        ASSERT_TRUE(PrintThroughPrinterToPdf(printout, pdf));
+        ASSERT_EQ(PdfPageCount(pdf), pages);
+        std::string text;
+        for (int page = 1; page <= pages; ++page)
+            text += PdfPageText(pdf, page);
+        int missing = 0;
+        for (const std::string& label : labels)
+            if (text.find(label) == std::string::npos && ++missing <= 5)
+                ADD_FAILURE() << label << " is not on the printed pages";
+        EXPECT_EQ(missing, 0) << "of " << labels.size() << " skiers\n" << text;
+        std::filesystem::create_directories("screenshots");
+        for (int page = 1; page <= pages; ++page)
+            std::filesystem::copy_file(PdfPagePng(pdf, page, 70),
+                                       "screenshots/print-dual-64-16-" + std::string(language ? "fr" : "en")
+                                           + "-page" + std::to_string(page) + ".png",
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    ReportLanguage = 0;
 }
