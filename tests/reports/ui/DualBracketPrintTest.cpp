@@ -36,7 +36,14 @@ protected:
         MeetEvents[size_t(m_event)].Title = "Dual Moguls";
         SetCurrentEvent(m_event, "test", __LINE__);
     }
-    ~DualBracketPrintTest() override { SavedDualLayout = DualLayoutMemory{}; }
+    ~DualBracketPrintTest() override
+    {
+        // The layout dialog's OK sets the order of the sexes for the meet.
+        SavedDualLayout = DualLayoutMemory{};
+        MalesFirst = 0;
+        StartAfterRun = 0;
+        ReportLanguage = 0;
+    }
 
     void AddSkiers(int count)
     {
@@ -215,5 +222,4 @@ TEST_F(DualBracketPrintTest, EveryFirstRoundSkierIsOnThePrintedPages)
                                            + "-page" + std::to_string(page) + ".png",
                                        std::filesystem::copy_options::overwrite_existing);
     }
-    ReportLanguage = 0;
 }
