@@ -215,6 +215,18 @@ TEST_F(DualBracketPrintTest, EveryFirstRoundSkierIsOnThePrintedPages)
             if (text.find(label) == std::string::npos && ++missing <= 5)
                 ADD_FAILURE() << label << " is not on the printed pages";
         EXPECT_EQ(missing, 0) << "of " << labels.size() << " skiers\n" << text;
+
+        // The preview draws the same skiers on each page.
+        CReportPrintout previewed(shared);
+        const std::string previewPdf = pdf.substr(0, pdf.size() - 4) + "-preview.pdf";
+        ASSERT_TRUE(PrintToPdf(previewed, previewPdf));
+        ASSERT_EQ(PdfPageCount(previewPdf), pages);
+        for (int page = 1; page <= pages; ++page) {
+            const std::string printed = PdfPageText(pdf, page), shown = PdfPageText(previewPdf, page);
+            for (const std::string& label : labels)
+                EXPECT_EQ(printed.find(label) != std::string::npos, shown.find(label) != std::string::npos)
+                    << label << " on page " << page;
+        }
         std::filesystem::create_directories("screenshots");
         for (int page = 1; page <= pages; ++page)
             std::filesystem::copy_file(PdfPagePng(pdf, page, 70),

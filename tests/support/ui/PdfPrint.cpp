@@ -148,7 +148,17 @@ bool PrintThroughPrinterToPdf(wxPrintout& printout, const std::string& path)
     const auto run = reinterpret_cast<RunFn>(dlsym(RTLD_DEFAULT, "gtk_print_operation_run"));
     const auto setPages = reinterpret_cast<SetPagesFn>(dlsym(RTLD_DEFAULT, "gtk_print_operation_set_n_pages"));
     const auto unref = reinterpret_cast<UnrefFn>(dlsym(RTLD_DEFAULT, "g_object_unref"));
-    if (!opNew || !setFile || !connect || !run || !setPages || !unref)
+    using PaperFn = void* (*)(const char*);
+    using SetupNewFn = void* (*)();
+    using SetPaperFn = void (*)(void*, void*);
+    using FreePaperFn = void (*)(void*);
+    const auto paperNew = reinterpret_cast<PaperFn>(dlsym(RTLD_DEFAULT, "gtk_paper_size_new"));
+    const auto paperFree = reinterpret_cast<FreePaperFn>(dlsym(RTLD_DEFAULT, "gtk_paper_size_free"));
+    const auto setupNew = reinterpret_cast<SetupNewFn>(dlsym(RTLD_DEFAULT, "gtk_page_setup_new"));
+    const auto setPaper = reinterpret_cast<SetPaperFn>(dlsym(RTLD_DEFAULT, "gtk_page_setup_set_paper_size"));
+    const auto setSetup = reinterpret_cast<SetPaperFn>(dlsym(RTLD_DEFAULT, "gtk_print_operation_set_default_page_setup"));
+    if (!opNew || !setFile || !connect || !run || !setPages || !unref || !paperNew || !paperFree || !setupNew ||
+        !setPaper || !setSetup)
         return false;
     std::remove(path.c_str());
     GtkExport x;
@@ -157,6 +167,12 @@ bool PrintThroughPrinterToPdf(wxPrintout& printout, const std::string& path)
     x.data.SetPaperId(wxPAPER_LETTER);
     void* operation = opNew();
     setFile(operation, path.c_str());
+    void* letter = paperNew("na_letter");
+    void* setup = setupNew();
+    setPaper(setup, letter);
+    setSetup(operation, setup);
+    unref(setup);
+    paperFree(letter);
     connect(operation, "begin-print", reinterpret_cast<void (*)()>(&GtkExport::BeginPrint), &x, nullptr, 0);
     connect(operation, "draw-page", reinterpret_cast<void (*)()>(&GtkExport::DrawPage), &x, nullptr, 0);
     constexpr int kExport = 3;         // GTK_PRINT_OPERATION_ACTION_EXPORT

@@ -12,7 +12,7 @@
 bool PrintToPdf(wxPrintout& printout, const std::string& path);
 
 // Prints every page through GTK's print operation, exported to a PDF file
-// on GTK's default paper, drawn on the printer device context wxWidgets makes
+// on letter paper, drawn on the printer device context wxWidgets makes
 // on the operation's print context, as a print to "Print to File" is drawn;
 // false when the printout refused to begin or the operation failed.
 bool PrintThroughPrinterToPdf(wxPrintout& printout, const std::string& path);
