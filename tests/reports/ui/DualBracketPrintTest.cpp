@@ -10,6 +10,7 @@
 #include "reports/ui/ReportPrintout.h"
 
 #include "meet/DualOrder.h"
+#include "scoring/Recalc.h"
 #include "scoring/DualBracket.h"
 #include "support/MeetFixture.h"
 #include "support/ui/PdfPrint.h"
@@ -17,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -134,19 +137,22 @@ TEST_F(DualBracketPrintTest, SixtyFourSkiersInQuarters)
 
 namespace {
 
-// The print job's windows as the operator answers them: Detailed results of
-// the duals in run order (the bracket drawn), the layout as the dialog
-// offers it.
+// The print job's windows as the operator answers them: by default Detailed
+// results of the duals in run order (the bracket drawn), the layout as the
+// dialog offers it.
 class CBracketDialogs final : public IPrintJobDialogs {
 public:
     int event = 0;
     int language = 0;
+    int format = FormatDetailed;
+    int order = OrderRunorder;
+    int sex = 2;
     bool RunPrintDialog(CPrintDialogModel& m) override
     {
         m.Event = event;
-        m.Format = FormatDetailed;
-        m.Order = OrderRunorder;
-        m.Sex = 2;
+        m.Format = format;
+        m.Order = order;
+        m.Sex = sex;
         m.Language = language;
         m.UpdateForFormat(false);
         m.Confirm();
@@ -234,4 +240,74 @@ TEST_F(DualBracketPrintTest, EveryFirstRoundSkierIsOnThePrintedPages)
                                            + "-page" + std::to_string(page) + ".png",
                                        std::filesystem::copy_options::overwrite_existing);
     }
+}
+
+// The duals summary on paper: skiers out in the same round with the same
+// heat total differ only by their seeds' ten-millionths, and each is printed
+// with the place the ranking gave him (the sheet printed the ranking's 44
+// and 45 as "44, 44").
+TEST_F(DualBracketPrintTest, TheSummaryOnPaperShowsTheRankingsPlaces)
+{
+    MeetTitle = "Spring Cup";
+    MeetLocation = "Mont Blanc";
+    MeetEvents[size_t(m_event)].RunoffF = 0;
+    // Seeds 1 to 32 win their first heats, seeds 33 to 64 lose them with
+    // equal marks, one seed apart.
+    for (int k = 1; k <= 64; ++k) {
+        Entrant& e = AddTestEntrant("SKIER,No" + std::to_string(k), k, 'F');
+        RegisterTestEntrant(e, m_event);
+        e.HeatOrSeed[size_t(m_event)] = k;
+        e.ScoreAt(m_event, 0)->Order = k <= 32 ? 2 * k - 1 : 2 * (k - 32);
+    }
+    int rounds = DualAdvanceRounds('F');
+    ASSERT_EQ(rounds, 6);
+    for (int r = 0; r < rounds; ++r) {
+        for (int i = 0; i < EntrantCount; ++i) {
+            Entrant& e = *EntrantTable[size_t(i)];
+            RunScore& rs = *e.ScoreAt(m_event, r);
+            if (rs.Order == 0)
+                continue;
+            e.HighestRunInEvent[size_t(m_event)] = r;
+            const double mark = rs.Order % 2 ? 4.0 : 3.0;
+            rs.JudgeValues = {mark, mark, mark, -1, -1, -1, -1};
+            rs.Total = 3 * mark;
+        }
+        rounds = DualAdvanceRounds('F');
+    }
+    m_prompter.AnswerOthers(Answer::Ok);
+    PrintSettings settings;
+    CBracketDialogs summary;
+    summary.event = m_event;
+    summary.format = FormatSummary;
+    summary.order = OrderScores;
+    summary.sex = 0;
+    ASSERT_TRUE(PreparePrintJob(settings, false, false, summary));
+    auto shared = std::make_shared<SharedPageJob>();
+    BuildPageJob(shared->job, settings, "duals.qvm");
+    CReportPrintout printout(shared);
+    const std::string pdf = (std::filesystem::temp_directory_path() / "quorvia-duals-summary.pdf").string();
+    ASSERT_TRUE(PrintThroughPrinterToPdf(printout, pdf));
+    const int pages = PdfPageCount(pdf);
+    ASSERT_GE(pages, 1);
+    std::vector<int> places;
+    std::string text;
+    for (int page = 1; page <= pages; ++page)
+        text += PdfPageText(pdf, page);
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        int place = 0, bib = 0;
+        char name[12] = {};
+        if (std::sscanf(line.c_str(), "%d %d %11s", &place, &bib, name) != 3 || std::string(name).rfind("SKIER", 0) != 0)
+            continue;
+        const Entrant* e = nullptr;
+        for (int i = 0; i < EntrantCount; ++i)
+            if (EntrantTable[size_t(i)]->Bib == bib)
+                e = EntrantTable[size_t(i)].get();
+        ASSERT_NE(e, nullptr) << line;
+        EXPECT_EQ(place, e->EventPlace[size_t(m_event)]) << line;
+        places.push_back(place);
+    }
+    ASSERT_EQ(places.size(), 64u) << text;
+    for (int k = 0; k < 64; ++k)
+        EXPECT_EQ(places[size_t(k)], k + 1) << text;
 }
