@@ -116,11 +116,11 @@ bool ReadEventKey(const KeyValueLine& line)
         if (!scores)
             return true;
         if (i >= 0) {
-            // Only the name is put last-name first and capitalised: the
-            // parts in brackets stay as written, so that "MARTIN,Paul [CAN]"
-            // did not come back as "[Can]" after a save and reopen. The
-            // split turns "Paul Martin" round at its blank as the
-            // capitalising did.
+            // Only the name is put last-name first and capitalised (the
+            // split turns "Paul Martin" round at its blank, as capitalising
+            // the whole text did); the parts in brackets stay as written.
+            // Capitalising the whole text made "MARTIN,Paul [CAN]" come back
+            // as "[Can]" from every save and reopen.
             std::string name = v;
             NormalizeOfficialName(name);
             if (i <= 14)
