@@ -116,7 +116,12 @@ bool ReadEventKey(const KeyValueLine& line)
         if (!scores)
             return true;
         if (i >= 0) {
-            std::string name = CapitaliseLastFirst(v);
+            // Only the name is put last-name first and capitalised (the
+            // split turns "Paul Martin" round at its blank, as capitalising
+            // the whole text did); the parts in brackets stay as written.
+            // Capitalising the whole text made "MARTIN,Paul [CAN]" come back
+            // as "[Can]" from every save and reopen.
+            std::string name = v;
             NormalizeOfficialName(name);
             if (i <= 14)
                 e.Officials[size_t(i)] = name;

@@ -216,6 +216,12 @@ bool PreparePrintJob(PrintSettings& s, bool preview, bool forExport, IPrintJobDi
             return false;
         }
         SetCurrentEvent(s.Event, "S:\\Quorvvw", 573);
+        // Results come from the event's runs as they are now: the score
+        // entry computes only the entrant it scored, and an entrant added to
+        // other events since the last recalculation still held a result of 0
+        // here, which listed him among the results "6 ... dns".
+        if (s.Format == FormatRunResults || s.Format == FormatDetailed || s.Format == FormatSummary)
+            RecalcEvent(CurrentEvent);
         if (s.Format == FormatRunResults && CurrentMeetEvent->SubKind == SubKnockout)
             CurrentKind = KindAerials;
         s.SinglePage = s.SinglePageGrid = s.Format == FormatRegistration && s.Option1 ? 1 : 0;

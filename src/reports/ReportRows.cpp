@@ -53,7 +53,12 @@ int ReportFormat::NextPlace(double value, int tieMark, double tolerance)
     ++m_groupRow;
     const double diff = std::fabs(value - m_prevValue);
     int place = m_prevPlace;
-    if (diff > tolerance || tieMark != m_prevTie || (Layout == KindDuals && diff > 1e-7))
+    // Duals results differ between skiers of the same round and last heat
+    // only by their seeds, a ten-millionth apart, and the ranking places
+    // them apart on any difference; a test against 1e-7 found some of those
+    // differences a hair smaller and printed the ranking's 44 and 45 as
+    // "44, 44".
+    if (diff > tolerance || tieMark != m_prevTie || (Layout == KindDuals && value != m_prevValue))
         place = m_groupRow;
     m_prevPlace = place;
     m_prevValue = value;

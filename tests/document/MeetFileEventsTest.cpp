@@ -4,6 +4,7 @@
 #include "MeetFileTesting.h"
 
 #include "meet/SubEvents.h"
+#include "meet/SubNames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -114,6 +115,49 @@ TEST_F(MeetFileEventsTest, EveryFieldIsWrittenInOrderAndReadBack)
     EXPECT_FALSE(r.DiyStats[12].Left);
     EXPECT_EQ(r.Officials[14], "LEE,Ann");
     EXPECT_EQ(r.RunOrderMethods[0], 2);
+}
+
+// Officials' names as the event's Officials page stores them come back from
+// a save and reopen as they were: the reader capitalised the whole text, so
+// "MARTIN,Paul [CAN]" came back "[Can]" and printed so on every header.
+TEST_F(MeetFileEventsTest, OfficialsNamesSurviveASaveAndReopen)
+{
+    // No member list: no certification is added on the way.
+    struct CNoDirectory {
+        IOfficialDirectory* before = InstalledOfficialDirectory();
+        CNoDirectory() { InstallOfficialDirectory(nullptr); }
+        ~CNoDirectory() { InstallOfficialDirectory(before); }
+    } noDirectory;
+    const char* const kTyped[] = {
+        "martin, paul [CAN]",
+        "Smith, John (Chief of Judges) [USA] {L2-044}",
+        "de la cruz, ana maria (TD) [MEX]",
+        "o'neil, jean-paul [FRA] {ABC}",
+        "M\xDCller, J\xFCrgen [GER]",
+        "Paul Martin [CAN]",
+        "cher [NZL]",
+    };
+    AddEventOfKind(KindAerials);
+    std::vector<std::string> stored;
+    for (size_t i = 0; i < std::size(kTyped); ++i) {
+        std::string name = kTyped[i];
+        NormalizeOfficialName(name);      // as the Officials page stores it
+        MeetEvents[0].Officials[i] = name;
+        stored.push_back(name);
+    }
+    ASSERT_EQ(stored[0], "MARTIN,Paul [CAN]");
+
+    const std::string first = WriteAndReadBack();
+    for (size_t i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(MeetEvents[0].Officials[i], stored[i]) << kTyped[i];
+    EXPECT_EQ(Write(), first) << "a second save writes the same text";
+
+    // A file written elsewhere, first name first: turned round, and only
+    // the name capitalised.
+    SetFileTestMeetValues();
+    ReadSection("[EventA]", {"JName0=paul martin [CAN]", "JName1=SMITH,John (TD) [usa]"});
+    EXPECT_EQ(MeetEvents[0].Officials[0], "MARTIN,Paul [CAN]");
+    EXPECT_EQ(MeetEvents[0].Officials[1], "SMITH,John (TD) [usa]");
 }
 
 TEST_F(MeetFileEventsTest, HeatsAreWrittenOnlyForAnEventWithHeats)

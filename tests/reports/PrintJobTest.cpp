@@ -7,10 +7,15 @@
 #include "reports/ReportLines.h"
 #include "reports/ReportPages.h"
 #include "scoring/DualBracket.h"
+#include "scoring/JudgePanel.h"
+#include "scoring/Recalc.h"
+#include "scoring/ScoreEntryModel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -522,6 +527,143 @@ TEST_F(PrintJobTest, ADualBracketIsLaidOutForItsPages)
     EXPECT_FALSE(job.DualLayout);
     EXPECT_TRUE(job.settings.DualBracket) << "the text ladder gets its boxes";
     SavedDualLayout = DualLayoutMemory{};
+}
+
+// The places of a duals summary are the ranking's. Skiers out in the same
+// round with the same heat total differ only by their seeds' ten-millionths;
+// the report took some of those differences for ties and printed the
+// ranking's 44 and 45 (12.59 and 12.33 points) as "44, 44".
+TEST_F(PrintJobTest, DualsSummaryPrintsTheRankingsPlaces)
+{
+    ClearDualFinalists();
+    const int duals = AddTestEvent(KindDuals, 3);
+    MeetEvents[std::size_t(duals)].RunoffF = 0;
+    SetCurrentEvent(duals, "test", __LINE__);
+    // Seeds 1 to 32 in the odd slots win their first heats; seeds 33 to 64
+    // lose them with equal marks, so that they stand one seed apart.
+    for (int k = 1; k <= 64; ++k) {
+        Entrant& e = Skier(duals, "Skier" + std::to_string(k), k, 'F');
+        e.HeatOrSeed[std::size_t(duals)] = k;
+        e.ScoreAt(duals, 0)->Order = k <= 32 ? 2 * k - 1 : 2 * (k - 32);
+    }
+    int rounds = DualAdvanceRounds('F');
+    ASSERT_EQ(rounds, 6);
+    for (int r = 0; r < rounds; ++r) {
+        for (int i = 0; i < EntrantCount; ++i) {
+            Entrant& e = *EntrantTable[std::size_t(i)];
+            RunScore& rs = *e.ScoreAt(duals, r);
+            if (rs.Order == 0)
+                continue;
+            e.HighestRunInEvent[std::size_t(duals)] = r;
+            const double mark = rs.Order % 2 ? 4.0 : 3.0;
+            rs.JudgeValues = {mark, mark, mark, -1, -1, -1, -1};
+            rs.Total = 3 * mark;
+        }
+        rounds = DualAdvanceRounds('F');
+    }
+    m_settings.Event = duals;
+    m_settings.Format = FormatSummary;
+    m_settings.Order = OrderScores;
+    m_settings.Sex = 0;
+    m_prompter.AnswerOthers(Answer::Ok);
+    ASSERT_TRUE(PreparePrintJob(m_settings, false, false, m_dialogs));
+
+    std::vector<int> places;
+    for (const std::string& line : ReportBufferLines()) {
+        int place = 0, bib = 0;
+        char name[8] = {};
+        if (std::sscanf(line.c_str(), "%d %d %7s", &place, &bib, name) != 3 || std::strncmp(name, "Skier", 5) != 0)
+            continue;
+        const Entrant* e = nullptr;
+        for (int i = 0; i < EntrantCount; ++i)
+            if (EntrantTable[std::size_t(i)]->Bib == bib)
+                e = EntrantTable[std::size_t(i)].get();
+        ASSERT_NE(e, nullptr) << line;
+        EXPECT_EQ(place, e->EventPlace[std::size_t(duals)]) << line;
+        places.push_back(place);
+    }
+    ASSERT_EQ(places.size(), 64u) << ReportBufferText();
+    for (int k = 0; k < 64; ++k)
+        EXPECT_EQ(places[std::size_t(k)], k + 1) << "every result differs: no shared place\n" << ReportBufferText();
+}
+
+// Scores the entrant's run of the current event through the score entry
+// dialog, as the operator types them.
+class CTypingEntryView final : public IScoreEntryView {
+public:
+    std::string turns;      // each turns judge's mark
+    bool Run(CScoreEntryModel& m) override
+    {
+        m.InitDialog();
+        m.SetText(IDC_SE_TIME, "31.5");
+        m.TimeLostFocus();
+        m.SetText(IDC_SE_JUMPS, "bF/3oG");
+        m.JumpsLostFocus();
+        for (int j = 0; j < 5; ++j) {
+            m.SetText(ScoreEntryJudgeEdits[j], turns);
+            m.JudgeLostFocus(j);
+        }
+        m.SetText(IDC_SE_AIR1, "75/80");
+        m.AirLostFocus(0);
+        m.SetText(IDC_SE_AIR2, "65/70");
+        m.AirLostFocus(1);
+        return m.OkClicked();
+    }
+};
+
+// Entrants added to other events after the meet was last recalculated kept
+// the result 0 of a new record in moguls: detailed results printed straight
+// after scoring listed them as "6 ... dns" ahead of the real non-starters,
+// until a recalculation gave them no result. The sheet printed at once is
+// the one printed after recalculating.
+TEST_F(PrintJobTest, ResultsPrintedRightAfterScoringAreThoseOfARecalculation)
+{
+    const int moguls = AddTestEvent(KindMoguls, 7);     // 5 turns judges, 2 air judges
+    const int aerials = AddTestEvent(KindAerials, 3);
+    MeetEvent& ev = MeetEvents[std::size_t(moguls)];
+    ev.SplitEvent = true;
+    ev.PaceMale = 28.5;
+    ev.PaceFemale = 31.0;
+    ev.DeductionsSeen = true;
+    Skier(moguls, "Alpine, Ann", 1, 'F');
+    Skier(moguls, "Brook, Bea", 2, 'F');
+    Skier(moguls, "Crest, Cal", 3, 'M');
+    RecalcAllEvents();
+    // Registered later, in aerials only.
+    Skier(aerials, "Drift, Dan", 4, 'M');
+    Skier(aerials, "Edge, Eve", 5, 'F');
+
+    CTypingEntryView typing;
+    CScopedScoreEntryView useTyping(typing);
+    m_prompter.AnswerOthers(Answer::Ok);
+    SetCurrentEvent(moguls, "test", __LINE__);
+    SetJudgePanel();
+    CurrentRun = 0;
+    const std::pair<int, const char*> kRuns[] = {{0, "3.5"}, {2, "3.1"}};
+    for (const auto& [index, mark] : kRuns) {
+        typing.turns = mark;
+        ASSERT_EQ(EnterEntrantScores(index, 0), 1);
+    }
+
+    for (int format : {FormatDetailed, FormatSummary, FormatRunResults}) {
+        SCOPED_TRACE(format);
+        m_settings = PrintSettings{};
+        m_settings.Event = moguls;
+        m_settings.Format = format;
+        m_settings.Order = OrderScores;
+        ASSERT_TRUE(PreparePrintJob(m_settings, true, false, m_dialogs));
+        const std::string atOnce = ReportBufferText();
+        EXPECT_EQ(atOnce.find("Drift"), std::string::npos) << atOnce;
+        EXPECT_EQ(atOnce.find("Edge"), std::string::npos) << atOnce;
+
+        RecalcAllEvents();
+        m_settings = PrintSettings{};
+        m_settings.Event = moguls;
+        m_settings.Format = format;
+        m_settings.Order = OrderScores;
+        ASSERT_TRUE(PreparePrintJob(m_settings, true, false, m_dialogs));
+        EXPECT_EQ(atOnce, ReportBufferText());
+    }
 }
 
 TEST_F(PrintJobTest, ThePagesTakeTheReportAndTheEventsBlock)

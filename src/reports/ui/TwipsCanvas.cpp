@@ -111,6 +111,15 @@ void CTwipsCanvas::Ellipse(int left, int top, int right, int bottom)
     const wxCoord t = Y(std::max(top, bottom)), b = Y(std::min(top, bottom));
     m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
     m_dc.DrawEllipse(l, t, r - l, b - t);
+    // A GTK printer's context draws an ellipse between a save and a restore
+    // of its cairo state: the restore puts back the transparent fill as the
+    // colour to draw with, while the context still takes the outline's
+    // black for its current colour and does not set it again. Every name,
+    // number and line after the first bout ellipse of a bracket was then
+    // drawn invisible on paper (the preview's context has no such memory).
+    // Selecting the brush again makes the two agree, so that the next text
+    // or line sets its colour.
+    m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
 }
 
 void CTwipsCanvas::Logo(LogoSlot slot, int x, int y, int w, int h)

@@ -6,10 +6,13 @@
 #include <wx/brush.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
+#include <wx/dcprint.h>
 #include <wx/graphics.h>
+#include <wx/gtk/print.h>
 
 #include <array>
 #include <cstdio>
+#include <dlfcn.h>
 #include <memory>
 
 namespace {
@@ -71,6 +74,119 @@ bool PrintToPdf(wxPrintout& printout, const std::string& path)
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
     return ok;
+}
+
+namespace {
+
+// GTK's print operation, exporting to a PDF file, with wxWidgets' printer
+// device context made on its print context as wxGtkPrinter makes it.
+struct GtkExport {
+    wxPrintout* printout = nullptr;
+    std::unique_ptr<wxPrinterDC> dc;
+    wxPrintData data;
+    bool begun = false;
+    void (*setPages)(void*, int) = nullptr;
+
+    static void BeginPrint(void* operation, void* context, void* self)
+    {
+        auto& x = *static_cast<GtkExport*>(self);
+        auto* native = dynamic_cast<wxGtkPrintNativeData*>(x.data.GetNativeData());
+        if (!native)
+            return;
+        native->SetPrintContext(static_cast<GtkPrintContext*>(context));
+        x.dc = std::make_unique<wxPrinterDC>(x.data);
+        if (!x.dc->IsOk())
+            return;
+        wxPrintout& p = *x.printout;
+        p.SetPPIScreen(96, 96);
+        p.SetPPIPrinter(x.dc->GetResolution(), x.dc->GetResolution());
+        p.SetDC(x.dc.get());
+        int w = 0, h = 0;
+        x.dc->GetSize(&w, &h);
+        p.SetPageSizePixels(w, h);
+        p.SetPaperRectPixels(wxRect(0, 0, w, h));
+        int mw = 0, mh = 0;
+        x.dc->GetSizeMM(&mw, &mh);
+        p.SetPageSizeMM(mw, mh);
+        p.OnPreparePrinting();
+        int minPage = 0, maxPage = 0, from = 0, to = 0;
+        p.GetPageInfo(&minPage, &maxPage, &from, &to);
+        p.OnBeginPrinting();
+        x.begun = maxPage > 0 && p.OnBeginDocument(minPage, maxPage);
+        x.setPages(operation, x.begun ? maxPage - minPage + 1 : 0);
+    }
+    static void DrawPage(void*, void*, int pageIndex, void* self)
+    {
+        auto& x = *static_cast<GtkExport*>(self);
+        if (!x.begun || !x.printout->HasPage(pageIndex + 1))
+            return;
+        x.dc->StartPage();
+        x.printout->OnPrintPage(pageIndex + 1);
+        x.dc->EndPage();
+    }
+};
+
+} // namespace
+
+bool PrintThroughPrinterToPdf(wxPrintout& printout, const std::string& path)
+{
+    // GTK's print operation finds no printer without its dialog (it passes
+    // over "Print to File"), so the operation exports to the file itself,
+    // which is what the file printer does; the pages are drawn on the
+    // printer device context that wxWidgets makes on the operation's print
+    // context. The GTK functions are looked up at run time: the tests are
+    // built against wxWidgets' headers only.
+    using NewFn = void* (*)();
+    using SetFileFn = void (*)(void*, const char*);
+    using ConnectFn = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+    using RunFn = int (*)(void*, int, void*, void*);
+    using SetPagesFn = void (*)(void*, int);
+    using UnrefFn = void (*)(void*);
+    const auto opNew = reinterpret_cast<NewFn>(dlsym(RTLD_DEFAULT, "gtk_print_operation_new"));
+    const auto setFile = reinterpret_cast<SetFileFn>(dlsym(RTLD_DEFAULT, "gtk_print_operation_set_export_filename"));
+    const auto connect = reinterpret_cast<ConnectFn>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+    const auto run = reinterpret_cast<RunFn>(dlsym(RTLD_DEFAULT, "gtk_print_operation_run"));
+    const auto setPages = reinterpret_cast<SetPagesFn>(dlsym(RTLD_DEFAULT, "gtk_print_operation_set_n_pages"));
+    const auto unref = reinterpret_cast<UnrefFn>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    using PaperFn = void* (*)(const char*);
+    using SetupNewFn = void* (*)();
+    using SetPaperFn = void (*)(void*, void*);
+    using FreePaperFn = void (*)(void*);
+    const auto paperNew = reinterpret_cast<PaperFn>(dlsym(RTLD_DEFAULT, "gtk_paper_size_new"));
+    const auto paperFree = reinterpret_cast<FreePaperFn>(dlsym(RTLD_DEFAULT, "gtk_paper_size_free"));
+    const auto setupNew = reinterpret_cast<SetupNewFn>(dlsym(RTLD_DEFAULT, "gtk_page_setup_new"));
+    const auto setPaper = reinterpret_cast<SetPaperFn>(dlsym(RTLD_DEFAULT, "gtk_page_setup_set_paper_size"));
+    const auto setSetup = reinterpret_cast<SetPaperFn>(dlsym(RTLD_DEFAULT, "gtk_print_operation_set_default_page_setup"));
+    if (!opNew || !setFile || !connect || !run || !setPages || !unref || !paperNew || !paperFree || !setupNew ||
+        !setPaper || !setSetup)
+        return false;
+    std::remove(path.c_str());
+    GtkExport x;
+    x.printout = &printout;
+    x.setPages = setPages;
+    x.data.SetPaperId(wxPAPER_LETTER);
+    void* operation = opNew();
+    setFile(operation, path.c_str());
+    void* letter = paperNew("na_letter");
+    void* setup = setupNew();
+    setPaper(setup, letter);
+    setSetup(operation, setup);
+    unref(setup);
+    paperFree(letter);
+    connect(operation, "begin-print", reinterpret_cast<void (*)()>(&GtkExport::BeginPrint), &x, nullptr, 0);
+    connect(operation, "draw-page", reinterpret_cast<void (*)()>(&GtkExport::DrawPage), &x, nullptr, 0);
+    constexpr int kExport = 3;         // GTK_PRINT_OPERATION_ACTION_EXPORT
+    constexpr int kApplied = 1;        // GTK_PRINT_OPERATION_RESULT_APPLY
+    const int result = run(operation, kExport, nullptr, nullptr);
+    if (x.begun)
+        printout.OnEndDocument();
+    printout.OnEndPrinting();
+    printout.SetDC(nullptr);
+    x.dc.reset();
+    if (auto* native = dynamic_cast<wxGtkPrintNativeData*>(x.data.GetNativeData()))
+        native->SetPrintContext(nullptr);
+    unref(operation);
+    return result == kApplied && x.begun;
 }
 
 int PdfPageCount(const std::string& path)

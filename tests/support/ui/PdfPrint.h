@@ -11,6 +11,12 @@
 // printout refused to begin.
 bool PrintToPdf(wxPrintout& printout, const std::string& path);
 
+// Prints every page through GTK's print operation, exported to a PDF file
+// on letter paper, drawn on the printer device context wxWidgets makes
+// on the operation's print context, as a print to "Print to File" is drawn;
+// false when the printout refused to begin or the operation failed.
+bool PrintThroughPrinterToPdf(wxPrintout& printout, const std::string& path);
+
 // Page 1 drawn as the preview draws it, on an 850 x 1100 bitmap at 100 dots
 // per inch, saved as a PNG; false when the printout did not draw the page.
 bool SavePageOnePicture(wxPrintout& printout, const std::string& path);
