@@ -365,3 +365,43 @@ TEST_F(DamagedFullMeetTest, ABibHeldTwiceRenumbersOneEntrantWithOneMessage)
 }
 
 } // namespace
+
+namespace {
+
+// The account of a damaged file, and the one of bibs held twice, are in the
+// operator's language.
+TEST_F(DamagedFullMeetTest, TheAccountsAreInTheOperatorsLanguage)
+{
+    const std::string text = FileText({"[param]", "Version=202701", "[EventA]", "Judge=99", "[entrant]",
+                                       "Name=SMITH,Ann ? F_ ? 7 A1", "Name=JONES,Bea ? F_ ? 7 A1"}) +
+                             "\x1A" + "Name=LATE,Cat ? F_ ? 8 A1\r\n";
+    const struct {
+        int language;
+        const char* damaged;
+        const char* line;
+        const char* bib;
+    } cases[] = {
+        {0, "is damaged", "line 4, judge=99: not a number, or out of range", "'JONES,Bea': bib 7 -> 301"},
+        {1, "est endommag\xE9", "ligne 4, judge=99 : pas un nombre, ou hors limites",
+         "'JONES,Bea' : dossard 7 -> 301"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ClearMeet();
+        SetFileTestMeetValues();
+        const int noted = UiLanguage;
+        UiLanguage = c.language;
+        m_prompter.Clear();
+        m_prompter.AnswerOthers(Answer::Ok);
+        EXPECT_EQ(Read(text), MeetReadResult::Stopped);
+        UiLanguage = noted;
+        ASSERT_EQ(m_prompter.Prompts().size(), 2u);
+        EXPECT_EQ(m_prompter.Prompts()[0].id, 268);
+        EXPECT_THAT(m_prompter.Prompts()[0].text, HasSubstr(c.bib));
+        EXPECT_THAT(m_prompter.Prompts()[1].text, HasSubstr(c.damaged));
+        EXPECT_THAT(m_prompter.Prompts()[1].text, HasSubstr(c.line));
+        EXPECT_EQ(EntrantCount, 2);
+    }
+}
+
+} // namespace
