@@ -10,7 +10,9 @@
 #include "meet/SubText.h"
 #include "setup/CellEditModel.h"
 #include "setup/EntrantModel.h"
+#include "setup/ChangeAllModel.h"
 #include "setup/EventOfficialsModel.h"
+#include "setup/MeetOptionsModel.h"
 #include "setup/RegisterTesting.h"
 
 #include <gtest/gtest.h>
@@ -86,14 +88,32 @@ TEST_F(ControlCharsTest, TextsTypedOrPastedWithControlBytesSurviveSaveAndReopen)
     officials.Names[1] = "KELLER,Tom\rJon";
     ASSERT_TRUE(officials.Apply());
 
+    CMeetTitleModel title;
+    title.Title = "Spring\x1A" "Cup";
+    title.Location = "Vorna\r";
+    title.Type = MeetType;
+    title.Apply();
+
+    CChangeAllModel everyone;
+    everyone.OldLocation = "Crestmont";
+    everyone.NewLocation = "Crest\x1A" "Mont";
+    m_prompter.AnswerOthers(Answer::Ok);        // "n people changed"
+    ASSERT_TRUE(everyone.ReplaceLocation());
+    const std::string moved = EntrantTable[1]->Location;
+
     for (const std::string* text : {&EntrantTable[formRow]->Name, &EntrantTable[formRow]->Location,
                                     &EntrantTable[cellRow]->Name, &EntrantTable[cellRow]->Location,
-                                    &MeetEvents[0].Officials[0], &MeetEvents[0].Officials[1]})
+                                    &MeetEvents[0].Officials[0], &MeetEvents[0].Officials[1], &MeetTitle,
+                                    &MeetLocation, &EntrantTable[1]->Location})
         EXPECT_FALSE(HasControlChars(*text)) << *text;
     const std::string formName = EntrantTable[formRow]->Name;
     const std::string cellName = EntrantTable[cellRow]->Name;
     const std::string cellLocation = EntrantTable[cellRow]->Location;
     const auto names = MeetEvents[0].Officials;
+    const std::string meetTitle = MeetTitle;
+    const std::string meetLocation = MeetLocation;
+    m_prompter.Clear();
+    m_prompter.AnswerOthers(Answer::Abort);     // no message while saving and reopening
 
     SaveAndReopen();
     ASSERT_EQ(EntrantCount, 500);
@@ -106,6 +126,10 @@ TEST_F(ControlCharsTest, TextsTypedOrPastedWithControlBytesSurviveSaveAndReopen)
     EXPECT_EQ(bob->Location, cellLocation);
     EXPECT_EQ(bob->Bib, cellBib);
     EXPECT_EQ(MeetEvents[0].Officials, names);
+    EXPECT_EQ(MeetTitle, meetTitle);
+    EXPECT_EQ(MeetLocation, meetLocation);
+    EXPECT_EQ(EntrantTable[1]->Location, moved);
+    EXPECT_TRUE(m_prompter.Prompts().empty());
 }
 
 // Texts put into the meet by a way that does not clean them (an older
