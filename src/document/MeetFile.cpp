@@ -47,6 +47,65 @@ const char* const kCannotOpen[2] = {
     "Le fichier de comp\xE9""tition %s ne peut pas \xEA""tre ouvert :\n%s",
 };
 
+// The path of the file being read, for the messages ("" when read from memory).
+std::string g_readPath;
+
+// The account of a damaged file, one message for the whole reading.
+std::string DamageLine(const MeetFileDamage& d)
+{
+    const int fr = UiLanguage == 1 ? 1 : 0;
+    switch (d.Fault) {
+    case MeetFileFault::BadValue:
+        return FormatC(fr ? "ligne %i, %s%s : pas un nombre, ou hors limites"
+                          : "line %i, %s%s: not a number, or out of range",
+                       d.Line, d.Key.c_str(), d.Value.c_str());
+    case MeetFileFault::ControlChars:
+        return FormatC(fr ? "ligne %i, %s : caract\xE8res de contr\xF4le (lus comme des blancs)"
+                          : "line %i, %s: control characters (read as blanks)",
+                       d.Line, d.Key.c_str());
+    case MeetFileFault::NulBytes:
+        return FormatC(fr ? "ligne %i : octets nuls" : "line %i: NUL bytes", d.Line);
+    case MeetFileFault::EndMarker:
+        return FormatC(fr ? "ligne %i : les donn\xE9""es s'arr\xEA""tent ici (Ctrl-Z), la suite n'a pas \xE9""t\xE9 lue"
+                          : "line %i: the data ends here (Ctrl-Z); what follows was not read",
+                       d.Line);
+    }
+    return {};
+}
+
+void ReportMeetFileDamage(bool merging)
+{
+    const int fr = UiLanguage == 1 ? 1 : 0;
+    const std::string file = g_readPath.empty() ? std::string() : " " + g_readPath;
+    std::string text;
+    if (merging)
+        text = FormatC(fr ? "Le fichier de comp\xE9""tition%s est endommag\xE9 ; ce qui suit n'a pas \xE9""t\xE9 pris :"
+                          : "The meet file%s is damaged; what follows was not taken from it:",
+                       file.c_str());
+    else
+        text = FormatC(fr ? "Le fichier de comp\xE9""tition%s est endommag\xE9 :" : "The meet file%s is damaged:",
+                       file.c_str());
+    for (const MeetFileDamage& d : MeetFileDamages)
+        text += "\n    " + DamageLine(d);
+    const int more = MeetFileDamageCount - int(MeetFileDamages.size());
+    if (more > 0)
+        text += "\n    " + FormatC(fr ? "... et %i de plus" : "... and %i more", more);
+    if (!merging)
+        text += fr ? "\nLa comp\xE9tition s'ouvre sans nom de fichier : Enregistrer demandera un nom, "
+                     "et le fichier endommag\xE9 reste tel quel."
+                   : "\nThe meet opens without a file name: Save asks for one, and the damaged file "
+                     "stays as it is.";
+    AskText(text, Buttons::Ok, PromptIcon::Warning);
+}
+
+// Whether the bytes from pos on hold anything but blanks, line ends, NUL
+// and Ctrl-Z bytes.
+bool HoldsData(const std::string& bytes, std::size_t pos)
+{
+    static const std::string kEmpty("\0\x1A\r\n \t", 6);
+    return pos < bytes.size() && bytes.find_first_not_of(kEmpty, pos) != std::string::npos;
+}
+
 std::string UpperAscii(std::string_view text)
 {
     std::string out(text);
@@ -373,6 +432,8 @@ MeetReadResult ReadMeetFile(CArchive& archive)
     MeetFileBytesRead = 0;
     g_skippedCodes.clear();
     MeetFileSkipped = false;
+    ClearMeetFileDamage();
+    BeginEntrantReading();
     if (reading.Merging()) {
         // A merge maps only what this file's own meet section names; the
         // mapping of an earlier merge must not steer this one.
@@ -387,11 +448,17 @@ MeetReadResult ReadMeetFile(CArchive& archive)
         for (int i = 0; i < 3; ++i)
             archive.ReadByte();
 
-    // Blank lines before the data are skipped: a file that starts with one
-    // would otherwise open as an empty meet under its own name.
-    std::string line = ReadMeetFileLine(archive);
-    while (line.empty() && !archive.AtEnd())
-        line = ReadMeetFileLine(archive);
+    // An empty file, a lone line end or a file of NUL bytes (a disk that
+    // never wrote it) is no meet: opened as one under its own name, the
+    // next save would put an empty meet over whatever it was.
+    std::string line;
+    if (HoldsData(archive.Bytes(), archive.Position())) {
+        // Blank lines before the data are passed over like those inside it.
+        line = ReadMeetFileDataLine(archive);
+    } else {
+        AskId(319);
+        MeetFileReadEnd = MeetReadResult::Stopped;
+    }
 
     if (!line.empty() && line[0] != '[' && line[0] != kMeetFileEnd) {
         if (AskId(318, Buttons::OkCancel) == Answer::Ok) {
@@ -450,9 +517,14 @@ MeetReadResult ReadMeetFile(CArchive& archive)
             break;
         }
         MeetFileSkipped = true;
-        line = ReadMeetFileLine(archive);
+        line = ReadMeetFileDataLine(archive);
     }
 
+    FinishEntrantReading();
+    if (MeetFileDamageCount > 0) {
+        ReportMeetFileDamage(reading.Merging());
+        MeetFileSkipped = true;
+    }
     AfterReading();
     ShowStepProgress(steps - 1, steps, LoadResString(325));
     MeetReadResult result = MeetFileReadEnd;
@@ -500,8 +572,13 @@ MeetReadResult LoadMeetFile(const std::string& path)
         explicit FolderScope(const std::string& path)
         {
             g_readFolder = std::filesystem::path(path).parent_path().string();
+            g_readPath = path;
         }
-        ~FolderScope() { g_readFolder.clear(); }
+        ~FolderScope()
+        {
+            g_readFolder.clear();
+            g_readPath.clear();
+        }
     } folder(path);
     MeetReadResult result = ReadMeetFile(archive);
     if (result == MeetReadResult::Read)

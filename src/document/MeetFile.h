@@ -76,7 +76,11 @@ using CScopedMergeMapper = CScopedService<IMergeMapper, &InstalledMergeMapper, &
 // Reads the meet file held by the archive into the meet state: a plain open
 // reads into the meet the document has just reset, an import or a merge into
 // the open meet. Ends with the fix-ups and a recalculation of every event.
-// A plain open always ends with MergeMode off.
+// A plain open always ends with MergeMode off. A file without any data is no
+// meet (string 319, Stopped); damage the reader found (a value that is not
+// a number or out of range, control bytes, the data cut by a Ctrl-Z or NUL
+// bytes) is told in one message at the end, with its lines, and the reading
+// is Stopped, so that the meet does not open as that file.
 MeetReadResult ReadMeetFile(CArchive& archive);
 
 // Writes the whole meet into a storing archive. Selects every event while it

@@ -10,6 +10,7 @@
 #include "scoring/RunScore.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -54,18 +55,39 @@ void PaceFromCourse(int index)
     CurrentMeetEvent = notedSlot;
 }
 
-int* IntField(MeetEvent& e, const std::string& k)
+// An int field of the event with the values it can hold: a value out of
+// them is damage of the file and leaves the field as it was.
+struct IntFieldRange {
+    int* field;
+    int lo;
+    int hi;
+};
+
+IntFieldRange IntField(MeetEvent& e, const std::string& k)
 {
-    if (k == "judge=") return &e.Judges;
-    if (k == "elim=") return &e.RunRule;
-    if (k == "features=") return &e.Features;
-    if (k == "fspf=") return &e.FspF;
-    if (k == "fspm=") return &e.FspM;
-    if (k == "watchf=") return &e.WatchF;
-    if (k == "watchm=") return &e.WatchM;
-    if (k == "heatsf=") return &e.HeatsF;
-    if (k == "heatsm=") return &e.HeatsM;
-    return nullptr;
+    if (k == "judge=") return {&e.Judges, 0, 8};         // 8: four judges in two groups
+    if (k == "elim=") return {&e.RunRule, 0, 3};
+    if (k == "features=") return {&e.Features, 0, 5};
+    if (k == "fspf=") return {&e.FspF, 0, 1000};
+    if (k == "fspm=") return {&e.FspM, 0, 1000};
+    if (k == "watchf=") return {&e.WatchF, -99999, 99999};
+    if (k == "watchm=") return {&e.WatchM, -99999, 99999};
+    if (k == "heatsf=") return {&e.HeatsF, 0, 999};
+    if (k == "heatsm=") return {&e.HeatsM, 0, 999};
+    return {nullptr, 0, 0};
+}
+
+// The pace times, in seconds, and the runoff depths the event can hold.
+constexpr double kMaxPace = 999.99;
+constexpr int kMaxRunoff = 16;
+
+bool ReadFlag(bool& out, const std::string& v, const std::string& k)
+{
+    int flag = 0;
+    if (!ReadIntInRange(flag, v, 0, 1, k))
+        return false;
+    out = flag != 0;
+    return true;
 }
 
 std::string* TextField(MeetEvent& e, const std::string& k)
@@ -158,9 +180,10 @@ bool ReadEventKey(const KeyValueLine& line)
     }
     if (k == "timef=" || k == "timem=") {
         bool female = k == "timef=";
+        if (!ReadDoubleInRange(female ? e.PaceFemale : e.PaceMale, v, 0.0, kMaxPace, k))
+            return true;
         if (FileVersion >= 10610)
             (female ? e.PaceAutoF : e.PaceAutoM) = false;
-        ParseDoubleValue(female ? e.PaceFemale : e.PaceMale, v);
         return true;
     }
     if (k == "subevent=") {
@@ -173,16 +196,16 @@ bool ReadEventKey(const KeyValueLine& line)
         MakeEventCodes();
         return true;
     }
-    if (int* field = IntField(e, k)) {
-        *field = IntOf(v);
+    if (const IntFieldRange f = IntField(e, k); f.field) {
+        ReadIntInRange(*f.field, v, f.lo, f.hi, k);
         return true;
     }
     if (k == "splitev=") {
-        e.SplitEvent = BoolOf(v);
+        ReadFlag(e.SplitEvent, v, k);
         return true;
     }
     if (k == "dualhundred=") {
-        e.DualHundred = BoolOf(v);
+        ReadFlag(e.DualHundred, v, k);
         return true;
     }
     if (std::string* field = TextField(e, k)) {
@@ -192,7 +215,9 @@ bool ReadEventKey(const KeyValueLine& line)
     if (k == "inverted=" || k == "draw=")
         return true;
     if (k == "qualevent=") {
-        int q = IntOf(v);
+        int q = e.QualEvent;
+        if (!ReadIntInRange(q, v, INT_MIN, kMaxEvents - 1, k))
+            return true;
         if (q < -1)
             q = -1;
         if (MergeMode && q >= 0 && q < kMaxEvents)
@@ -201,7 +226,9 @@ bool ReadEventKey(const KeyValueLine& line)
         return true;
     }
     if (k == "runoff=" || k == "runofff=" || k == "runoffm=") {
-        int r = IntOf(v);
+        int r = 0;
+        if (!ReadIntInRange(r, v, 0, kMaxRunoff, k))
+            return true;
         if (r == 1)
             r = 8;
         if (FileVersion < 12005 && r == 0)
@@ -226,11 +253,14 @@ bool ReadEventKey(const KeyValueLine& line)
     }
     if (k == "eventrand=") {
         std::string::size_type slash = v.find('/');
-        if (!v.empty() && slash != std::string::npos) {
-            e.Stamp.Number = IntOf(std::string_view(v).substr(0, slash));
+        int number = 0;
+        int low = 0;
+        if (!v.empty() && slash != std::string::npos &&
+            ReadIntInRange(number, std::string_view(v).substr(0, slash), 0, INT_MAX, k) &&
+            ReadIntInRange(low, std::string_view(v).substr(slash + 1), INT_MIN, INT_MAX, k)) {
+            e.Stamp.Number = number;
             // Written as a signed 32-bit number; read back unsigned, so
             // times after 2038 survive.
-            int low = IntOf(std::string_view(v).substr(slash + 1));
             std::uint64_t time = std::uint64_t(e.Stamp.Time);
             time = (time & ~std::uint64_t(0xFFFFFFFFu)) | std::uint32_t(low);
             e.Stamp.Time = std::int64_t(time);
@@ -240,9 +270,9 @@ bool ReadEventKey(const KeyValueLine& line)
     if (k == "datelist=") {
         if (scores) {
             std::vector<std::string> pieces = SplitMeetList(v, 3);
-            e.DateMonth = IntOf(pieces[0]);
-            e.DateDay = IntOf(pieces[1]);
-            e.DateYear = IntOf(pieces[2]);
+            ReadIntInRange(e.DateMonth, pieces[0], 0, 12, k);
+            ReadIntInRange(e.DateDay, pieces[1], 0, 31, k);
+            ReadIntInRange(e.DateYear, pieces[2], 0, 9999, k);
         }
         return true;
     }

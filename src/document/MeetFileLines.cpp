@@ -22,6 +22,8 @@
 #include <charconv>
 #include <climits>
 #include <initializer_list>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -30,6 +32,14 @@ namespace {
 constexpr std::string_view kWordSeparators = " \r\n";
 
 bool IsWordSeparator(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+// The amounts of cost and paid an entrant line may hold.
+constexpr int kMaxAmount = 999999;
+// The highest mark one judge gives, in any kind and scale (a features judge
+// marks up to 100; a formula's sum stays far below this).
+constexpr double kMaxFileMark = 1000;
+
+bool IsControlByte(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
 
 // The words of a line read in place, one pass and no copies, by the rule
 // above. The line ends at its first NUL byte.
@@ -210,6 +220,64 @@ void RemoveNewEntrant(Entrant* entrant)
     }
 }
 
+// The bibs of a meet file being read. A bib held twice used to be fixed at
+// once with the next bib above NextMergeBib, which the next entrant of the
+// file often held already: one clash renumbered hundreds of entrants, each
+// with its own message. The clashes are now noted while reading, and fixed
+// when the whole file is known, with bibs nobody in it holds. The holders
+// are kept by bib, so that a full meet is not searched once per line.
+struct BibClash {
+    Entrant* entrant;
+    int bib;
+    std::string holder;
+};
+struct CBibsSeen {
+    bool active = false;
+    std::unordered_map<long long, Entrant*> holders;
+    std::vector<BibClash> clashes;
+};
+CBibsSeen g_bibs;
+
+long long BibKey(int bib, char sex)
+{
+    return static_cast<long long>(bib) * 256 + (BibsPerSex ? static_cast<unsigned char>(sex) : 0);
+}
+
+bool TrackingBibs() { return g_bibs.active && MeetFileLoading; }
+
+void NoteBibHolder(Entrant& entrant)
+{
+    if (TrackingBibs() && entrant.Bib > 0)
+        g_bibs.holders.emplace(BibKey(entrant.Bib, entrant.Sex), &entrant);
+}
+
+// Another entrant holding the bib: through the holders while a file is read,
+// else by searching the table.
+Entrant* BibHolder(int bib, char sex, const Entrant* skip)
+{
+    if (!TrackingBibs())
+        return FindEntrantByBib(bib, sex, skip, 0);
+    auto it = g_bibs.holders.find(BibKey(bib, sex));
+    if (it == g_bibs.holders.end() || it->second == skip)
+        return nullptr;
+    // A holder whose bib changed since (a per-event bib line): ask the table.
+    if (it->second->Bib != bib)
+        return FindEntrantByBib(bib, sex, skip, 0);
+    return it->second;
+}
+
+// A number read from a meet file: checked against its range while a file is
+// read (damage is noted, and the value read is 0); as the C library reads it
+// otherwise (imports of text).
+int FileInt(std::string_view word, int lo, int hi, std::string_view key)
+{
+    if (!MeetFileLoading)
+        return LeadingInt(word);
+    int v = 0;
+    ReadIntInRange(v, word, lo, hi, key);
+    return v;
+}
+
 } // namespace
 
 void AppendFieldValue(std::string& out, std::string_view text, bool firstField)
@@ -222,8 +290,10 @@ void AppendFieldValue(std::string& out, std::string_view text, bool firstField)
     }
     const std::size_t at = out.size();
     out.append(text);
+    // A control byte is a blank, as RemoveControlChars makes it: written as
+    // one, it reads back as one instead of splitting the field.
     for (std::size_t i = at; i < out.size(); ++i)
-        if (out[i] == ' ')
+        if (out[i] == ' ' || IsControlByte(out[i]))
             out[i] = '_';
 }
 
@@ -258,7 +328,7 @@ void AppendFieldParts(std::string& out, std::initializer_list<std::string_view> 
         return;
     }
     for (std::size_t i = at; i < out.size(); ++i)
-        if (out[i] == ' ')
+        if (out[i] == ' ' || IsControlByte(out[i]))
             out[i] = '_';
 }
 
@@ -368,6 +438,70 @@ void WriteEntrantEventKeys(Entrant& entrant, int event)
         WriteKeyValue(keyOf("DSQReason/"), entrant.DsqReason[size_t(event)]);
 }
 
+void BeginEntrantReading()
+{
+    g_bibs = CBibsSeen();
+    g_bibs.active = true;
+    for (int i = 0; i < EntrantCount; ++i)
+        if (Entrant* e = EntrantTable[size_t(i)].get())
+            if (e->Bib > 0)
+                g_bibs.holders.emplace(BibKey(e->Bib, e->Sex), e);
+}
+
+void FinishEntrantReading()
+{
+    std::vector<BibClash> clashes = std::move(g_bibs.clashes);
+    g_bibs = CBibsSeen();
+    if (clashes.empty())
+        return;
+    std::unordered_set<const Entrant*> inTable;
+    std::unordered_set<long long> used;
+    for (int i = 0; i < EntrantCount; ++i)
+        if (const Entrant* e = EntrantTable[size_t(i)].get()) {
+            inTable.insert(e);
+            if (e->Bib > 0)
+                used.insert(BibKey(e->Bib, e->Sex));
+        }
+    // A bib is at most four digits in the file.
+    constexpr int kMaxBib = 9999;
+    struct Fix {
+        const BibClash* clash;
+        int bib;
+    };
+    std::vector<Fix> fixes;
+    for (const BibClash& c : clashes) {
+        if (!inTable.count(c.entrant) || c.entrant->Bib != c.bib)
+            continue;
+        int bib = std::clamp(NextMergeBib, 0, kMaxBib);
+        int tries = 0;
+        do {
+            bib = bib >= kMaxBib ? 1 : bib + 1;
+        } while (used.count(BibKey(bib, c.entrant->Sex)) && ++tries <= kMaxBib);
+        if (tries > kMaxBib)
+            continue;       // every bib is held: the clash stays
+        used.insert(BibKey(bib, c.entrant->Sex));
+        SetEntrantBib(*c.entrant, bib);
+        NextMergeBib = bib;
+        fixes.push_back({&c, bib});
+    }
+    // A merge renumbers without a word, as it always has.
+    if (MergeMode || fixes.empty())
+        return;
+    const BibClash& first = *fixes.front().clash;
+    const int fr = UiLanguage == 1 ? 1 : 0;
+    Prompt p;
+    p.id = 268;
+    p.text = FormatC(LoadResString(268).c_str(), first.bib, first.holder.c_str(), first.entrant->Name.c_str());
+    constexpr std::size_t kListed = 8;
+    for (std::size_t i = 0; i < fixes.size() && i < kListed; ++i)
+        p.text += FormatC(fr ? "\n    '%s' : dossard %i -> %i" : "\n    '%s': bib %i -> %i",
+                          fixes[i].clash->entrant->Name.c_str(), fixes[i].clash->bib, fixes[i].bib);
+    if (fixes.size() > kListed)
+        p.text += "\n    " + FormatC(fr ? "... et %i de plus" : "... and %i more", int(fixes.size() - kListed));
+    p.buttons = Buttons::Ok;
+    Prompter().Ask(p);
+}
+
 int NextFreeBib(int currentBib, int bibRead, const Entrant* entrant, bool applyBibs)
 {
     if (bibRead == 0 || !applyBibs || (entrant && entrant->Bib != 0))
@@ -402,6 +536,12 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
         events = given->Events.empty() ? "0" : given->Events;
     }
 
+    // No control byte enters a stored text: a Ctrl-Z or CR in a pasted or
+    // imported name would end or split its line of the meet file.
+    for (std::string* field : {&name, &location, &group, &numbers, &bib, &events})
+        if (HasControlChars(*field))
+            *field = RemoveControlChars(*field);
+
     // Fields handed over by an import are in today's layout, whatever file
     // the meet came from: a meet started with New has no file version, and
     // read its rows' event codes in the oldest layout.
@@ -411,8 +551,8 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
     if (oldLayout)
         for (int i = 0; i < 2 * EventCount; ++i)
             oldOrders.push_back(std::max(0, LeadingInt(word("0"))));
-    int cost = LeadingInt(word("0"));
-    int paid = LeadingInt(word("0"));
+    int cost = FileInt(word("0"), -kMaxAmount, kMaxAmount, "name=");
+    int paid = FileInt(word("0"), -kMaxAmount, kMaxAmount, "name=");
     int oldAlternates[4] = {};
     if (oldLayout)
         for (int& a : oldAlternates)
@@ -434,7 +574,11 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
     for (char c : bib)
         if (!IsDigit(c) && c != '?')
             bibOk = false;
-    if (!bibOk) {
+    if (!bibOk && MeetFileLoading) {
+        // Damage of a meet file goes into the one account of the reading.
+        NoteMeetFileDamage(MeetFileFault::BadValue, "name=", bib);
+        bib = "0";
+    } else if (!bibOk) {
         if (AskIdf(264, Buttons::OkCancel, name.c_str()) == Answer::Cancel) {
             MeetFileSkipped = true;
             return nullptr;
@@ -446,11 +590,14 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
     // Group, birth year and month.
     std::string yearPart = CutAt(group, '/');
     std::string monthPart = CutAt(yearPart, '-');
-    int birthYear = LeadingInt(yearPart);
-    int birthMonth = LeadingInt(monthPart);
+    int birthYear = FileInt(yearPart, 0, 9999, "name=");
+    int birthMonth = FileInt(monthPart, 0, 12, "name=");
     bool groupOk = group.empty() ||
                    (group.size() <= 2 && (group[0] == 'M' || group[0] == 'F' || group[0] == '?'));
-    if (!groupOk) {
+    if (!groupOk && MeetFileLoading) {
+        NoteMeetFileDamage(MeetFileFault::BadValue, "name=", group);
+        group = "?";
+    } else if (!groupOk) {
         if (AskIdf(265, Buttons::OkCancel, name.c_str()) == Answer::Cancel) {
             MeetFileSkipped = true;
             return nullptr;
@@ -470,7 +617,10 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
     if (id.size() == 8 && IsAsciiLetter(id[0]) &&
         std::all_of(id.begin() + 1, id.end(), IsDigit))
         id.erase(0, 1);
-    if (id.size() > 9) {
+    if (id.size() > 9 && MeetFileLoading) {
+        NoteMeetFileDamage(MeetFileFault::BadValue, "name=", id);
+        id.resize(9);
+    } else if (id.size() > 9) {
         if (AskIdf(266, Buttons::OkCancel, name.c_str()) == Answer::Cancel) {
             MeetFileSkipped = true;
             return nullptr;
@@ -526,8 +676,11 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
         newBib = bibForCheck;
         if (bibForCheck > 0) {
             char sex = group.empty() ? '\0' : group[0];
-            if (Entrant* holder = FindEntrantByBib(bibForCheck, sex, entrant, 0)) {
-                if (MergeMode) {
+            if (Entrant* holder = BibHolder(bibForCheck, sex, entrant)) {
+                if (TrackingBibs()) {
+                    // Fixed once the whole file is known.
+                    g_bibs.clashes.push_back({entrant, bibForCheck, holder->Name});
+                } else if (MergeMode) {
                     newBib = NextUnusedBib(sex, entrant);
                 } else if (AskIdf(268, Buttons::OkCancel, bibForCheck, holder->Name.c_str(), name.c_str()) ==
                            Answer::Ok) {
@@ -560,8 +713,10 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
     entrant->Sex = entrant->Group.empty() ? '\0' : entrant->Group[0];
     entrant->NameSoundex = SoundexCode(entrant->Name);
     entrant->AssignAgeClass();
-    if (applyBibs)
+    if (applyBibs) {
         SetEntrantBib(*entrant, newBib);
+        NoteBibHolder(*entrant);
+    }
     if (!location.empty() &&
         std::find(KnownLocations.begin(), KnownLocations.end(), location) == KnownLocations.end())
         KnownLocations.insert(KnownLocations.begin(), location);
@@ -625,10 +780,13 @@ bool ReadEntrantEventKeys(Entrant* entrant, int event, std::string_view word,
     // A run record is made only for a run the line gives a value: the runs
     // an entrant has not skied stay without one.
     auto hasRun = [&](int r) { return entrant->Scores[size_t(event * kRunsPerEvent + r)] != nullptr; };
+    const std::string key = std::string(word) + LowerCase1252(MeetEvents[e].KindCode) + "=";
+    // Start orders, heats, alternates and bibs are at most four digits.
+    auto number = [&](int lo, int hi) { return FileInt(next("0"), lo, hi, key); };
 
     if (word == "order/") {
         for (int r = 0; r < runs; ++r) {
-            const int order = LeadingInt(next("0"));
+            const int order = number(0, 9999);
             if (order != 0 || hasRun(r))
                 entrant->ScoreAt(event, r)->Order = order;
         }
@@ -641,16 +799,16 @@ bool ReadEntrantEventKeys(Entrant* entrant, int event, std::string_view word,
                 entrant->ScoreAt(event, r)->Course = 1;
         }
     } else if (word == "alt/") {
-        entrant->Alternate[e] = LeadingInt(next("0"));
+        entrant->Alternate[e] = number(0, 9999);
     } else if (word == "seed/") {
-        int seed = LeadingInt(next("0"));
+        int seed = number(0, 9999);
         entrant->HeatOrSeed[e] = seed;
         const MeetEvent& slot = MeetEvents[e];
         bool ruleTwoQualifier = (slot.Kind == KindAerials || slot.Kind == KindMoguls) && slot.RunRule == 2;
         if (seed != 0 && !ruleTwoQualifier)
             MeetEvents[e].HasHeats = true;
     } else if (word == "bibev/") {
-        int bib = LeadingInt(next("0"));
+        int bib = number(0, 9999);
         if (!applyBibs)
             return true;    // a partial import without "incl. Bibs"
         if (MergeMode) {
@@ -977,6 +1135,9 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
     std::string_view judgeWords[kMaxJudges];
     for (std::string_view& w : judgeWords)
         w = words.Next("0.0");
+    // A word past the seventh judge: two marks were split, or a line was
+    // joined onto this one.
+    const std::string_view extraWord = words.Next("");
     if (!cutOut)
         oldStatus = judgeWords[0];
     if (oldStatus.empty() || oldStatus[0] != '-')
@@ -988,11 +1149,45 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
         return 0;
 
     MeetEvent& slot = MeetEvents[size_t(CurrentEvent)];
+    const int kind = LineKind(slot);
+
+    // In a meet file, a mark or time that is not a number, or one far out of
+    // what a judge gives, is damage: the run is left as it was, with none of
+    // the line (a lost or split mark would put every later mark under the
+    // wrong judge).
+    if (MeetFileLoading) {
+        const std::string key = LowerCase1252(slot.KindCode) + std::to_string(CurrentRun + 1) + "=";
+        std::string_view bad;
+        bool damaged = !extraWord.empty();
+        if (damaged)
+            bad = extraWord;
+        if (!damaged && kind == KindMoguls && !runValue.empty() && runValue[0] != '?' &&
+            !IsDecimalNumberText(runValue)) {
+            damaged = true;
+            bad = runValue;
+        }
+        const double divisor = slot.Kind == KindFeatures ? 1 : FileVersion < 9600 ? 10 : 100;
+        for (int j = 0; j < kMaxJudges && !damaged; ++j) {
+            const std::string_view w = judgeWords[j];
+            if (!w.empty() && w[0] == '=')
+                continue;
+            // Negative words are run statuses of old files and marks of no judge.
+            const double v = IsDecimalNumberText(w) ? LeadingDecimal(w) : -1e9;
+            if (v < -9 || v / divisor > kMaxFileMark) {
+                damaged = true;
+                bad = w;
+            }
+        }
+        if (damaged) {
+            NoteMeetFileDamage(MeetFileFault::BadValue, key, bad);
+            return 1;
+        }
+    }
+
     RunScore& score = *entrant->ScoreAt(CurrentEvent, CurrentRun);
     const bool male = entrant->Sex == 'M';
     NoteEntrantRun(*entrant, CurrentEvent, CurrentRun, male);
 
-    const int kind = LineKind(slot);
     if (!runValue.empty() && runValue[0] != '?') {
         if (kind == KindAerials) {
             std::string code(runValue.substr(0, 51));

@@ -34,6 +34,13 @@ std::string EncodeFieldValue(std::string_view text, bool firstField);
 void AppendFieldValue(std::string& out, std::string_view text, bool firstField);
 void AppendFieldInt(std::string& out, int value, bool firstField);
 
+// Around the reading of a whole meet file: a bib the file holds twice is
+// noted while reading, and the later holder given, at the end, a bib that
+// nobody in the meet holds (one message for the whole reading, none while
+// merging).
+void BeginEntrantReading();
+void FinishEntrantReading();
+
 // The bib an entrant read from another meet gets (see the merge rules).
 int NextFreeBib(int currentBib, int bibRead, const Entrant* entrant, bool applyBibs);
 

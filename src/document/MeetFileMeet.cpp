@@ -7,6 +7,7 @@
 #include "meet/Quorvia.h"
 #include "meet/SubEvents.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int kLogoScaleMin = 20;
 constexpr int kLogoScaleMax = 200;
 constexpr int kLogoScaleDefault = 100;
+// The hand-timing factor: a fraction of a second per second, far below this.
+constexpr double kMaxHandTimeFactor = 100.0;
 
 bool MapIncomingEvents()
 {
@@ -74,15 +77,20 @@ bool ReadParamKey(const std::string& k, const std::string& v)
         }
     }
 
-    struct IntKey { const char* key; int* member; };
+    // Each with the values it can hold: a value out of them is damage of the
+    // file and leaves the setting as it was.
+    struct IntKey { const char* key; int* member; int lo; int hi; };
     const IntKey ints[] = {
-        {"rand=", &MeetRand},              {"mogairin=", &MogulAirInput},
-        {"dualrange=", &DualJudgeRange},   {"scaleleft=", &LogoScaleLeft},
-        {"scaleright=", &LogoScaleRight},  {"scalebottom=", &LogoScaleBottom},
+        {"rand=", &MeetRand, INT_MIN, INT_MAX},
+        {"mogairin=", &MogulAirInput, 0, 9},
+        {"dualrange=", &DualJudgeRange, 0, 100},
+        {"scaleleft=", &LogoScaleLeft, 0, 1000},
+        {"scaleright=", &LogoScaleRight, 0, 1000},
+        {"scalebottom=", &LogoScaleBottom, 0, 1000},
     };
     for (const IntKey& t : ints) {
         if (k == t.key) {
-            *t.member = IntOf(v);
+            ReadIntInRange(*t.member, v, t.lo, t.hi, k);
             // A logo size the options page could never have stored (older
             // files wrote 0) is the usual full size, so that the page can be
             // left without typing sizes nobody chose.
@@ -101,7 +109,9 @@ bool ReadParamKey(const std::string& k, const std::string& v)
     };
     for (const BoolKey& t : bools) {
         if (k == t.key) {
-            *t.member = BoolOf(v);
+            int flag = 0;
+            if (ReadIntInRange(flag, v, 0, 1, k))
+                *t.member = flag != 0;
             return true;
         }
     }
@@ -109,12 +119,16 @@ bool ReadParamKey(const std::string& k, const std::string& v)
     if (k == "event=" || k == "run=") {
         // The Scores dialog's last choice belongs to the open meet, not to
         // a file merged into it.
-        if (!MergeMode)
-            (k == "event=" ? ScoreEvent : ScoreRun) = IntOf(v);
+        if (!MergeMode) {
+            if (k == "event=")
+                ReadIntInRange(ScoreEvent, v, 0, kMaxEvents - 1, k);
+            else
+                ReadIntInRange(ScoreRun, v, 0, kRunsPerEvent - 1, k);
+        }
         return true;
     }
     if (k == "manual=") {
-        ParseDoubleValue(HandTimeFactor, v);
+        ReadDoubleInRange(HandTimeFactor, v, 0.0, kMaxHandTimeFactor, k);
         return true;
     }
     if (k == "meetcode=") {
@@ -132,14 +146,17 @@ bool ReadParamKey(const std::string& k, const std::string& v)
     if (k == "lastbib=") {
         // The writer leaves an empty bib slot (-1) empty.
         std::vector<std::string> pieces = SplitMeetList(v, 5);
-        for (int i = 0; i < 5; ++i)
-            LastBibs[size_t(i)] = pieces[size_t(i)].empty() ? -1 : IntOf(pieces[size_t(i)]);
+        for (int i = 0; i < 5; ++i) {
+            int bib = -1;
+            if (pieces[size_t(i)].empty() || ReadIntInRange(bib, pieces[size_t(i)], -1, 9999, k))
+                LastBibs[size_t(i)] = bib;
+        }
         return true;
     }
     if (k == "costs=") {
         std::vector<std::string> pieces = SplitMeetList(v, kMaxEvents);
         for (int i = 0; i < kMaxEvents; ++i)
-            EventFees[size_t(i)] = IntOf(pieces[size_t(i)]);
+            ReadIntInRange(EventFees[size_t(i)], pieces[size_t(i)], -1, 999999, k);
         return true;
     }
     if (k == "tmpmerge=") {

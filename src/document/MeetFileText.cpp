@@ -46,6 +46,63 @@ std::size_t SkipBlanks(std::string_view text)
 } // namespace
 
 bool MeetFileSkipped = false;
+int MeetFileLineNumber = 0;
+int MeetFileKeyLine = 0;
+std::vector<MeetFileDamage> MeetFileDamages;
+int MeetFileDamageCount = 0;
+
+namespace {
+
+// Line ends taken so far: the raw line being read is number g_lineEnds + 1.
+int g_lineEnds = 0;
+
+// Bytes that carry no data: what a file may end with after its last line.
+bool IsEmptyByte(char c)
+{
+    return c == '\0' || c == kMeetFileEnd || c == '\r' || c == '\n' || c == ' ' || c == '\t';
+}
+
+// Whether any byte from pos on is data.
+bool DataFollows(const std::string& bytes, std::size_t pos)
+{
+    for (; pos < bytes.size(); ++pos)
+        if (!IsEmptyByte(bytes[pos]))
+            return true;
+    return false;
+}
+
+bool HasData(const char* stored, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        if (!IsEmptyByte(stored[i]))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void ClearMeetFileDamage()
+{
+    MeetFileDamages.clear();
+    MeetFileDamageCount = 0;
+    g_lineEnds = 0;
+    MeetFileLineNumber = 0;
+    MeetFileKeyLine = 0;
+}
+
+void NoteMeetFileDamage(MeetFileFault fault, std::string_view key, std::string_view value, int line)
+{
+    ++MeetFileDamageCount;
+    if (MeetFileDamages.size() >= kMeetFileDamageKept)
+        return;
+    // What the message shows of the value: short, and nothing that would
+    // break the message's own lines.
+    constexpr std::size_t kShown = 24;
+    std::string shown = RemoveControlChars(value.substr(0, kShown));
+    if (value.size() > kShown)
+        shown += "...";
+    MeetFileDamages.push_back({fault, line > 0 ? line : MeetFileKeyLine, RemoveControlChars(key), shown});
+}
 
 std::string MeetKeyLower(std::string_view text)
 {
@@ -60,21 +117,40 @@ std::string ReadMeetFileLine(CArchive& archive)
     char stored[kRawLineMax + 1];
     std::size_t n = 0;
     bool ended = false;
+    MeetFileLineNumber = g_lineEnds + 1;
     for (;;) {
         int b = archive.ReadByte();
         if (b < 0) {
             ended = true;
             break;
         }
-        if (b == static_cast<unsigned char>(kMeetFileEnd))
+        if (b == static_cast<unsigned char>(kMeetFileEnd)) {
+            // The end of the data. An editor of old put one after the last
+            // line; one with data after it (or in the middle of a line) cuts
+            // the meet short, and the reader says so.
+            if (HasData(stored, n) || DataFollows(archive.Bytes(), archive.Position()))
+                NoteMeetFileDamage(MeetFileFault::EndMarker, "", "", MeetFileLineNumber);
             return std::string(1, kMeetFileEnd);
+        }
         ++MeetFileBytesRead;
         if (b == '\n' || b == 0) {
             // Every CR before the LF belongs to the line end: a file that
             // went through a careless text conversion ends lines CR CR LF.
-            if (b == '\n')
-                while (n > 0 && stored[n - 1] == '\r')
-                    --n;
+            while (n > 0 && stored[n - 1] == '\r')
+                --n;
+            if (b == '\n') {
+                ++g_lineEnds;
+            } else {
+                // A run of NUL bytes (a block the disk never wrote) ends the
+                // line once. Only NULs at the very end lose nothing.
+                const std::string& bytes = archive.Bytes();
+                while (archive.Position() < bytes.size() && bytes[archive.Position()] == '\0') {
+                    archive.ReadByte();
+                    ++MeetFileBytesRead;
+                }
+                if (DataFollows(bytes, archive.Position()))
+                    NoteMeetFileDamage(MeetFileFault::NulBytes, "", "", MeetFileLineNumber);
+            }
             ended = true;
             break;
         }
@@ -93,9 +169,11 @@ std::string ReadMeetFileLine(CArchive& archive)
                 break;
             archive.ReadByte();
             ++MeetFileBytesRead;
-            if (c == '\n')
+            if (c == '\n') {
+                ++g_lineEnds;
                 while (n > 0 && stored[n - 1] == '\r')
                     --n;
+            }
             if (c == '\n' || c == '\0')
                 break;
             if (c != '\r')
@@ -103,6 +181,22 @@ std::string ReadMeetFileLine(CArchive& archive)
         }
     }
     return std::string(stored, n);
+}
+
+std::string ReadMeetFileDataLine(CArchive& archive)
+{
+    for (;;) {
+        std::string line = ReadMeetFileLine(archive);
+        const std::size_t text = line.find_first_not_of('\r');
+        if (text != std::string::npos) {
+            line.erase(0, text);
+            return line;
+        }
+        // A blank line (or one of CRs only) is no end of the data: the meet
+        // goes on after it.
+        if (archive.AtEnd())
+            return {};
+    }
 }
 
 namespace {
@@ -128,6 +222,7 @@ std::optional<std::string_view> TakePlainLine(CArchive& archive)
         text.remove_suffix(1);
     archive.Skip(end + 1 - start);
     MeetFileBytesRead += int(end + 1 - start);
+    MeetFileLineNumber = ++g_lineEnds;
     return text;
 }
 
@@ -150,7 +245,16 @@ bool ParseKeyValueLine(KeyValueLine& line, bool twoDigitIndex)
     std::string unusual;
     std::string_view text;
     if (CurrentArchive) {
-        text = NextRawLine(*CurrentArchive, unusual);
+        // Blank lines are passed over: an empty line in the middle of a
+        // meet (an editor's, a careless copy's) is not its end.
+        for (;;) {
+            text = NextRawLine(*CurrentArchive, unusual);
+            while (!text.empty() && text.front() == '\r')
+                text.remove_prefix(1);
+            if (!text.empty() || CurrentArchive->AtEnd())
+                break;
+        }
+        MeetFileKeyLine = MeetFileLineNumber;
         // A piece ending in "\" continues on the next line. Only the piece
         // just read decides, so the empty line the writer puts after a value
         // that itself ends in "\" stops the joining there.
@@ -163,6 +267,27 @@ bool ParseKeyValueLine(KeyValueLine& line, bool twoDigitIndex)
                     break;
                 joined.pop_back();
             }
+            text = joined;
+        }
+        // The writer writes no control byte: one here is damage (a line end
+        // flipped into a VT joins two lines). It reads as a blank, as the
+        // text would have been stored.
+        // The Ctrl-Z a piece may end with is the end of the data, not damage.
+        auto isDamage = [](char c) {
+            return (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') && c != kMeetFileEnd;
+        };
+        if (std::any_of(text.begin(), text.end(), isDamage)) {
+            if (std::any_of(text.begin(), text.end(), [&](char c) { return isDamage(c) && c != '\t'; })) {
+                const std::size_t eq = text.find('=');
+                NoteMeetFileDamage(MeetFileFault::ControlChars,
+                                   MeetKeyLower(text.substr(0, eq == std::string_view::npos ? text.size() : eq + 1)),
+                                   {});
+            }
+            std::string cleaned(text);
+            for (char& c : cleaned)
+                if (isDamage(c))
+                    c = ' ';
+            joined = std::move(cleaned);
             text = joined;
         }
     }
@@ -198,10 +323,12 @@ bool ParseKeyValueLine(KeyValueLine& line, bool twoDigitIndex)
 namespace {
 
 // An LF would split the line, a NUL would cut it short and a Ctrl-Z would
-// end the data there, losing everything after it on the next load.
+// end the data there, losing everything after it on the next load; the
+// reader takes any control byte for damage. Each is written as the blank
+// RemoveControlChars makes of it, so the text reads back as it was stored.
 bool IsUnsafeInLine(char c)
 {
-    return c == '\n' || c == '\0' || c == kMeetFileEnd;
+    return static_cast<unsigned char>(c) < 0x20 || c == '\x7F';
 }
 
 // Writes the text with a blank in place of each byte that IsUnsafeInLine.
@@ -381,4 +508,77 @@ bool BoolOf(std::string_view text)
     bool v = false;
     ParseBoolValue(v, text);
     return v;
+}
+
+namespace {
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string_view WithoutSign(std::string_view text)
+{
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    return text;
+}
+
+} // namespace
+
+bool IsWholeNumberText(std::string_view text)
+{
+    text = WithoutSign(TrimBlanks(text));
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+bool IsDecimalNumberText(std::string_view text)
+{
+    text = WithoutSign(TrimBlanks(text));
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    return (!whole.empty() || !fraction.empty()) && std::all_of(whole.begin(), whole.end(), IsDigit) &&
+           std::all_of(fraction.begin(), fraction.end(), IsDigit);
+}
+
+bool ReadIntInRange(int& out, std::string_view text, int lo, int hi, std::string_view key)
+{
+    const std::string_view t = TrimBlanks(text);
+    long long v = 0;
+    bool ok = t.empty() || IsWholeNumberText(t);
+    if (ok && !t.empty()) {
+        const std::string_view digits = WithoutSign(t);
+        for (char c : digits)
+            v = std::min(v * 10 + (c - '0'), 100000000000LL);   // far out of any range: no overflow
+        if (t.front() == '-')
+            v = -v;
+    }
+    ok = ok && v >= lo && v <= hi;
+    if (!ok) {
+        NoteMeetFileDamage(MeetFileFault::BadValue, key, text);
+        return false;
+    }
+    out = int(v);
+    return true;
+}
+
+bool ReadDoubleInRange(double& out, std::string_view text, double lo, double hi, std::string_view key)
+{
+    const std::string_view t = TrimBlanks(text);
+    double v = 0.0;
+    bool ok = t.empty() || IsDecimalNumberText(t);
+    if (ok && !t.empty())
+        ParseDoubleValue(v, t);
+    ok = ok && v >= lo && v <= hi;      // false for NaN too
+    if (!ok) {
+        NoteMeetFileDamage(MeetFileFault::BadValue, key, text);
+        return false;
+    }
+    out = v;
+    return true;
 }

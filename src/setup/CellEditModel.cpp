@@ -76,8 +76,12 @@ std::string CellStartText(const Entrant& entrant, int column)
     }
 }
 
-CellVerdict TakeCellText(Entrant& entrant, int row, int column, std::string_view text, bool& nameChanged)
+CellVerdict TakeCellText(Entrant& entrant, int row, int column, std::string_view typed, bool& nameChanged)
 {
+    // No control byte enters the meet: a Ctrl-Z or CR pasted into a cell
+    // would end or split the entrant's line of the meet file.
+    const std::string cleaned = RemoveControlChars(typed);
+    const std::string_view text = cleaned;
     if (text == CellStartText(entrant, column))
         return CellVerdict::Unchanged;
     switch (column) {

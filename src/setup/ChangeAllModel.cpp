@@ -67,6 +67,10 @@ void CChangeAllModel::ReportChanged(int count)
 
 bool CChangeAllModel::ReplaceLocation()
 {
+    // No control byte enters the meet (a pasted Ctrl-Z or CR would end or
+    // split entrant lines of the meet file).
+    if (HasControlChars(NewLocation))
+        NewLocation = RemoveControlChars(NewLocation);
     if (NewLocation.empty()) {
         AskId(213);
         return false;

@@ -233,6 +233,11 @@ bool CEntrantModel::TakePerson(const CDrovnaPerson& person)
 
 bool CEntrantModel::CheckOk()
 {
+    // No control byte enters the meet (a Ctrl-Z or CR pasted into a field
+    // would end or split the entrant's line of the meet file).
+    for (std::string* text : {&Values.Name, &Values.IdNumber, &Values.FisNumber, &Values.Location, &Values.Nation})
+        if (HasControlChars(*text))
+            *text = RemoveControlChars(*text);
     if (Values.Name.size() > kFormNameMax)
         Values.Name.resize(kFormNameMax);
     if (Values.Name.empty()) {
@@ -251,13 +256,13 @@ bool CEntrantModel::CheckOk()
 
 void CEntrantModel::StoreToEntrant(Entrant& entrant) const
 {
-    entrant.Name = Values.Name;
-    entrant.IdNumber = Values.IdNumber;
-    entrant.FisNumber = Values.FisNumber;
+    entrant.Name = RemoveControlChars(Values.Name);
+    entrant.IdNumber = RemoveControlChars(Values.IdNumber);
+    entrant.FisNumber = RemoveControlChars(Values.FisNumber);
 
-    const std::string nation = UpperCase1252(Values.Nation);
+    const std::string nation = UpperCase1252(RemoveControlChars(Values.Nation));
     entrant.Nation = nation.empty() ? "USA" : nation;
-    std::string location = Values.Location;
+    std::string location = RemoveControlChars(Values.Location);
     if (RulesLetter == 'N' && (location.empty() || location == "?"))
         location = Values.Nation;
     entrant.Location = location;

@@ -283,7 +283,7 @@ bool CEventInfoModel::Apply()
     else
         ev.QualEvent = q < EventCount ? q : ev.QualEvent;
     if (!Name.empty())
-        ev.Title = Name;
+        ev.Title = RemoveControlChars(Name);
     return true;
 }
 

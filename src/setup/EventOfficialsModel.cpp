@@ -67,10 +67,12 @@ bool CEventOfficialsModel::Apply() const
     if (!CheckMaxChars(TdNation, 3))
         return false;
     MeetEvent& ev = *CurrentMeetEvent;
+    // No control byte enters the meet: it would end or split a line of the
+    // meet file.
     for (int i = 0; i < kOfficialBoxes; ++i)
-        ev.Officials[size_t(i)] = Names[size_t(i)];
-    ev.TdNumber = TdNumber;
-    ev.TdNation = UpperCase1252(TdNation);
+        ev.Officials[size_t(i)] = RemoveControlChars(Names[size_t(i)]);
+    ev.TdNumber = RemoveControlChars(TdNumber);
+    ev.TdNation = UpperCase1252(RemoveControlChars(TdNation));
     for (const std::string& name : ev.Officials)
         if (!name.empty() && std::find(KnownOfficialNames.begin(), KnownOfficialNames.end(), name)
                                  == KnownOfficialNames.end())

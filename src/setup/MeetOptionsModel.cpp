@@ -37,8 +37,9 @@ CMeetTitleModel::CMeetTitleModel() : Title(MeetTitle), Location(MeetLocation), T
 
 void CMeetTitleModel::Apply() const
 {
-    MeetTitle = Title;
-    MeetLocation = Location;
+    // No control byte enters the meet: the meet file could not hold it.
+    MeetTitle = RemoveControlChars(Title);
+    MeetLocation = RemoveControlChars(Location);
     SetMeetTypeValues(Type);
 
     // The speeds behind the automatic moguls paces depend on the rules.

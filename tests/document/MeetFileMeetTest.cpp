@@ -189,18 +189,25 @@ TEST_F(MeetFileMeetTest, MeetCodeAndMeetTypeSetTheRulesAndEverythingThatFollows)
 // page could then not be left until sizes nobody chose were typed.
 TEST_F(MeetFileMeetTest, LogoSizesOutsideWhatThePageAcceptsReadAsFullSize)
 {
+    // A size no writer writes (a negative one, or no number) is damage of
+    // the file: said once, and the size stays the full size.
     const struct {
         const char* value;
         int size;
-    } cases[] = {{"0", 100}, {"19", 100}, {"20", 20}, {"150", 150}, {"200", 200}, {"201", 100}, {"-5", 100},
-                 {"abc", 100}};
+        bool damaged;
+    } cases[] = {{"0", 100, false},   {"19", 100, false},  {"20", 20, false},  {"150", 150, false},
+                 {"200", 200, false}, {"201", 100, false}, {"-5", 100, true}, {"abc", 100, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
+        m_prompter.Clear();
+        m_prompter.AnswerOthers(Answer::Ok);
+        LogoScaleLeft = LogoScaleRight = LogoScaleBottom = 100;
         Read(FileText({"[param]", std::string("ScaleLeft=") + c.value, std::string("ScaleRight=") + c.value,
                        std::string("ScaleBottom=") + c.value}));
         EXPECT_EQ(LogoScaleLeft, c.size);
         EXPECT_EQ(LogoScaleRight, c.size);
         EXPECT_EQ(LogoScaleBottom, c.size);
+        EXPECT_EQ(m_prompter.Prompts().size(), c.damaged ? 1u : 0u);
     }
 }
 

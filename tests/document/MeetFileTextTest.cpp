@@ -136,6 +136,11 @@ TEST(MeetFileText, KeyValueLinesAreTheRawLinesJoined)
             CArchive a = CArchive::ForLoading(file);
             while (!a.AtEnd()) {
                 std::string text = ReadMeetFileLine(a);
+                // A blank line (or one of CRs) before a logical line is passed over.
+                text.erase(0, text.find_first_not_of('\r') == std::string::npos ? text.size()
+                                                                                 : text.find_first_not_of('\r'));
+                if (text.empty() && !a.AtEnd())
+                    continue;
                 bool more = !text.empty() && text.back() == '\\';
                 while (more) {
                     const std::string next = ReadMeetFileLine(a);
