@@ -411,9 +411,10 @@ int CQuorviaApp::OnExit()
         m_docManager.reset();
     }
     // A running live upload is waited for (its timeout bounds the wait);
-    // the results mail's folder is no longer needed by the mail program.
+    // the mail copies are no longer needed by the mail program.
     ResetLiveFeed();
     RemoveResultsMailFolder();
+    RemoveMeetMailCopies();
     return wxApp::OnExit();
 }
 
