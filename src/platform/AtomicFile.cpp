@@ -189,8 +189,9 @@ int RemoveLeftoverTemporaries(const std::string& folder, int minAgeSeconds)
         const std::string full = (folder == "/" ? "" : folder) + "/" + std::string(name);
         struct stat st;
         // A file changed lately may be the save of another copy of the
-        // program, between its write and its rename.
-        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        // program, between its write and its rename; one of another user's
+        // is theirs to clear.
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
             now - st.st_mtime >= time_t(minAgeSeconds) && ::unlink(full.c_str()) == 0)
             ++removed;
     }

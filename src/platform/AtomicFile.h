@@ -48,9 +48,9 @@ bool IsOwnTemporaryName(std::string_view fileName);
 inline constexpr int kLeftoverAgeSeconds = 60 * 60;
 
 // Removes the temporary files that saves killed in the middle left in the
-// folder: regular files of this program's own name (IsOwnTemporaryName) not
-// changed for at least minAgeSeconds. Nothing else is ever removed. Returns
-// how many were removed.
+// folder: regular files of this program's own name (IsOwnTemporaryName),
+// of this user, not changed for at least minAgeSeconds. Nothing else is ever
+// removed. Returns how many were removed.
 int RemoveLeftoverTemporaries(const std::string& folder, int minAgeSeconds = kLeftoverAgeSeconds);
 
 // The folder part of a path, "." when it has none.
