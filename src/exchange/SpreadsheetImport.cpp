@@ -9,6 +9,7 @@
 #include "platform/Operator.h"
 #include "platform/Progress.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -142,7 +143,13 @@ bool SpreadsheetRowTokens(std::string_view line, char sex, const std::string& ev
     const std::string first = of(SheetFirstName);
     tokens = EntrantLineFields();
     tokens.Name = first.empty() ? last : last + "," + first;
-    if (tokens.Name.empty())
+    // A name of blanks (a row of spaces under the header) would become an
+    // entrant without a name.
+    const auto blank = [](const std::string& text) {
+        return std::none_of(text.begin(), text.end(),
+                            [](char c) { return static_cast<unsigned char>(c) > ' ' && c != '\x7F'; });
+    };
+    if (blank(last) && blank(first))
         return false;
     tokens.Group = std::string(1, sex) + "/" + AfterLast(of(SheetBirthYear), '/');
     const std::string fis = of(SheetFisId);
