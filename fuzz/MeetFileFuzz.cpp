@@ -2,6 +2,8 @@
 // answered from the input's first byte, so both the OK and the Cancel paths
 // are reached; whatever the bytes, the reader must not crash, hang or leak.
 
+#include "FuzzSupport.h"
+
 #include "document/MeetFile.h"
 #include "meet/Quorvia.h"
 #include "platform/Archive.h"
@@ -12,26 +14,6 @@
 #include <string>
 
 namespace {
-
-class CFuzzPrompter final : public IPrompter {
-public:
-    explicit CFuzzPrompter(std::uint8_t seed) : m_seed(seed) {}
-    Answer Ask(const Prompt& p) override
-    {
-        bool cancel = (m_seed >> (m_count++ % 8)) & 1;
-        switch (p.buttons) {
-        case Buttons::OkCancel: return cancel ? Answer::Cancel : Answer::Ok;
-        case Buttons::YesNo: return cancel ? Answer::No : Answer::Yes;
-        case Buttons::YesNoCancel: return cancel ? Answer::Cancel : Answer::Yes;
-        case Buttons::AbortRetryIgnore: return Answer::Ignore;
-        case Buttons::RetryCancel: return Answer::Cancel;
-        default: return Answer::Ok;
-        }
-    }
-private:
-    std::uint8_t m_seed;
-    unsigned m_count = 0;
-};
 
 class CRefuseMerge final : public IMergeMapper {
 public:

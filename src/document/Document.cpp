@@ -3,6 +3,9 @@
 #include "document/MeetArchive.h"
 #include "meet/Quorvia.h"
 #include "meet/SubDates.h"
+#include "platform/Archive.h"
+#include "platform/AtomicFile.h"
+#include "platform/Cp1252.h"
 #include "platform/Launch.h"
 #include "platform/Progress.h"
 #include "scoring/Combined.h"
@@ -13,7 +16,7 @@
 
 #include <array>
 #include <filesystem>
-#include <unistd.h>
+#include <vector>
 
 int OpenDocumentCount = 0;
 int ChangesSinceSave = 0;
@@ -31,6 +34,23 @@ std::array<std::function<bool(int)>, size_t(DocDialog::Count)> g_dialogs;
 std::function<void()> g_liveScores;
 std::function<void()> g_logoLoader;
 EntrantEditor g_entrantEditor;
+
+// English and French, by UiLanguage: after "The meet file ... is read-only."
+const char* const kSaveElsewhere[2] = {
+    "Save the meet under another name?",
+    "Enregistrer la comp\xE9""tition sous un autre nom ?",
+};
+const char* const kChooseAnother[2] = {
+    "Choose another name.",
+    "Choisissez un autre nom.",
+};
+
+// The private folders of the meet copies handed to the mail program.
+std::vector<std::string>& MeetMailFolders()
+{
+    static std::vector<std::string> folders;
+    return folders;
+}
 
 bool StartsWithDriveA(const std::string& path)
 {
@@ -295,6 +315,14 @@ bool CDocumentController::Save()
 {
     if (m_path.empty())
         return SaveAs();
+    // A read-only file is the operator's (or an administrator's) choice: it
+    // is never replaced behind their back, but the meet can go elsewhere.
+    if (IsReadOnlyFile(ResolveFileLinks(m_path))) {
+        const std::string question = ReadOnlyFileText(m_path) + "\n" + kSaveElsewhere[UiLanguage == 1 ? 1 : 0];
+        if (AskText(question, Buttons::YesNo, PromptIcon::Warning) != Answer::Yes)
+            return false;
+        return SaveAs();
+    }
     if (!WriteTo(m_path))
         return false;
     SetModifiedFlag(false);
@@ -304,7 +332,14 @@ bool CDocumentController::Save()
 
 bool CDocumentController::SaveAs()
 {
-    const std::string chosen = m_host.AskSavePath(m_path);
+    std::string chosen = m_host.AskSavePath(m_path);
+    // The file dialog asks only whether to replace a file, not whether it
+    // may be: a read-only one sends the operator back to it.
+    while (!chosen.empty() && IsReadOnlyFile(ResolveFileLinks(chosen))) {
+        AskText(ReadOnlyFileText(chosen) + "\n" + kChooseAnother[UiLanguage == 1 ? 1 : 0], Buttons::Ok,
+                PromptIcon::Warning);
+        chosen = m_host.AskSavePath(chosen);
+    }
     if (chosen.empty())
         return false;
     if (!WriteTo(chosen))
@@ -413,19 +448,48 @@ void CDocumentController::AutoSaveCommand()
 bool CDocumentController::SendMeetFileMail()
 {
     std::string file = m_path;
-    if (file.empty() || m_modified) {
+    // The subject and the attachment's path go to a desktop program, which
+    // reads UTF-8; the core's names are Windows-1252.
+    const std::string title = Cp1252ToUtf8(m_path.empty() ? std::string(kNewMeetName) + ".qvm" : Title());
+    if (file.empty() || m_modified || !IsValidUtf8(file)) {
         // What is mailed is the meet as it is now, not an older file; the
         // copy is no save of the meet (no archive, the document untouched).
-        std::error_code ec;
-        std::filesystem::path folder = std::filesystem::temp_directory_path(ec) /
-                                       ("quorvia-mail-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder, ec);
-        file = (folder / (m_path.empty() ? std::string(kNewMeetName) + ".qvm" : Title())).string();
-        CNoArchive noArchive;
-        if (!SaveMeetFile(file))
+        // It goes into a folder of the user's alone, made new, and is made
+        // new in it: nothing another user prepared in the shared temporary
+        // folder is written through, and no one else can read the meet.
+        const std::string folder = MakePrivateTempFolder("quorvia-mail-");
+        if (folder.empty())
             return false;
+        file = folder + "/" + title;
+        CArchive archive;
+        WriteMeetFile(archive);
+        std::string error;
+        if (!WriteNewPrivateFile(file, archive.Bytes(), &error)) {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+            AskText(LoadResString(302) + ": " + file + "\n" + error, Buttons::Ok, PromptIcon::Error);
+            return false;
+        }
+        if (!SendFileByMail(file, title)) {
+            // No mail program took it.
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+            return false;
+        }
+        // The mail program reads the attachment when the message is sent,
+        // long after it was started: the copy stays until the program ends.
+        MeetMailFolders().push_back(folder);
+        return true;
     }
-    return SendFileByMail(file, Title());
+    return SendFileByMail(file, title);
+}
+
+void RemoveMeetMailCopies()
+{
+    std::error_code ec;
+    for (const std::string& folder : MeetMailFolders())
+        std::filesystem::remove_all(folder, ec);
+    MeetMailFolders().clear();
 }
 
 bool CDocumentController::ImportMeetFile(const std::string& name, const std::string& extension,

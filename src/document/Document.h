@@ -76,6 +76,9 @@ using EntrantEditor = std::function<bool(int entrantIndex, int focus)>;
 void SetEntrantEditor(EntrantEditor editor);
 bool EditEntrantInForm(int entrantIndex, int focus);
 
+// Removes the copies of the meet made for the mail program (at exit).
+void RemoveMeetMailCopies();
+
 // Sets the meet settings a new meet starts with and resets the 15 event
 // slots. Entrants are freed by DeleteContents.
 void SetNewMeetValues();
@@ -132,7 +135,11 @@ public:
     void SaveMeetAs();
     // Menu "Auto Save": the question comes back, then it is asked.
     void AutoSaveCommand();
-    // Mails the meet file (a fresh copy when it has changes or no path).
+    // Mails the meet file through the desktop's mail program (subject and
+    // path in UTF-8). A meet with changes or without a path is mailed as a
+    // fresh copy, made in a new private folder (MakePrivateTempFolder) and
+    // removed when no mail program took it, else at exit
+    // (RemoveMeetMailCopies).
     bool SendMeetFileMail();
 
     // Reads another meet file into the open meet (import, merge), showing

@@ -41,6 +41,12 @@ std::vector<std::string> g_skippedCodes;
 
 constexpr const char* kSource = "S:\\Quorvdoc";
 
+// English and French, by UiLanguage: path.
+const char* const kReadOnly[2] = {
+    "The meet file %s is read-only.",
+    "Le fichier de comp\xE9""tition %s est en lecture seule.",
+};
+
 // English and French, by UiLanguage: path, reason.
 const char* const kCannotOpen[2] = {
     "The meet file %s cannot be opened:\n%s",
@@ -247,12 +253,13 @@ void AfterReading()
     RecalcAllEvents();
 }
 
-// Temporary files of the meet and of its archive left by a save that was
-// killed in the middle; each can be as large as the archive.
+// Temporary files of the meet and of its archive left in the meet's folder
+// by a save that was killed in the middle; each can be as large as the
+// archive. Only this program's own, and only old ones: the user's files
+// beside the meet (cup.zip.backup) are never touched.
 void RemoveLeftoverSaveFiles(const std::string& path)
 {
-    const std::string zip = ReplaceFileExtension(path, "zip");
-    RemoveLeftoverTemporaries({{path, ".tmp"}, {zip, "."}, {zip, ".tmp"}});
+    RemoveLeftoverTemporaries(FolderOfPath(path));
 }
 
 // The folder of the meet file being read ("" when read from memory).
@@ -591,6 +598,13 @@ bool SaveMeetFile(const std::string& path, std::string* error)
     // Through a symbolic link the file it names is saved, with its archive
     // beside it.
     const std::string target = ResolveFileLinks(path);
+    // The rename of an atomic save would put the meet in place of a file
+    // the user made read-only, if the folder lets it.
+    if (IsReadOnlyFile(target)) {
+        if (error)
+            *error = ReadOnlyFileText(path);
+        return false;
+    }
     RemoveLeftoverSaveFiles(target);
     const std::string zipPath = ReplaceFileExtension(target, "zip");
     std::string archiveFailure;
@@ -611,4 +625,9 @@ bool SaveMeetFile(const std::string& path, std::string* error)
     if (!archiveFailure.empty())
         AskText(ArchiveFailedText(zipPath, archiveFailure, true), Buttons::Ok, PromptIcon::Warning);
     return true;
+}
+
+std::string ReadOnlyFileText(const std::string& path)
+{
+    return FormatC(kReadOnly[UiLanguage == 1 ? 1 : 0], path.c_str());
 }

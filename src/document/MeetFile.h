@@ -101,7 +101,12 @@ MeetReadResult LoadMeetFile(const std::string& path);
 // file that replaces the old one only when it is complete. False (with the
 // reason in error) when the file could not be written; the previous file is
 // then untouched.
+// A file the user made read-only (IsReadOnlyFile) is never replaced: false,
+// with ReadOnlyFileText in error.
 bool SaveMeetFile(const std::string& path, std::string* error = nullptr);
+
+// "The meet file <path> is read-only." in the operator's language.
+std::string ReadOnlyFileText(const std::string& path);
 
 // ---------------------------------------------------------------------------
 // Pieces of the reader, also used by the section readers

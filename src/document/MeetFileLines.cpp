@@ -736,8 +736,13 @@ Entrant* ReadEntrantLine(std::string_view text, bool applyBibs, bool loadRegistr
     }
 
     if (MergeMode) {
-        entrant->Cost += cost;
-        entrant->Paid += paid;
+        // One person's amounts in both meets add up; sums past what an int
+        // holds (a damaged file) stop at its limit instead of wrapping round.
+        const auto add = [](int a, int b) {
+            return int(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
+        };
+        entrant->Cost = add(entrant->Cost, cost);
+        entrant->Paid = add(entrant->Paid, paid);
     } else {
         entrant->Cost = cost;
         entrant->Paid = paid;

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 namespace {
@@ -54,29 +53,12 @@ std::string Quoted(const std::string& text)
 
 // Beside the target and renamed over it, so that a crash never leaves half
 // a file for the next upload; not synced to the disk, because it is written
-// again on the next change and must never slow score entry.
+// again on the next change and must never slow score entry. The folder may
+// be shared (a setting): the temporary file is made new under a random name,
+// never opened through a name another user could have prepared.
 bool WriteLiveFile(const std::string& path, const std::string& bytes)
 {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, bytes, nullptr, AtomicWriteOptions{.sync = false});
 }
 
 } // namespace

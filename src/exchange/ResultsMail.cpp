@@ -2,6 +2,8 @@
 
 #include "exchange/ResultsExport.h"
 #include "meet/Quorvia.h"
+#include "platform/AtomicFile.h"
+#include "platform/Cp1252.h"
 #include "platform/Launch.h"
 #include "platform/Operator.h"
 
@@ -31,10 +33,13 @@ int CXdgEmailLauncher::Run(const std::vector<std::string>& args)
     const std::string program = FindProgramOnPath(m_program);
     if (program.empty())
         return -1;
+    std::vector<std::string> texts;
+    for (size_t i = 1; i < args.size(); ++i)
+        texts.push_back(DesktopArgument(args[i]));
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
-    for (size_t i = 1; i < args.size(); ++i)
-        argv.push_back(const_cast<char*>(args[i].c_str()));
+    for (const std::string& text : texts)
+        argv.push_back(const_cast<char*>(text.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
@@ -122,8 +127,8 @@ bool SendResultsMail(IResultsExportHost& host, IMailLauncher& launcher)
     // The mail program reads the attachment after xdg-email has returned:
     // the folder stays until the next send or the end of the program.
     RemoveResultsMailFolder();
-    std::string pattern = (fs::temp_directory_path() / "quorvia-mail-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    const std::string pattern = MakePrivateTempFolder("quorvia-mail-");
+    if (pattern.empty()) {
         AskId(231);
         return false;
     }
@@ -137,8 +142,9 @@ bool SendResultsMail(IResultsExportHost& host, IMailLauncher& launcher)
     }
     const std::string attachment = name + ".ZIP";
     const std::vector<std::string> argv =
-        ResultsMailArguments(ResultsMailSubject(attachment, MeetTitle), Settings().Get(kResultsMailbox),
-                             Settings().Get(kCopyMailbox), zip);
+        ResultsMailArguments(ResultsMailSubject(attachment, Cp1252ToUtf8(MeetTitle)),
+                             DesktopArgument(Settings().Get(kResultsMailbox)),
+                             DesktopArgument(Settings().Get(kCopyMailbox)), zip);
     if (const int message = ResultsMailMessage(launcher.Run(argv)); message != 0) {
         AskId(message);
         return false;

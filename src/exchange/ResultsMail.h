@@ -33,7 +33,9 @@ private:
 };
 
 std::vector<std::string> SplitMailboxes(const std::string& text);
-// The attachment's name without its last four characters, " - ", the title.
+// The attachment's name without its last four characters, " - ", the title
+// (the meet's title converted to UTF-8 by the caller: the subject goes to a
+// desktop program).
 std::string ResultsMailSubject(const std::string& attachmentName, const std::string& meetTitle);
 // xdg-email --subject S [--cc C] --attach PATH TO...
 std::vector<std::string> ResultsMailArguments(const std::string& subject, const std::string& to,

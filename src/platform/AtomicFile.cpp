@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,79 +130,91 @@ bool IsRegularFileWithin(const std::string& path, std::size_t maxBytes)
 
 std::string ResolveFileLinks(const std::string& path)
 {
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
+    namespace fs = std::filesystem;
+    if (path.empty())
         return path;
-    // weakly_canonical also takes a link whose file does not exist yet.
-    std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-    return ec || target.empty() ? path : target.string();
-}
-
-int RemoveLeftoverTemporaries(const std::string& path, std::string_view marker)
-{
-    return RemoveLeftoverTemporaries({LeftoverName{path, marker}});
-}
-
-int RemoveLeftoverTemporaries(std::initializer_list<LeftoverName> names)
-{
-    // Each folder is read once, for every name in it: a save looks for the
-    // leftovers of the meet and of its archive, and a folder of meets can be
-    // long.
-    std::vector<const LeftoverName*> pending;
-    for (const LeftoverName& name : names)
-        pending.push_back(&name);
-    int removed = 0;
-    while (!pending.empty()) {
-        const std::string folder = FolderOf(pending.front()->path);
-        std::vector<std::string> prefixes;
-        for (auto it = pending.begin(); it != pending.end();) {
-            const std::string& path = (*it)->path;
-            if (FolderOf(path) != folder) {
-                ++it;
-                continue;
-            }
-            const std::string::size_type slash = path.rfind('/');
-            prefixes.push_back((slash == std::string::npos ? path : path.substr(slash + 1))
-                               + std::string((*it)->marker));
-            it = pending.erase(it);
-        }
-        DIR* dir = ::opendir(folder.c_str());
-        if (!dir)
-            continue;
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string_view name = entry->d_name;
-            bool leftover = false;
-            for (const std::string& prefix : prefixes) {
-                if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
-                    continue;
-                bool random = true;
-                for (char c : name.substr(prefix.size()))
-                    random = random && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
-                leftover = leftover || random;
-            }
-            if (!leftover)
-                continue;
-            const std::string full = (folder == "/" ? "" : folder) + "/" + std::string(name);
-            struct stat st;
-            if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(full.c_str()) == 0)
-                ++removed;
-        }
-        ::closedir(dir);
+    // Link by link, so that each is checked for its owner: the chain may
+    // pass through a shared folder.
+    fs::path current(path);
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current.string();
+        if (st.st_uid != ::geteuid())
+            return current.string();
+        std::error_code ec;
+        fs::path target = fs::read_symlink(current, ec);
+        if (ec)
+            return current.string();
+        current = target.is_absolute() ? target : current.parent_path() / target;
     }
+    return path;
+}
+
+bool IsReadOnlyFile(const std::string& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    // The super-user may write anything, but a file no one may write is
+    // read-only to everyone: whoever made it so meant it to stay.
+    return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+bool IsOwnTemporaryName(std::string_view name)
+{
+    if (name.size() != kTemporaryPrefix.size() + 6 + kTemporarySuffix.size() ||
+        name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix ||
+        name.substr(name.size() - kTemporarySuffix.size()) != kTemporarySuffix)
+        return false;
+    for (char c : name.substr(kTemporaryPrefix.size(), 6))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
+    return true;
+}
+
+std::string FolderOfPath(const std::string& path) { return FolderOf(path); }
+
+int RemoveLeftoverTemporaries(const std::string& folder, int minAgeSeconds)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    const time_t now = ::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!IsOwnTemporaryName(name))
+            continue;
+        const std::string full = (folder == "/" ? "" : folder) + "/" + std::string(name);
+        struct stat st;
+        // A file changed lately may be the save of another copy of the
+        // program, between its write and its rename; one of another user's
+        // is theirs to clear.
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            now - st.st_mtime >= time_t(minAgeSeconds) && ::unlink(full.c_str()) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
     return removed;
 }
 
-bool WriteFileAtomically(const std::string& given, std::string_view bytes, std::string* error)
+bool WriteFileAtomically(const std::string& given, std::string_view bytes, std::string* error,
+                         AtomicWriteOptions options)
 {
     if (given.empty()) {
         SetError(error, "no file name");
         return false;
     }
     const std::string path = ResolveFileLinks(given);
-    std::string pattern = path + ".tmpXXXXXX";
+    // mkostemps creates the file new (O_EXCL): a link or a file already
+    // under the name is never written through.
+    const std::string folder = FolderOf(path);
+    std::string pattern = (folder == "/" ? "" : folder) + "/" + std::string(kTemporaryPrefix) + "XXXXXX" +
+                          std::string(kTemporarySuffix);
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    int fd = ::mkostemps(name.data(), int(kTemporarySuffix.size()), O_CLOEXEC);
     if (fd < 0) {
         SetError(error, ErrnoText("create temporary file", errno));
         return false;
@@ -217,7 +231,7 @@ bool WriteFileAtomically(const std::string& given, std::string_view bytes, std::
     ::fchmod(fd, ModeForTarget(path));
     if (!WriteAll(fd, bytes, error))
         return fail(error ? *error : std::string("write"));
-    if (::fsync(fd) != 0)
+    if (options.sync && ::fsync(fd) != 0)
         return fail(ErrnoText("fsync", errno));
     int closed = ::close(fd);
     fd = -1;
@@ -228,10 +242,43 @@ bool WriteFileAtomically(const std::string& given, std::string_view bytes, std::
 
     // Make the rename itself durable; a failure here loses nothing that the
     // rename has not already put in place.
+    if (!options.sync)
+        return true;
     int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return true;
+}
+
+bool WriteNewPrivateFile(const std::string& path, std::string_view bytes, std::string* error)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        SetError(error, ErrnoText("create", errno));
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes, error);
+    if (::close(fd) != 0 && ok) {
+        SetError(error, ErrnoText("close", errno));
+        ok = false;
+    }
+    if (!ok)
+        ::unlink(path.c_str());
+    return ok;
+}
+
+std::string MakePrivateTempFolder(const std::string& prefix)
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string base = tmp && *tmp ? tmp : "/tmp";
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    std::string pattern = (base == "/" ? "" : base) + "/" + prefix + "XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!::mkdtemp(name.data()))     // 0700, made new
+        return {};
+    return std::string(name.data());
 }

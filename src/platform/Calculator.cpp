@@ -65,9 +65,13 @@ bool OpenCalculator()
     if (command.empty())
         return false;
     // An argument vector, never a shell: the setting is a program, not a
-    // command line to interpret.
+    // command line to interpret. Its arguments reach it in UTF-8, as every
+    // desktop program's.
+    std::vector<std::string> texts{command[0]};
+    for (size_t i = 1; i < command.size(); ++i)
+        texts.push_back(DesktopArgument(command[i]));
     std::vector<char*> argv;
-    for (const std::string& arg : command)
+    for (const std::string& arg : texts)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;

@@ -1,5 +1,6 @@
 #include "platform/Launch.h"
 
+#include "platform/Cp1252.h"
 #include "platform/Operator.h"
 #include "platform/Settings.h"
 
@@ -26,6 +27,11 @@ constexpr int kViewerWatchMs = 1500;
 bool IsExecutable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
 
 } // namespace
+
+std::string DesktopArgument(std::string_view text)
+{
+    return IsValidUtf8(text) ? std::string(text) : Cp1252ToUtf8(text);
+}
 
 std::string FindProgramOnPath(const std::string& name)
 {
@@ -56,11 +62,14 @@ bool StartWatched(const std::vector<std::string>& argv, int watchMs)
     const std::string program = FindProgramOnPath(argv[0]);
     if (program.empty())
         return false;
+    std::vector<std::string> texts;
+    for (size_t i = 1; i < argv.size(); ++i)
+        texts.push_back(DesktopArgument(argv[i]));
     std::vector<char*> args;
-    for (const std::string& a : argv)
+    args.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : texts)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    args[0] = const_cast<char*>(program.c_str());
 
     // The started program belongs to a short-lived middle process, so it is
     // never our child to reap: no zombie, and no wait for it.

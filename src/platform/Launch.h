@@ -5,14 +5,22 @@
 // never waited for.
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+// An argument for a desktop program: the desktop reads UTF-8. A text of the
+// core (Windows-1252) is converted; one that is UTF-8 already (a path the
+// system gave) passes unchanged. Callers convert what they know to be the
+// core's text themselves (Cp1252ToUtf8); the launchers pass every argument
+// through this as well, so that no other bytes ever reach a program.
+std::string DesktopArgument(std::string_view text);
 
 // The program's full path: as given when it holds a '/', else the first
 // match on PATH; empty when there is none.
 std::string FindProgramOnPath(const std::string& name);
 
-// Starts the program of argv[0] (looked up on PATH) with the arguments and
-// does not wait for it; the started program is not left behind as a zombie.
+// Starts the program of argv[0] (looked up on PATH) with the arguments (as
+// DesktopArgument gives them) and does not wait for it; the started program is not left behind as a zombie.
 // False when it could not be started.
 bool StartDetached(const std::vector<std::string>& argv);
 

@@ -8,15 +8,6 @@
 
 namespace {
 
-std::string ZipErrorText(int code)
-{
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    return text;
-}
-
 // Local calendar time to the date and time fields of a zip entry (two-second
 // steps, years 1980 to 2107).
 void ToDosTime(const std::tm& t, zip_uint16_t& dosTime, zip_uint16_t& dosDate)
@@ -46,18 +37,52 @@ bool CZipArchive::Fail(const std::string& what)
     return false;
 }
 
+// The archive is built in memory and written with WriteFileAtomically:
+// libzip's own write would put its temporary file beside the zip under the
+// zip's name and six letters, which is also how a user may name a copy
+// ("cup.zip.backup"), and which does not fit beside a zip of a long name.
+bool CZipArchive::OpenFromBytes(const std::string& bytes, int flags)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    void* copy = nullptr;
+    if (!bytes.empty()) {
+        copy = std::malloc(bytes.size());
+        if (!copy)
+            return Fail(m_path + ": out of memory");
+        std::memcpy(copy, bytes.data(), bytes.size());
+    }
+    m_source = zip_source_buffer_create(copy, bytes.size(), 1, &error);
+    if (!m_source) {
+        std::free(copy);
+        std::string why = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return Fail(m_path + ": " + why);
+    }
+    // Kept past zip_close, which writes the new archive into it.
+    zip_source_keep(m_source);
+    m_zip = zip_open_from_source(m_source, flags, &error);
+    if (!m_zip) {
+        std::string why = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        zip_source_free(m_source);
+        zip_source_free(m_source);
+        m_source = nullptr;
+        return Fail(m_path + ": " + why);
+    }
+    zip_error_fini(&error);
+    return true;
+}
+
 bool CZipArchive::New(const std::string& path)
 {
     Discard();
     m_error.clear();
     m_path = path;
-    int code = 0;
-    // ZIP_TRUNCATE only means the old contents are not read: the file itself
-    // is replaced when the archive is written, not now.
-    m_zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!m_zip)
-        return Fail(path + ": " + ZipErrorText(code));
-    return true;
+    m_changed = true;
+    // Nothing is read from the path: the file there is replaced only when
+    // the archive is written.
+    return OpenFromBytes(std::string(), ZIP_CREATE | ZIP_TRUNCATE);
 }
 
 bool CZipArchive::Open(const std::string& path)
@@ -65,11 +90,12 @@ bool CZipArchive::Open(const std::string& path)
     Discard();
     m_error.clear();
     m_path = path;
-    int code = 0;
-    m_zip = zip_open(path.c_str(), 0, &code);
-    if (!m_zip)
-        return Fail(path + ": " + ZipErrorText(code));
-    return true;
+    m_changed = false;
+    std::string bytes;
+    std::string why;
+    if (!ReadFileBytes(path, bytes, &why))
+        return Fail(path + ": " + why);
+    return OpenFromBytes(bytes, 0);
 }
 
 bool CZipArchive::Append(const std::string& entryName, std::string_view bytes, const std::tm* localTime)
@@ -93,6 +119,7 @@ bool CZipArchive::Append(const std::string& entryName, std::string_view bytes, c
         zip_source_free(source);
         return Fail(entryName + ": " + zip_strerror(m_zip));
     }
+    m_changed = true;
     // The fastest deflate: a meet file still shrinks to less than half,
     // and a save with the archive on must stay quick.
     if (zip_set_file_compression(m_zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) < 0)
@@ -125,12 +152,10 @@ std::vector<std::string> CZipArchive::EntryNames() const
     return names;
 }
 
-bool CZipArchive::WriteEmptyZip()
+bool CZipArchive::WriteBytes(std::string_view bytes)
 {
-    // The end-of-central-directory record alone is a valid empty zip.
-    static const char kEmpty[22] = {'P', 'K', 5, 6};
     std::string error;
-    if (!WriteFileAtomically(m_path, std::string_view(kEmpty, sizeof kEmpty), &error))
+    if (!WriteFileAtomically(m_path, bytes, &error))
         return Fail(m_path + ": " + error);
     return true;
 }
@@ -140,20 +165,37 @@ bool CZipArchive::Close()
     if (!m_zip)
         return Fail("the zip is not open");
     if (zip_get_num_entries(m_zip, 0) == 0) {
-        // libzip would remove the file at the path rather than write an
-        // empty archive, deleting whatever was there before.
-        zip_discard(m_zip);
-        m_zip = nullptr;
-        return WriteEmptyZip();
+        // libzip would remove the archive rather than write an empty one;
+        // the end-of-central-directory record alone is a valid empty zip.
+        Discard();
+        static const char kEmpty[22] = {'P', 'K', 5, 6};
+        return WriteBytes(std::string_view(kEmpty, sizeof kEmpty));
+    }
+    if (!m_changed) {
+        Discard();
+        return true;
     }
     if (zip_close(m_zip) != 0) {
         std::string why = zip_strerror(m_zip);
-        zip_discard(m_zip);
-        m_zip = nullptr;
+        Discard();
         return Fail(m_path + ": " + why);
     }
     m_zip = nullptr;
-    return true;
+    std::string bytes;
+    bool read = zip_source_open(m_source) == 0;
+    if (read) {
+        char buffer[65536];
+        zip_int64_t n = 0;
+        while ((n = zip_source_read(m_source, buffer, sizeof buffer)) > 0)
+            bytes.append(buffer, std::size_t(n));
+        read = n == 0;
+        zip_source_close(m_source);
+    }
+    zip_source_free(m_source);
+    m_source = nullptr;
+    if (!read)
+        return Fail(m_path + ": the archive could not be built");
+    return WriteBytes(bytes);
 }
 
 bool CZipArchive::Write()
@@ -168,5 +210,9 @@ void CZipArchive::Discard()
     if (m_zip) {
         zip_discard(m_zip);
         m_zip = nullptr;
+    }
+    if (m_source) {
+        zip_source_free(m_source);
+        m_source = nullptr;
     }
 }

@@ -2,9 +2,10 @@
 // A zip file on disk, built on libzip: start a new one or open an existing
 // one, append entries from bytes in memory, then write it.
 //
-// Nothing reaches the disk before Write or Close; libzip writes a temporary
-// file beside the target and renames it over the target, so a failed write
-// leaves the previous zip (or the file that was there) as it was.
+// The archive is built in memory; nothing reaches the disk before Write or
+// Close, which write it with WriteFileAtomically (a temporary file beside the
+// target renamed over it), so a failed write leaves the previous zip (or the
+// file that was there) as it was.
 
 #include <ctime>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 struct zip;
+struct zip_source;
 
 class CZipArchive {
 public:
@@ -49,9 +51,12 @@ public:
 
 private:
     bool Fail(const std::string& what);
-    bool WriteEmptyZip();
+    bool OpenFromBytes(const std::string& bytes, int flags);
+    bool WriteBytes(std::string_view bytes);
 
     zip* m_zip = nullptr;
+    zip_source* m_source = nullptr;     // the bytes of the archive, kept past zip_close
+    bool m_changed = false;
     std::string m_path;
     std::string m_error;
 };

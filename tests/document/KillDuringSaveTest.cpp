@@ -51,7 +51,7 @@ protected:
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(m_folder)) {
             const std::string name = entry.path().filename().string();
-            if (name.rfind("cup.qvm.tmp", 0) == 0 || name.rfind("cup.zip.", 0) == 0)
+            if (IsOwnTemporaryName(name) || name.rfind("cup.qvm.tmp", 0) == 0 || name.rfind("cup.zip.", 0) == 0)
                 names.push_back(name);
         }
         return names;
@@ -111,7 +111,10 @@ TEST_F(KillDuringSaveTest, TheFileIsAlwaysTheWholeOldOrNewMeetAndTheArchiveStays
     }
     EXPECT_GE(kills, 5);
 
-    // The next save clears what the killed ones left.
+    // The next save clears what the killed ones left, once no save of
+    // another running copy of the program could still own it (an hour on).
+    for (const std::string& name : Leftovers())
+        fs::last_write_time(m_folder / name, fs::file_time_type::clock::now() - std::chrono::hours(2));
     MeetTitle = "Cup A";
     ASSERT_TRUE(SaveMeetFile(path));
     EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();

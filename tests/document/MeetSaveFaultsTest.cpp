@@ -13,7 +13,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,35 +75,103 @@ protected:
     fs::path m_folder;
 };
 
-TEST_F(MeetSaveFaultsTest, TemporaryFilesLeftByAKilledSaveGoWhenTheMeetIsOpenedOrSaved)
+// Saving or opening cup.qvm used to delete every regular file named
+// "cup.zip." plus six letters or digits (libzip's temporary name) whatever
+// its age: the user's own cup.zip.backup and cup.zip.OLD123 went with the
+// leftovers. Only the program's own temporary files go, and only those no
+// running save can still own; in the folder of a merged meet the same.
+TEST_F(MeetSaveFaultsTest, OnlyTheProgramsOwnOldTemporaryFilesAreRemoved)
 {
     const std::string meet = PathOf("cup.qvm");
     MeetTitle = "Cup";
+    ArchiveOnSave = true;
     ASSERT_TRUE(SaveMeetFile(meet));
-    const std::vector<std::string> leftovers = {"cup.qvm.tmpAb12Cd", "cup.zip.X1y2Z3", "cup.zip.tmpQ9q9Q9"};
-    // Not ours, or not of this meet: they stay.
-    const std::vector<std::string> others = {"cup.qvm.tmpAb12Cd7", "other.qvm.tmpAb12Cd", "cup.qvm.bak",
-                                             "cup.qvm.tmp-b12Cd"};
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round == 0 ? "opened" : "saved");
-        for (const std::string& name : leftovers)
+    const auto hoursAgo = [](int hours) {
+        return fs::file_time_type::clock::now() - std::chrono::hours(hours);
+    };
+    // Killed saves of this program, long ago: they go.
+    const std::vector<std::string> leftovers = {".quorvia-Ab12Cd.tmp", ".quorvia-000000.tmp"};
+    // The user's files, however old, and a save of another copy of the
+    // program still running: they stay.
+    const std::vector<std::string> kept = {"cup.zip.backup", "cup.zip.OLD123", "cup.qvm.tmpAb12Cd",
+                                           "cup.zip.tmpQ9q9Q9", ".quorvia-Ab12Cd.tmp.bak",
+                                           ".quorvia-Ab1-Cd.tmp", "x.quorvia-Ab12Cd.tmp"};
+    const std::string running = ".quorvia-Run123.tmp";
+    struct Round {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Round rounds[] = {
+        {"opened", [&] {
+             ClearMeet();
+             SetFileTestMeetValues();
+             ASSERT_EQ(LoadMeetFile(meet), MeetReadResult::Read);
+             EXPECT_EQ(MeetTitle, "Cup");
+         }},
+        {"saved", [&] { ASSERT_TRUE(SaveMeetFile(meet)); }},
+        {"merged", [&] {
+             // Reading another meet into the open one cleans its folder the
+             // same way.
+             CFakeMergeMapper refuse;
+             refuse.Accept = false;
+             CScopedMergeMapper use(refuse);
+             MergeMode = true;
+             LoadMeetFile(meet);
+             MergeMode = false;
+         }},
+    };
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.what);
+        for (const std::string& name : leftovers) {
             Touch(PathOf(name));
-        for (const std::string& name : others)
-            Touch(PathOf(name));
-        fs::create_directories(PathOf("cup.qvm.tmpFOLDER"));
-        if (round == 0) {
-            ClearMeet();
-            SetFileTestMeetValues();
-            ASSERT_EQ(LoadMeetFile(meet), MeetReadResult::Read);
-            EXPECT_EQ(MeetTitle, "Cup");
-        } else {
-            ASSERT_TRUE(SaveMeetFile(meet));
+            fs::last_write_time(PathOf(name), hoursAgo(2));
         }
+        for (const std::string& name : kept) {
+            Touch(PathOf(name));
+            fs::last_write_time(PathOf(name), hoursAgo(48));
+        }
+        Touch(PathOf(running));
+        fs::create_directories(PathOf(".quorvia-FOLDER.tmp"));
+        fs::last_write_time(PathOf(".quorvia-FOLDER.tmp"), hoursAgo(2));
+        round.act();
         for (const std::string& name : leftovers)
             EXPECT_FALSE(fs::exists(PathOf(name))) << name;
-        for (const std::string& name : others)
+        for (const std::string& name : kept)
             EXPECT_TRUE(fs::exists(PathOf(name))) << name;
-        EXPECT_TRUE(fs::is_directory(PathOf("cup.qvm.tmpFOLDER")));
+        EXPECT_TRUE(fs::exists(PathOf(running))) << "a save of another copy may be using it";
+        EXPECT_TRUE(fs::is_directory(PathOf(".quorvia-FOLDER.tmp")));
+        EXPECT_TRUE(m_prompter.Prompts().empty());
+    }
+}
+
+// A meet whose file name is as long as the folder allows (255 bytes) opened
+// but could never be saved: the temporary name was the meet's name plus
+// ".tmpXXXXXX" ("create temporary file: File name too long"), and libzip's
+// for the archive the archive's plus seven.
+TEST_F(MeetSaveFaultsTest, AMeetWithTheLongestFileNameSaves)
+{
+    for (const std::size_t length : {246u, 250u, 255u}) {
+        SCOPED_TRACE(length);
+        ArchiveOnSave = true;
+        const std::string name = std::string(length - 4, 'n') + ".qvm";
+        const std::string meet = PathOf(name);
+        for (const char* title : {"First", "Second", "Third"}) {
+            MeetTitle = title;
+            std::string error;
+            ASSERT_TRUE(SaveMeetFile(meet, &error)) << error;
+        }
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(meet, bytes));
+        EXPECT_NE(bytes.find("Title=Third"), std::string::npos);
+        CZipArchive zip;
+        ASSERT_TRUE(zip.Open(ReplaceFileExtension(meet, "zip"))) << zip.LastError();
+        EXPECT_EQ(zip.EntryNames().size(), 2u) << "the two earlier copies";
+        EXPECT_TRUE(ZipTestsClean(ReplaceFileExtension(meet, "zip")));
+        ClearMeet();
+        SetFileTestMeetValues();
+        ASSERT_EQ(LoadMeetFile(meet), MeetReadResult::Read);
+        EXPECT_EQ(MeetTitle, "Third");
+        EXPECT_TRUE(m_prompter.Prompts().empty());
     }
 }
 

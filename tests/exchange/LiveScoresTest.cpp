@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <unistd.h>
 #include <thread>
 
 using ::testing::HasSubstr;
@@ -221,6 +222,47 @@ TEST_F(LiveScoresTest, UnwritableFolderIsAFailureWithoutUpload)
     });
     EXPECT_FALSE(WriteLiveScoresFile());
     EXPECT_EQ(made, 0);
+}
+
+// The live folder is a setting and may be shared. The file used to be
+// written through the fixed name "DIZezuza.csv.tmp", opened the way that
+// follows links: another user's link of that name made every change of the
+// meet overwrite a file of the operator's. The temporary file is now made
+// new under a random name, and a link at the file's own name that is not the
+// operator's is replaced, not followed.
+TEST_F(LiveScoresTest, PlantedLinksInTheLiveFolderAreNeverWrittenThrough)
+{
+    const std::string live = PathOf("live");
+    std::filesystem::create_directories(live);
+    const std::string notes = PathOf("notes.txt");
+    const std::string other = PathOf("other.txt");
+    ASSERT_TRUE(WriteFileAtomically(notes, "the operator's notes"));
+    ASSERT_TRUE(WriteFileAtomically(other, "another file of the operator's"));
+    std::filesystem::create_symlink(notes, live + "/DIZezuza.csv.tmp");
+    std::filesystem::create_symlink(other, live + "/DIZezuza.csv");
+    // Made by another user (the super-user running the tests can say so).
+    const bool foreign = ::lchown((live + "/DIZezuza.csv").c_str(), 65534, 65534) == 0;
+    if (!foreign)
+        std::filesystem::remove(live + "/DIZezuza.csv");
+
+    const int ev = TodaysEvent(KindMoguls, "A1234", "");
+    Skier("Smith,Anna", 12, 'F', ev).EventResult[size_t(ev)] = 20.0;
+    SetLiveUploadFactory([]() -> std::unique_ptr<ILiveUpload> { return nullptr; });
+    for (int change = 0; change < 2; ++change)
+        ASSERT_TRUE(WriteLiveScoresFile());
+
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(notes, bytes));
+    EXPECT_EQ(bytes, "the operator's notes");
+    ASSERT_TRUE(ReadFileBytes(other, bytes));
+    EXPECT_EQ(bytes, "another file of the operator's");
+    EXPECT_TRUE(std::filesystem::is_symlink(live + "/DIZezuza.csv.tmp")) << "left as it was";
+    EXPECT_FALSE(std::filesystem::is_symlink(live + "/DIZezuza.csv"));
+    EXPECT_THAT(LiveFile(), HasSubstr("A1234-F-0,1234567,12,Smith,Anna"));
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(live))
+        ++files;
+    EXPECT_EQ(files, 2) << "no temporary file left";
 }
 
 class LiveUploadTest : public LiveScoresTest {

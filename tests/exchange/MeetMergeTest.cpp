@@ -105,4 +105,37 @@ TEST_F(MeetMergeTest, MappedCreatedAndSkippedEvents)
     }
 }
 
+// Found by fuzzing the merge: a person's cost in both meets was added as
+// an int, and a damaged amount wrapped round (undefined behaviour, and a
+// negative fee).
+TEST_F(MeetMergeTest, AmountsOfOnePersonInBothMeetsAddWithoutWrapping)
+{
+    ClearMeet();
+    ASSERT_TRUE(AddEventOfKind(KindMoguls));
+    Entrant& theirs = Person("MOGUL,Mia", 11, 'F', 0);
+    theirs.Cost = 1412;
+    theirs.Paid = 12;
+    const std::string other = PathOf("other.qvm");
+    ASSERT_TRUE(SaveMeetFile(other));
+
+    ClearMeet();
+    ASSERT_TRUE(AddEventOfKind(KindMoguls));
+    Entrant& ours = Person("MOGUL,Mia", 11, 'F', 0);
+    ours.Cost = 2147483000;
+    ours.Paid = 30;
+    ReadMeetEventNames(other);
+    CChosenMapping mapping;
+    mapping.Chosen = {1};
+    CScopedMergeMapper useMapping(mapping);
+    m_prompter.AnswerOthers(Answer::Ok);
+    MergeMode = true;
+    NextMergeBib = 300;
+    EXPECT_NE(LoadMeetFile(other), MeetReadResult::Failed);
+    MergeMode = false;
+    ASSERT_GE(EntrantCount, 1);
+    const Entrant& mia = *EntrantTable[0];
+    EXPECT_EQ(mia.Cost, 2147483647) << "at the limit, not wrapped round to a negative fee";
+    EXPECT_EQ(mia.Paid, 42) << "ordinary amounts still add up";
+}
+
 } // namespace

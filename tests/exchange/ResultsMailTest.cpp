@@ -4,6 +4,7 @@
 #include "exchange/ResultsMail.h"
 #include "meet/Quorvia.h"
 #include "platform/AtomicFile.h"
+#include "platform/Cp1252.h"
 #include "platform/Launch.h"
 #include "scoring/RunScore.h"
 #include "support/ScriptedPrompter.h"
@@ -134,6 +135,29 @@ TEST_F(ResultsMailTest, MailsTheZipThroughTheLauncher)
     EXPECT_EQ(ExportingForFederation, 0);
     RemoveResultsMailFolder();
     EXPECT_FALSE(std::filesystem::exists(argv[5]));
+}
+
+// The meet's title is Windows-1252 in the meet; the desktop reads UTF-8. The
+// subject used to reach xdg-email as "Qu\xe9b\xe9coise", which the mail
+// program showed as garbage or refused.
+TEST_F(ResultsMailTest, EveryArgumentReachesTheMailProgramInUtf8)
+{
+    MeetTitle = "Coupe Qu\xE9" "b\xE9" "coise";
+    m_settings.Set(kCopyMailbox, "F\xE9" "d\xE9" "ration <copy@drovna.example>");
+    m_prompter.AnswerOthers(Answer::Yes);
+    m_prompter.Expect(271, Answer::No);
+    CXdgEmailLauncher launcher;
+    ASSERT_TRUE(SendResultsMail(m_host, launcher));
+    const std::vector<std::string> argv = Argv();
+    ASSERT_EQ(argv.size(), 9u);
+    EXPECT_EQ(argv[1], "SFA1234 - Coupe Qu\xC3\xA9" "b\xC3\xA9" "coise");
+    EXPECT_EQ(argv[3], "F\xC3\xA9" "d\xC3\xA9" "ration <copy@drovna.example>");
+    for (const std::string& arg : argv)
+        EXPECT_TRUE(IsValidUtf8(arg)) << arg;
+    // The zip waits in a folder of the operator's alone.
+    struct stat st;
+    ASSERT_EQ(::stat(std::filesystem::path(argv[5]).parent_path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
 TEST_F(ResultsMailTest, FailuresSayWhy)

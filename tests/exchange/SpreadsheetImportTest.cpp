@@ -141,6 +141,11 @@ TEST_F(SpreadsheetImportTest, RowTokens)
     EntrantLineFields t;
     EXPECT_FALSE(SpreadsheetRowTokens("LAST-NAME,First", '?', code, cols, t)) << "a repeated header row";
     EXPECT_FALSE(SpreadsheetRowTokens(",", '?', code, cols, t)) << "no name";
+    // Found by fuzzing: a row of blanks made an entrant without a name.
+    EXPECT_FALSE(SpreadsheetRowTokens("    ,", '?', code, cols, t)) << "a name of blanks";
+    EXPECT_FALSE(SpreadsheetRowTokens(" \t, ", '?', code, cols, t)) << "blanks and a tab, first name a blank";
+    EXPECT_FALSE(SpreadsheetRowTokens("_______,_", '?', code, cols, t)) << "underscores, read as blanks";
+    EXPECT_TRUE(SpreadsheetRowTokens("O_Neil,Ann", '?', code, cols, t)) << "an underscore inside a name";
 }
 
 // A registration file as the federation sends it: semicolon-free comma

@@ -72,4 +72,20 @@ TEST_F(CalculatorTest, NoProgramStartsNothing)
     CloseCalculator();
 }
 
+// A calculator configured with arguments gets them in UTF-8, whatever the
+// setting held (the core's text is Windows-1252).
+TEST_F(CalculatorTest, ArgumentsReachItInUtf8)
+{
+    SetCalculatorCommand({"sh", "-c", "printf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0\"; exec sleep 30", m_log,
+                          "Qu\xE9" "bec"});
+    ASSERT_TRUE(OpenCalculator());
+    std::string got;
+    for (int i = 0; i < 250 && got.empty(); ++i) {
+        usleep(20000);
+        std::ifstream in(m_log, std::ios::binary);
+        std::getline(in, got);
+    }
+    EXPECT_EQ(got, "Qu\xC3\xA9" "bec");
+}
+
 } // namespace

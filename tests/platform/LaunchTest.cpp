@@ -125,7 +125,9 @@ TEST_F(LaunchTest, ArgumentsReachTheProgramAsTheyAreWithoutAShell)
     };
     ASSERT_TRUE(StartDetached(args));
     const std::vector<std::string> got = Arguments(Recorded("viewer"));
-    EXPECT_EQ(got, std::vector<std::string>(args.begin() + 1, args.end()));
+    std::vector<std::string> expected(args.begin() + 1, args.end());
+    expected.back() = "Montr\xC3\xA9" "al\tcup";     // the desktop's UTF-8
+    EXPECT_EQ(got, expected);
     EXPECT_FALSE(fs::exists(pwned)) << "an argument was read by a shell";
 }
 
@@ -228,10 +230,38 @@ TEST_F(LaunchTest, MailAttachesTheFileThroughXdgEmail)
     FakeProgram("xdg-email");
     SetMailProgram("xdg-email");
     EXPECT_TRUE(MailProgramAvailable());
-    ASSERT_TRUE(SendFileByMail("/home/ann/my meets/Coupe d'\xE9t\xE9.qvm", "Coupe d'\xE9t\xE9.qvm"));
+    // The core's Windows-1252 reaches the desktop as UTF-8; UTF-8 (a name the
+    // system gave) passes as it is.
+    ASSERT_TRUE(SendFileByMail("/home/ann/my meets/Coupe d'\xE9t\xE9.qvm", "Coupe d'\xC3\xA9t\xC3\xA9.qvm"));
     EXPECT_EQ(Arguments(Recorded("xdg-email")),
-              (std::vector<std::string>{"--subject", "Coupe d'\xE9t\xE9.qvm", "--attach",
-                                        "/home/ann/my meets/Coupe d'\xE9t\xE9.qvm"}));
+              (std::vector<std::string>{"--subject", "Coupe d'\xC3\xA9t\xC3\xA9.qvm", "--attach",
+                                        "/home/ann/my meets/Coupe d'\xC3\xA9t\xC3\xA9.qvm"}));
+}
+
+// Every argument handed to a desktop program is UTF-8, whichever launcher
+// starts it: xdg-open, the updater and the mail program all go through
+// StartWatched.
+TEST_F(LaunchTest, DesktopProgramsGetUtf8Arguments)
+{
+    struct Case {
+        const char* given;
+        const char* passed;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"Spring Open", "Spring Open", "ASCII as it is"},
+        {"Qu\xE9" "b\xE9" "coise \x80 \x9C", "Qu\xC3\xA9" "b\xC3\xA9" "coise \xE2\x82\xAC \xC5\x93",
+         "Windows-1252 converted, the euro sign and oe included"},
+        {"Qu\xC3\xA9" "bec", "Qu\xC3\xA9" "bec", "UTF-8 unchanged, not converted twice"},
+    };
+    FakeProgram("qv-desktop");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(DesktopArgument(c.given), c.passed);
+        fs::remove(m_folder / "qv-desktop.args");
+        ASSERT_TRUE(StartDetached({"qv-desktop", c.given, "--flag"}));
+        EXPECT_EQ(Arguments(Recorded("qv-desktop")), (std::vector<std::string>{c.passed, "--flag"}));
+    }
 }
 
 TEST_F(LaunchTest, UpdaterStartsOnlyWhenConfigured)

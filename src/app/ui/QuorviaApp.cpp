@@ -423,9 +423,10 @@ void CQuorviaApp::ReleaseAtExit()
     m_lock.reset();
     // A running upload is ended, not waited for: a server that accepts and
     // never answers held the end of the process for the whole timeout. The
-    // results mail's folder is no longer needed by the mail program.
+    // mail copies are no longer needed by the mail program.
     ResetLiveFeed();
     RemoveResultsMailFolder();
+    RemoveMeetMailCopies();
 }
 
 int CQuorviaApp::FilterEvent(wxEvent& event)
