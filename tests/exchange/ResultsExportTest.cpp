@@ -3,6 +3,7 @@
 // that is already there.
 
 #include "support/ZipTestSupport.h"
+#include "support/CommandOutput.h"
 
 #include "exchange/ResultsExport.h"
 #include "meet/Quorvia.h"
@@ -79,18 +80,6 @@ std::string FileText(const std::string& path)
 }
 
 // What a real program prints reading the file.
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
 std::vector<std::string> Split(const std::string& text, char by = '\n')
 {
     std::vector<std::string> out;
@@ -152,7 +141,7 @@ TEST_F(ResultsExportTest, CsvOfARegistrationListReadsBackColumnByColumn)
         m_host.report.push_back("         A   M   D   S   H   B   O   T");
         m_host.bodyEnd = end;
         ASSERT_TRUE(ExportResults(PathOf("SF"), "CSV", "Report", m_host));
-        const std::string rows = Output("python3 -c 'import csv,sys\n"
+        const std::string rows = CommandOutput("python3 -c 'import csv,sys\n"
                                      "for r in csv.reader(open(sys.argv[1], encoding=\"cp1252\", newline=\"\")):"
                                      " print(\"|\".join(r))' " + PathOf("SF.CSV"));
         const std::vector<std::string> table = Split(rows);
@@ -212,7 +201,7 @@ TEST_F(ResultsExportTest, CsvCellsAndGuards)
 // of cells per row.
 std::vector<std::vector<std::string>> ReadCsv(const std::string& path)
 {
-    const std::string rows = Output("python3 -c 'import csv,sys\n"
+    const std::string rows = CommandOutput("python3 -c 'import csv,sys\n"
                                     "for r in csv.reader(open(sys.argv[1], encoding=\"cp1252\", newline=\"\")):"
                                     " print(\"\\x1f\".join(r))' " + path);
     std::vector<std::vector<std::string>> table;
@@ -422,7 +411,7 @@ TEST_F(ResultsExportTest, WebPageEscapesTheReportAndIsReadByARealParser)
     EXPECT_EQ(html.find("~~"), std::string::npos) << "marked lines are left out";
     EXPECT_EQ(html.find("<Sons>"), std::string::npos);
     // The parser's view: the title, the tags in order, and the names as text.
-    const std::string seen = Output(
+    const std::string seen = CommandOutput(
         "python3 -c 'import sys\nfrom html.parser import HTMLParser\n"
         "class P(HTMLParser):\n"
         "  def handle_starttag(s, t, a): print(\"<\" + t)\n"
@@ -451,7 +440,7 @@ TEST_F(ResultsExportTest, WebPageDeclaresItsCharset)
         m_prompter.AnswerOthers(Answer::Ok);
         m_host.report = report;
         ASSERT_TRUE(ExportResults(PathOf("SF"), "HTM", "Report", m_host));
-        const std::string seen = Output(
+        const std::string seen = CommandOutput(
             "python3 -c 'import sys,re\nfrom html.parser import HTMLParser\n"
             "raw = open(sys.argv[1], \"rb\").read()\n"
             "class M(HTMLParser):\n"

@@ -3,6 +3,7 @@
 // template filled and read back by a real RTF reader.
 
 #include "support/ZipTestSupport.h"
+#include "support/CommandOutput.h"
 
 #include "exchange/TdReport.h"
 #include "meet/Quorvia.h"
@@ -171,13 +172,9 @@ TEST_F(TdReportFileTest, TheProgramsTemplateIsFilledThroughout)
     MeetTitle = "Cup {2027}";
     const std::string out = m_folder.PathOf("Meet.RTF");
     ASSERT_TRUE(MakeTdReport(out));
-    std::string text;
-    if (FILE* pipe = popen(("unrtf --text '" + out + "' 2>&1").c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            text.append(buffer, n);
-        EXPECT_EQ(pclose(pipe), 0) << text;
-    }
+    int status = -1;
+    const std::string text = CommandOutput("unrtf --text '" + out + "' 2>&1", status);
+    EXPECT_EQ(status, 0) << text;
     for (const char* value : {"Cup {2027}", "Val d'Is\xE8re", "QUILLON,Bram[M1 D1]", "HALVERSEN,Ida[M1]",
                               "Moguls[M1]", "Duals[D1]", "Jan 14, 2027", "Jan 15, 2027", "A1234",
                               "A1200", "235[M1]"})

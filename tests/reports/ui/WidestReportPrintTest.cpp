@@ -14,6 +14,7 @@
 #include "reports/ReportLines.h"
 #include "reports/ReportPages.h"
 #include "support/ScriptedPrompter.h"
+#include "support/CommandOutput.h"
 #include "support/ui/PdfPrint.h"
 #include "support/ui/UiTesting.h"
 
@@ -32,19 +33,6 @@
 
 namespace {
 
-std::string Run(const std::string& command)
-{
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return out;
-    char buf[4096];
-    size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0)
-        out.append(buf, n);
-    return out;
-}
-
 struct Word {
     int page = 0;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
@@ -60,7 +48,7 @@ struct PdfWords {
 PdfWords ReadWords(const std::string& pdf)
 {
     PdfWords out;
-    const std::string html = Run("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
+    const std::string html = CommandOutput("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
     std::istringstream in(html);
     std::string line;
     int page = 0;

@@ -1,4 +1,5 @@
 #include "support/ui/PdfPrint.h"
+#include "support/CommandOutput.h"
 
 #include <cairo/cairo-pdf.h>
 #include <cairo/cairo.h>
@@ -16,19 +17,6 @@
 #include <memory>
 
 namespace {
-
-std::string Run(const std::string& command)
-{
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return out;
-    std::array<char, 4096> buf;
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe.get())) > 0)
-        out.append(buf.data(), n);
-    return out;
-}
 
 std::string Quoted(const std::string& path)
 {
@@ -191,7 +179,7 @@ bool PrintThroughPrinterToPdf(wxPrintout& printout, const std::string& path)
 
 int PdfPageCount(const std::string& path)
 {
-    const std::string info = Run("pdfinfo " + Quoted(path) + " 2>/dev/null");
+    const std::string info = CommandOutput("pdfinfo " + Quoted(path) + " 2>/dev/null");
     const size_t at = info.find("Pages:");
     if (at == std::string::npos)
         return -1;
@@ -201,14 +189,14 @@ int PdfPageCount(const std::string& path)
 std::string PdfPageText(const std::string& path, int page)
 {
     const std::string p = std::to_string(page);
-    return Run("pdftotext -layout -f " + p + " -l " + p + " " + Quoted(path) + " - 2>/dev/null");
+    return CommandOutput("pdftotext -layout -f " + p + " -l " + p + " " + Quoted(path) + " - 2>/dev/null");
 }
 
 std::string PdfPagePng(const std::string& path, int page, int dpi)
 {
     const std::string p = std::to_string(page);
     const std::string base = path.substr(0, path.rfind('.')) + "-page" + p;
-    Run("pdftoppm -png -singlefile -r " + std::to_string(dpi) + " -f " + p + " -l " + p + " "
+    CommandOutput("pdftoppm -png -singlefile -r " + std::to_string(dpi) + " -f " + p + " -l " + p + " "
         + Quoted(path) + " " + Quoted(base));
     return base + ".png";
 }
