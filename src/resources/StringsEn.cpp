@@ -236,6 +236,7 @@ const StringEntry kEnglish[] = {
     {391, "Please enter an integer between %i and %i."},
     {394, "The help file is missing: %s"},
     {395, "Help could not be opened: no web browser was found to show %s"},
+    {396, "The calculator could not be opened: none of these calculator programs was found: %s."},
     {57344, "Quorvia Windows Application"},
     {57345, "For Help, press F1"},
     {57600, "OK"},

@@ -27,7 +27,7 @@ const char* const RegisterModeTexts[2][3] = {
      "SPREADSHEET MODE\n Click event cell on right to set/clear\n Click cell on left to change",
      "ENTRY MODE\n When done, use:\n     ENTER (OK), ESC (Cancel),\n    TAB (next field),\n"
      "    Up/Down Arrow (next row)"},
-    {"MODE DE FORME\n Entrez le nom ou la dossard en Chercher,\n     et appuyer sur ENTER, ou \n"
+    {"MODE DE FORME\n Entrez le nom ou le dossard en Chercher,\n     et appuyer sur ENTER, ou \n"
      " Double-cliquez ligne",
      "MODE DE TABLEUR\n Cliquez cellules \xE9preuve droit de fixer/clair\n Cliquez cellules gauche pour changer",
      "MODE D'ENTREE\n Une fois termin\xE9, utilisez:\n     ENTER (OK), ESC (Annuler),\n"

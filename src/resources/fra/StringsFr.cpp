@@ -238,6 +238,7 @@ const StringEntry kFrench[] = {
     {391, "Veuillez entrer un entier entre %i et %i."},
     {394, "Le fichier d'aide est introuvable : %s"},
     {395, "L'aide n'a pas pu \352tre ouverte : aucun navigateur web n'a \351t\351 trouv\351 pour afficher %s"},
+    {396, "La calculatrice n'a pas pu \352tre ouverte : aucun de ces programmes de calcul n'a \351t\351 trouv\351 : %s."},
     {57344, "Application Quorvia"},
     {57345, "Pour l'aide, appuyez sur F1"},
     {57600, "OK"},
