@@ -153,7 +153,7 @@ CNameDlg::CNameDlg(wxWindow* parent, CEntrantModel& model)
     rightGrid->Add(bibsRight);
     for (int e = 0; e < kMaxEvents; ++e) {
         auto* grid = e < kLeftRows ? leftGrid : rightGrid;
-        auto* check = new wxCheckBox(box, IDC_FIRST_EVENT + e, ToWx(MeetEvents[size_t(e)].Title));
+        auto* check = new wxCheckBox(box, IDC_FIRST_EVENT + e, LabelOf(MeetEvents[size_t(e)].Title));
         auto* bib = new wxTextCtrl(box, EventBibIds[e], wxString(), wxDefaultPosition, numberSize);
         bib->SetValidator(wxIntegerValidator<int>(nullptr, 0, 9999));
         grid->Add(check, wxSizerFlags().CentreVertical());

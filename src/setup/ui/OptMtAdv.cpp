@@ -154,7 +154,7 @@ COptMtAdv::COptMtAdv(wxWindow* parent) : COptMtPage(parent, IDD)
 void COptMtAdv::OpenPage()
 {
     m_model.Open();
-    m_meetTitle->SetLabel(ToWx(MeetTitle));
+    m_meetTitle->SetLabel(LabelOf(MeetTitle));
     ShowValues();
 }
 
