@@ -82,7 +82,7 @@ TEST_F(CalculatorTest, NoProgramStartsNothing)
 TEST_F(CalculatorTest, WithoutAProgramTheOperatorIsToldWhichWasLookedFor)
 {
     CScriptedPrompter prompter{{396, Answer::Ok}};
-    CScopedPrompter use(&prompter);
+    CScopedPrompter use(prompter);
     SetCalculatorCommand({"quorvia-no-such-calculator"});
     EXPECT_FALSE(OpenCalculatorOrSay());
     ASSERT_EQ(prompter.Texts().size(), 1u);

@@ -550,6 +550,8 @@ public:
         AddText(9001);
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         auto* box = new wxStaticBoxSizer(wxVERTICAL, this, T(9002));
+        // At least as wide as its title, which its choices left cut.
+        box->SetMinSize(wxSize(box->GetStaticBox()->GetTextExtent(T(9002)).x + FromDIP(24), -1));
         m_mode = Radios(box->GetStaticBox(), box, {1989, 1990, 1991, 1992}, [this](int id) { return T(id); });
         for (auto* r : m_mode)
             r->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ModeClicked(); });
