@@ -207,7 +207,10 @@ void ExpectBoxTitlesWhole(wxWindow& page)
         auto* box = dynamic_cast<wxStaticBox*>(child);
         if (!box || !box->IsShownOnScreen())
             continue;
-        EXPECT_GE(box->GetSize().x, box->GetTextExtent(box->GetLabelText()).x + page.FromDIP(16))
+        // Once the page has been laid out.
+        const int needed = box->GetTextExtent(box->GetLabelText()).x + page.FromDIP(16);
+        WaitFor([&] { return box->GetSize().x >= needed; });
+        EXPECT_GE(box->GetSize().x, needed)
             << "'" << box->GetLabelText().utf8_str() << "' cut";
     }
 }
