@@ -14,15 +14,16 @@
 
 namespace {
 
-// What is drawn on the dialog's background takes its colour: pages and
-// panels, labels, group boxes, check boxes, radio buttons, sliders. Fields,
-// lists and buttons keep the desktop's own.
+// The pages and panels of the dialog take its colour; labels, group boxes,
+// check boxes and radio buttons are drawn on it as they are (given the
+// colour themselves, their boxes and rings took it too and looked
+// disabled). Fields, lists and buttons keep the desktop's own.
 void PaintTree(wxWindow& window, const wxColour& colour)
 {
     for (wxWindow* child : window.GetChildren()) {
         if (child->IsTopLevel())
             continue;
-        if (dynamic_cast<wxPanel*>(child) || dynamic_cast<wxBookCtrlBase*>(child) || child->ShouldInheritColours())
+        if (dynamic_cast<wxPanel*>(child) || dynamic_cast<wxBookCtrlBase*>(child))
             child->SetBackgroundColour(colour);
         PaintTree(*child, colour);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The "Forms" colour of the meet options (DialogBackColor) on the program's
 // dialogs: each dialog takes it as it shows, on its own background and on
-// the parts drawn on it (pages, labels, boxes, check boxes), while the
-// fields typed in and the lists keep the desktop's colours. The program
+// its pages, while the fields typed in, the lists and the buttons keep the
+// desktop's colours. The program
 // installs it once for its run; a changed colour reaches the dialogs open.
 
 class wxWindow;

@@ -86,6 +86,7 @@ TEST_F(DialogLooksTest, DialogsShowTheFormsColourAndTakeANewOneAtOnce)
             EXPECT_EQ(DialogBackColor, chosen);
             ExpectPainted(sheet, chosen, "the meet sheet after Forms");
             ExpectPainted(pick, chosen, "Options under it after Forms");
+            Screenshot(sheet, "meet-options-forms-colour-en.png");
             Escape();
             if (sheet.IsModal())
                 sheet.EndModal(wxID_CANCEL);
@@ -137,7 +138,7 @@ TEST_F(DialogLooksTest, AnAmpersandInTheMeetsTitlesShowsAsItself)
                 ASSERT_EQ(book.GetSelection(), COptMtSheet::PageAdvanced);
                 wxWindow& title = *book.GetCurrentPage()->FindWindow(COptMtAdv::IDC_MEETTITLE);
                 EXPECT_EQ(wxControl::RemoveMnemonics(title.GetLabel()), "Val Norde Cup & Open 2026");
-                Screenshot(sheet, std::string("meet-options-adv") + PictureEnding(language));
+                Screenshot(sheet, std::string("meet-options-adv-ampersand") + PictureEnding(language));
                 Escape();
                 if (sheet.IsModal())
                     sheet.EndModal(wxID_CANCEL);

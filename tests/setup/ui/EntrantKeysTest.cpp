@@ -425,6 +425,8 @@ TEST_F(EntrantKeysTest, AFormWithoutANameShowsTheNamesUnderTheBox)
                 ASSERT_TRUE(WaitActive(&form));
                 ASSERT_TRUE(WaitUntil([&] { return form.NameList().IsShown(); })) << "the names show";
                 EXPECT_EQ(form.NameList().Count(), int(PersonList.size()));
+                Screenshot(form, "one-person-name-list-en.png");
+                EXPECT_TRUE(form.NameList().IsShown()) << "still shown after the picture";
                 EXPECT_EQ(FocusedId(), CNameDlg::IDC_NAME);
                 EXPECT_EQ(ActiveTopLevel(), &form) << "the list does not hold the keyboard";
                 Escape();
