@@ -365,8 +365,9 @@ TEST_F(ScoreWindowsKeysTest, TheListOpensWholeOverItsParentAndTheBoardCoversNone
 
 // The list and its board as the window manager frames them, title bars
 // and borders included, apart at the first opening and at each opening
-// again (which puts both back where they were left): the list came back
-// 8 pixels over the board.
+// again (which puts both back where they were left), with the main window
+// low on the screen and maximised: a board placed above the list ended
+// over its top, by the part of its frame not yet known when it opened.
 TEST_F(ScoreWindowsKeysTest, ListAndBoardStayApartWhenTheListOpensAgain)
 {
     MogulsField(true);
