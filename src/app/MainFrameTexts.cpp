@@ -11,8 +11,12 @@ std::string DatePaneText(const std::tm& now)
         {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"},
     };
     const int day = now.tm_wday >= 0 && now.tm_wday <= 6 ? now.tm_wday : 0;
-    return FormatC("%s, %02d /%02d/%02d ", kDays[UiLanguage == 1 ? 1 : 0][day], now.tm_mon + 1, now.tm_mday,
-                   ((now.tm_year + 1900) % 100 + 100) % 100);
+    const int year = ((now.tm_year + 1900) % 100 + 100) % 100;
+    // Each language in its own order: an English reader takes 12/18/26 for
+    // the 18th of December, a French one 18/12/26.
+    if (UiLanguage == 1)
+        return FormatC("%s, %02d/%02d/%02d ", kDays[1][day], now.tm_mday, now.tm_mon + 1, year);
+    return FormatC("%s, %02d/%02d/%02d ", kDays[0][day], now.tm_mon + 1, now.tm_mday, year);
 }
 
 std::string TimePaneText(const std::tm& now)

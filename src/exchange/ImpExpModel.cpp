@@ -328,7 +328,8 @@ bool CImpExpModel::Start(CDocumentController& doc)
             for (char& c : extension)
                 c = char(c - 'a' + 'A');
             if (ExportResults(ExchangePath(), extension, "Report", *m_host)) {
-                m_lastMessage = ImpExpText(9) + ExchangePath() + "." + extension + ImpExpText(10);
+                // The name closes its quote, as the delegate's report does.
+                m_lastMessage = ImpExpText(9) + ExchangePath() + "." + extension + "'" + ImpExpText(10);
                 AskText(m_lastMessage);
             }
         }

@@ -1,6 +1,7 @@
 #include "platform/Calculator.h"
 
 #include "platform/Launch.h"
+#include "platform/Operator.h"
 
 #include <cerrno>
 #include <csignal>
@@ -15,12 +16,16 @@ extern char** environ;
 
 namespace {
 
-const char* const kKnownCalculators[] = {"gnome-calculator", "kcalc", "galculator", "xcalc"};
-
 std::vector<std::string> g_command;
 pid_t g_pid = 0;
 
 } // namespace
+
+const std::vector<std::string>& KnownCalculators()
+{
+    static const std::vector<std::string> known{"gnome-calculator", "kcalc", "galculator", "xcalc"};
+    return known;
+}
 
 void SetCalculatorCommand(std::vector<std::string> command)
 {
@@ -36,7 +41,7 @@ std::vector<std::string> CalculatorCommand()
             return {};
         return command;
     }
-    for (const char* name : kKnownCalculators) {
+    for (const std::string& name : KnownCalculators()) {
         std::string program = FindProgramOnPath(name);
         if (!program.empty())
             return {program};
@@ -90,4 +95,15 @@ void CloseCalculator()
     while (waitpid(g_pid, &status, 0) < 0 && errno == EINTR) {
     }
     g_pid = 0;
+}
+
+bool OpenCalculatorOrSay()
+{
+    if (OpenCalculator())
+        return true;
+    std::string names;
+    for (const std::string& name : g_command.empty() ? KnownCalculators() : std::vector<std::string>{g_command[0]})
+        names += (names.empty() ? "" : ", ") + name;
+    AskIdf(396, Buttons::Ok, names.c_str());
+    return false;
 }

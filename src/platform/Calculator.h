@@ -18,6 +18,14 @@ std::vector<std::string> CalculatorCommand();
 // started. Shows no message.
 bool OpenCalculator();
 
+// OpenCalculator, and when no calculator could be started the operator is
+// told (message 396, naming the programs looked for) instead of a command
+// that does nothing. The menu's and the score windows' Calculator use it.
+bool OpenCalculatorOrSay();
+
+// The calculators looked for when no command is set, in the order tried.
+const std::vector<std::string>& KnownCalculators();
+
 // The calculator started by OpenCalculator still runs.
 bool CalculatorRunning();
 

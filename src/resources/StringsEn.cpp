@@ -236,6 +236,7 @@ const StringEntry kEnglish[] = {
     {391, "Please enter an integer between %i and %i."},
     {394, "The help file is missing: %s"},
     {395, "Help could not be opened: no web browser was found to show %s"},
+    {396, "The calculator could not be opened: none of these calculator programs was found: %s."},
     {440, "%i rows in all: %s"},
     {441, "Row %i was not read: its quotes do not pair up."},
     {442, "Rows %i to %i were not read: a cell holds a line break."},

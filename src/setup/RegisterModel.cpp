@@ -11,6 +11,7 @@
 #include "setup/EntrantChecks.h"
 
 #include <algorithm>
+#include <cstring>
 
 const char* const EntrantColumns[2][kEntrantColumns] = {
     {"Name", "Bib", "ID #", "FIS#", "Gp (YOB)", "Loc", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
@@ -27,7 +28,7 @@ const char* const RegisterModeTexts[2][3] = {
      "SPREADSHEET MODE\n Click event cell on right to set/clear\n Click cell on left to change",
      "ENTRY MODE\n When done, use:\n     ENTER (OK), ESC (Cancel),\n    TAB (next field),\n"
      "    Up/Down Arrow (next row)"},
-    {"MODE DE FORME\n Entrez le nom ou la dossard en Chercher,\n     et appuyer sur ENTER, ou \n"
+    {"MODE DE FORME\n Entrez le nom ou le dossard en Chercher,\n     et appuyer sur ENTER, ou \n"
      " Double-cliquez ligne",
      "MODE DE TABLEUR\n Cliquez cellules \xE9preuve droit de fixer/clair\n Cliquez cellules gauche pour changer",
      "MODE D'ENTREE\n Une fois termin\xE9, utilisez:\n     ENTER (OK), ESC (Annuler),\n"
@@ -50,7 +51,10 @@ std::array<std::string, kEntrantColumns> EntrantRowTexts(const Entrant& entrant)
     std::array<std::string, kEntrantColumns> cells;
     cells[0] = CellText(entrant.Name);
     cells[1] = CellIntText(entrant.Bib);
-    cells[2] = CellText(entrant.IdNumber);
+    // "?" is the one-person form's "number pending", which the meet file
+    // keeps as no number: shown as no number here too, so that the same
+    // entrant reads the same before a save and after the meet is read again.
+    cells[2] = CellText(entrant.IdNumber == "?" ? std::string_view() : std::string_view(entrant.IdNumber));
     if (RegisterFisColumns())
         cells[3] = CellText(entrant.FisNumber);
     std::string born = entrant.ClassLabel;
@@ -132,11 +136,30 @@ const std::string& CEntrantListCells::LongestCell(int column) const
     return column >= 0 && column < kEntrantColumns ? m_longest[size_t(column)] : none;
 }
 
+int ShownWidthEstimate(std::string_view text)
+{
+    int width = 0;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::strchr("ijlI!.,:;'|", c) && c != 0)
+            width += 3;
+        else if (std::strchr("ftr -()[]/", c) && c != 0)
+            width += 4;
+        else if (c == 'M' || c == 'W' || c == 'm' || c == 'w')
+            width += 10;
+        else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c >= 0xC0 && c <= 0xDE))
+            width += 7;
+        else
+            width += 6;
+    }
+    return width;
+}
+
 bool CEntrantListCells::TakeLonger(const std::array<std::string, kEntrantColumns>& cells)
 {
     bool longer = false;
     for (size_t c = 0; c < cells.size(); ++c)
-        if (cells[c].size() > m_longest[c].size()) {
+        if (ShownWidthEstimate(cells[c]) > ShownWidthEstimate(m_longest[c])) {
             m_longest[c] = cells[c];
             longer = true;
         }

@@ -70,7 +70,15 @@ void RemoveEntrantAt(int index);
 // that a list of every entrant asks for the texts of the rows it draws
 // instead of holding 22 cells of its own per row; with each column's
 // longest text, which sets the column's width without measuring every cell.
+// Longest as it shows, not by its count of letters: "WARDMAN,Max" takes
+// more room than "FILLION,Lili", and a column fitted to the second cut the
+// first.
 // Row i is EntrantTable[i]: made again whenever the table's order changes.
+// About how wide a text shows in a proportional face, in tenths of an
+// average letter: narrow letters and punctuation count less, capitals
+// and M or W more. Only compared, never drawn.
+int ShownWidthEstimate(std::string_view text);
+
 class CEntrantListCells {
 public:
     // Every row, in table order; step (when given) is told of each entrant.

@@ -102,9 +102,9 @@ TEST(Startup, VersionStartMenuAndPaneTexts)
     t.tm_mon = 2;
     t.tm_mday = 7;
     t.tm_wday = 5;
-    EXPECT_EQ(DatePaneText(t), "Friday, 03 /07/25 ");
+    EXPECT_EQ(DatePaneText(t), "Friday, 03/07/25 ") << "month first, no blank inside the date";
     UiLanguage = 1;
-    EXPECT_EQ(DatePaneText(t), "vendredi, 03 /07/25 ") << "the weekday in the operator's language";
+    EXPECT_EQ(DatePaneText(t), "vendredi, 07/03/25 ") << "the weekday in the operator's language, day first";
     UiLanguage = 0;
     struct Case { int h, m; const char* text; };
     for (Case c : {Case{13, 5, "01:05  PM "}, Case{0, 30, "12:30  AM "}, Case{12, 0, "12:00  PM "}}) {

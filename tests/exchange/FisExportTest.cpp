@@ -331,12 +331,14 @@ TEST_F(FisExportTest, DualsWithoutAHeatHaveNoResultAndRanksFollowTheBracket)
         e.HeatOrSeed[size_t(dm)] = seed;
     };
     for (const char* name : {"Aa,A", "Bb,B", "Cc,C", "Dd,D", "Ee,E", "Ff,F", "Gg,G"}) {
-        Entrant& e = Skier(name, ++bib, 'F', mo, 70.0 - bib);
+        ++bib;
+        Entrant& e = Skier(name, bib, 'F', mo, 70.0 - bib);
         if (bib >= 6)
             seed(e, bib - 5);
     }
     for (const char* name : {"Mm,M", "Nn,N", "Oo,O", "Pp,P", "Qq,Q", "Rr,R"}) {
-        Entrant& e = Skier(name, ++bib, 'M', mo, 70.0 - bib);
+        ++bib;
+        Entrant& e = Skier(name, bib, 'M', mo, 70.0 - bib);
         if (bib >= 9)
             seed(e, bib - 8);
     }

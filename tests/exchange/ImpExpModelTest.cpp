@@ -176,16 +176,23 @@ TEST_F(ImpExpModelTest, ReportAndDelegatesReportWriteTheirFilesAndSaySo)
         int format;
         int kind;
         const char* file;
+        int language;
         const char* message;
     };
+    // The file's name between its two quotes in every kind and both
+    // languages: the reports' messages left the closing one out.
     const Case cases[] = {
-        {FormatReport, 0, "SF.TXT", "File '%s.TXT written."},
-        {FormatReport, 1, "SF.HTM", "File '%s.HTM written."},
-        {FormatReport, 2, "SF.CSV", "File '%s.CSV written."},
-        {FormatTdReport, 0, "SF.RTF", "File '%s.RTF' written."},
+        {FormatReport, 0, "SF.TXT", 0, "File '%s.TXT' written."},
+        {FormatReport, 1, "SF.HTM", 0, "File '%s.HTM' written."},
+        {FormatReport, 2, "SF.CSV", 0, "File '%s.CSV' written."},
+        {FormatTdReport, 0, "SF.RTF", 0, "File '%s.RTF' written."},
+        {FormatReport, 1, "SF.HTM", 1, "Le fichier '%s.HTM' a \xE9t\xE9 \xE9" "crit."},
+        {FormatReport, 2, "SF.CSV", 1, "Le fichier '%s.CSV' a \xE9t\xE9 \xE9" "crit."},
+        {FormatTdReport, 0, "SF.RTF", 1, "Le fichier '%s.RTF' a \xE9t\xE9 \xE9" "crit."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(std::string(c.file) + (c.language ? " fr" : " en"));
+        UiLanguage = c.language;
         CImpExpModel model(0, "cup.qvm", &host);
         model.Init();
         if (c.format == FormatReport)
@@ -203,6 +210,7 @@ TEST_F(ImpExpModelTest, ReportAndDelegatesReportWriteTheirFilesAndSaySo)
         EXPECT_EQ(model.LastMessage(), expected);
         EXPECT_TRUE(fs::exists(folder / c.file));
         EXPECT_EQ(RememberedExchangeFormat[0], c.format);
+        UiLanguage = 0;
     }
     std::string rtf;
     ReadFileBytes((folder / "SF.RTF").string(), rtf);

@@ -2,8 +2,12 @@
 
 #include "platform/Calculator.h"
 
+#include "support/ScriptedPrompter.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -86,6 +90,51 @@ TEST_F(CalculatorTest, ArgumentsReachItInUtf8)
         std::getline(in, got);
     }
     EXPECT_EQ(got, "Qu\xC3\xA9" "bec");
+}
+
+// The command of the menu and the score windows: a calculator that cannot
+// be found is no silent click (or a beep), the operator reads which
+// program was looked for.
+TEST_F(CalculatorTest, WithoutAProgramTheOperatorIsToldWhichWasLookedFor)
+{
+    CScriptedPrompter prompter{{396, Answer::Ok}};
+    CScopedPrompter use(prompter);
+    SetCalculatorCommand({"quorvia-no-such-calculator"});
+    EXPECT_FALSE(OpenCalculatorOrSay());
+    ASSERT_EQ(prompter.Texts().size(), 1u);
+    EXPECT_EQ(prompter.Texts()[0],
+              "The calculator could not be opened: none of these calculator programs was found: "
+              "quorvia-no-such-calculator.");
+
+    SetCalculatorCommand({"sh", "-c", "exec sleep 30"});
+    EXPECT_TRUE(OpenCalculatorOrSay());
+    EXPECT_EQ(prompter.Texts().size(), 1u) << "a calculator found says nothing";
+}
+
+// The set-up installs a calculator the program looks for: it installed
+// none, so on a fresh machine the Calculator buttons did nothing.
+TEST(CalculatorSetUp, TheSetUpInstallsACalculatorTheProgramLooksFor)
+{
+    std::ifstream in(std::string(QV_SOURCE_DIR) + "/scripts/setup");
+    ASSERT_TRUE(in) << "scripts/setup";
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string packages = text.str();
+    const size_t start = packages.find("PACKAGES=(");
+    ASSERT_NE(start, std::string::npos);
+    packages = packages.substr(start, packages.find("\n)", start) - start);
+    std::vector<std::string> words;
+    std::istringstream lines(packages);
+    for (std::string line; std::getline(lines, line);) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream split(line);
+        for (std::string word; split >> word;)
+            words.push_back(word);
+    }
+    const bool installed = std::any_of(KnownCalculators().begin(), KnownCalculators().end(), [&](const std::string& c) {
+        return std::find(words.begin(), words.end(), c) != words.end();
+    });
+    EXPECT_TRUE(installed) << "none of the calculators looked for is among the packages installed";
 }
 
 } // namespace

@@ -88,6 +88,51 @@ TEST_F(RegisterList, RowTexts)
     EXPECT_EQ(EntrantRowTexts(e)[21], "40");
 }
 
+// The member number as the list shows it: the form's "pending" ("?") is
+// the no number the meet file makes of it, so an entrant typed in this run
+// and the same entrant read back from the file show alike ("?" before the
+// save, "--" after).
+TEST_F(RegisterList, APendingMemberNumberShowsAsNoneBeforeAndAfterTheFile)
+{
+    const struct {
+        const char* id;
+        const char* shown;
+    } kCases[] = {{"", "--"}, {"?", "--"}, {"1234567", "1234567"}, {"9999999", "9999999"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.id);
+        Entrant& e = AddTestEntrant(std::string("PENDING,") + c.shown, 0);
+        e.IdNumber = c.id;
+        EXPECT_EQ(EntrantRowTexts(e)[2], c.shown);
+    }
+}
+
+// The longest text of a column is the one that shows widest, not the one
+// of most letters: the name column fitted to "FILLION,Lilie" cut
+// "WAMMOW,Max" short.
+TEST_F(RegisterList, TheLongestCellIsTheWidestAsItShows)
+{
+    const struct {
+        const char* first;
+        const char* second;
+        const char* widest;
+    } kCases[] = {
+        {"FILLION,Lilie", "WAMMOW,Max", "WAMMOW,Max"},
+        {"WAMMOW,Max", "FILLION,Lilie", "WAMMOW,Max"},
+        {"ABBOTT,Ann", "ABBOTTSFORD,Annabel", "ABBOTTSFORD,Annabel"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+        ClearMeet();
+        AddTestEntrant(c.first, 1);
+        AddTestEntrant(c.second, 2);
+        CEntrantListCells cells;
+        cells.Rebuild();
+        EXPECT_EQ(cells.LongestCell(0), c.widest);
+    }
+    EXPECT_LT(ShownWidthEstimate("Lillie"), ShownWidthEstimate("Mamm"));
+    EXPECT_LT(ShownWidthEstimate("illi"), ShownWidthEstimate("WW"));
+}
+
 // The kept cells of the virtual list: rows in table order, each column's
 // longest text, and a changed row that says whether the columns must be
 // fitted again (only when one of its texts is now the longest).

@@ -349,7 +349,7 @@ void CMainFrame::BindCommands()
     onMenu(ID_OPTIONS, [] { if (CDocumentController* m = OpenMeet()) m->RunPickEvent(); });
     onMeet(ID_STATUS, &CDocumentController::OpenStatusDialog);
     onMeet(ID_AUTO_SAVE, &CDocumentController::AutoSaveCommand);
-    onMenu(ID_CALCULATOR, [] { OpenCalculator(); });
+    onMenu(ID_CALCULATOR, [] { OpenCalculatorOrSay(); });
 
     onMenu(ID_EDIT_CUT, [] { ForFocusedText(&wxTextEntry::Cut); });
     onMenu(ID_EDIT_COPY, [] { ForFocusedText(&wxTextEntry::Copy); });

@@ -18,6 +18,7 @@
 #include "platform/ExitSteps.h"
 #include "platform/Launch.h"
 #include "platform/ResourceLibrary.h"
+#include "platform/ui/DialogColour.h"
 #include "platform/ui/FileConfigSettings.h"
 #include "platform/ui/SingleInstanceWx.h"
 #include "platform/ui/TextWx.h"
@@ -116,6 +117,7 @@ CQuorviaApp::~CQuorviaApp()
         InstallBusyView(nullptr);
     if (m_store && InstalledSettings() == m_store)
         InstallSettings(nullptr);
+    RemoveDialogColour();
     // The logos go with the program: a later start (the tests start many in
     // one process) would otherwise compare its meet's logo files with ones
     // it never loaded and report an unreadable logo.
@@ -205,6 +207,8 @@ bool CQuorviaApp::StartUp(const StartOptions& options)
     SplashAllowed = options.Splash && !embedded;
 
     ReadStartupSettings(*m_store, options.HomeFolder.empty() ? DefaultHomeFolder() : options.HomeFolder);
+    // The dialogs take the "Forms" colour just read as they show.
+    InstallDialogColour();
     MailAvailable = MailProgramAvailable();
 
     m_docManager = std::make_unique<wxDocManager>();

@@ -60,7 +60,7 @@ CStatusDlg::CStatusDlg(wxWindow* parent)
     height = std::min(height, std::max(FromDIP(200), area.height - FromDIP(140)));
     m_list->SetMinSize(wxSize(width + FromDIP(24), height));
 
-    m_code = new wxStaticText(this, IDC_MEET_CODE, ToWx(grid.MeetCode));
+    m_code = new wxStaticText(this, IDC_MEET_CODE, LabelOf(grid.MeetCode));
     auto* close = new wxButton(this, wxID_OK, Text(1));
     close->SetDefault();
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
@@ -76,7 +76,7 @@ CStatusDlg::CStatusDlg(wxWindow* parent)
     SetEscapeId(wxID_OK);
 }
 
-wxString CStatusDlg::MeetCodeText() const { return m_code->GetLabel(); }
+wxString CStatusDlg::MeetCodeText() const { return m_code->GetLabelText(); }
 
 void InstallStatusDialog()
 {

@@ -118,7 +118,7 @@ CTipDlg::CTipDlg(wxWindow* parent, ISettingsStore& store, const std::string& pat
 
 void CTipDlg::ShowTip()
 {
-    m_tip->SetLabel(ToWx(m_reader.DisplayText()));
+    m_tip->SetLabel(LabelOf(m_reader.DisplayText()));
     m_tip->Wrap(m_wrapWidth);
     Layout();
 }

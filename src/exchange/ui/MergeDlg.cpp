@@ -40,12 +40,12 @@ CMergeDlg::CMergeDlg(wxWindow* parent, const std::string& docTitle) : wxDialog(p
         auto* grid = new wxFlexGridSizer(2, wxSize(10, 4));
         grid->Add(new wxStaticText(this, wxID_ANY, Text(TextIncoming)));
         grid->Add(new wxStaticText(this, wxID_ANY, Text(TextWhere)));
-        grid->Add(new wxStaticText(this, fromIds[column], ToWx(LastImportedMeet + ".qvm:")));
-        grid->Add(new wxStaticText(this, toIds[column], ToWx(docTitle + ":")));
+        grid->Add(new wxStaticText(this, fromIds[column], LabelOf(LastImportedMeet + ".qvm:")));
+        grid->Add(new wxStaticText(this, toIds[column], LabelOf(docTitle + ":")));
         const int first = column * kLeftRows;
         const int last = column == 0 ? kLeftRows : 15;
         for (int row = first; row < last; ++row) {
-            auto* label = new wxStaticText(this, LabelIds[row], ToWx(FileEventNames[size_t(row)]));
+            auto* label = new wxStaticText(this, LabelIds[row], LabelOf(FileEventNames[size_t(row)]));
             auto* list = new wxChoice(this, ListIds[row]);
             for (const MergeOption& option : MergeRowOptions(row))
                 list->Append(ToWx(option.Text));

@@ -52,7 +52,7 @@ CXmlPickDlg::CXmlPickDlg(wxWindow* parent) : wxDialog(parent, IDD, Text(0))
             m_labels[size_t(e)] = label;
             const bool used = size_t(e) < rows.size();
             if (used) {
-                label->SetLabel(ToWx(rows[size_t(e)].Title));
+                label->SetLabel(LabelOf(rows[size_t(e)].Title));
                 female->SetValue(rows[size_t(e)].Female);
                 male->SetValue(rows[size_t(e)].Male);
             }

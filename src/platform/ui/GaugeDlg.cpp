@@ -19,7 +19,7 @@ CGaugeDlg::CGaugeDlg(const std::string& text)
 {
     ProgressWindow = this;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    m_label = new wxStaticText(this, IDC_TEXT, ToWx(text), wxDefaultPosition, wxDefaultSize,
+    m_label = new wxStaticText(this, IDC_TEXT, LabelOf(text), wxDefaultPosition, wxDefaultSize,
                                wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     m_bar = new wxGauge(this, IDC_BAR, 100, wxDefaultPosition, wxSize(ConvertDialogToPixels(wxSize(96, 10))));
     sizer->Add(m_label, wxSizerFlags().Expand().Border(wxALL, 8));

@@ -1,5 +1,6 @@
 #include "platform/ui/TextWx.h"
 
+#include <wx/control.h>
 #include <wx/strconv.h>
 
 namespace {
@@ -31,3 +32,5 @@ std::string FromWx(const wxString& text)
     }
     return out;
 }
+
+wxString LabelOf(std::string_view cp1252) { return wxControl::EscapeMnemonics(ToWx(cp1252)); }

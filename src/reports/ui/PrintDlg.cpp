@@ -580,7 +580,7 @@ CCombDlg::CCombDlg(wxWindow* parent, CCombinedModel& model)
         for (int i = first; i < last; ++i) {
             const std::size_t k = std::size_t(i);
             m_include[k] = new wxCheckBox(box->GetStaticBox(), IDC_INCLUDE + i,
-                                          i < EventCount ? ToWx(MeetEvents[k].Title) : wxString());
+                                          i < EventCount ? LabelOf(MeetEvents[k].Title) : wxString());
             m_letter[k] = new wxTextCtrl(box->GetStaticBox(), LetterIds[i], wxString(), wxDefaultPosition,
                                          ConvertDialogToPixels(wxSize(16, -1)));
             if (i < 9)

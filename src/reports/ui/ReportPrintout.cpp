@@ -2,6 +2,7 @@
 
 #include "meet/Quorvia.h"
 #include "platform/Operator.h"
+#include "platform/ui/AccessibleName.h"
 #include "platform/ui/TextWx.h"
 #include "resources/Strings.h"
 #include "reports/PageFurniture.h"
@@ -91,9 +92,13 @@ void LabelPreviewBar(wxPreviewFrame& frame)
         {wxID_PREVIEW_NEXT, 57611},  {wxID_PREVIEW_LAST, 57612},     {wxID_PREVIEW_ZOOM_OUT, 57613},
         {wxID_PREVIEW_ZOOM_IN, 57614},
     };
+    // A button that shows only its picture is named for a screen reader
+    // too, in the same words as its tip.
     for (const auto& [id, text] : tips)
-        if (wxWindow* button = frame.FindWindow(id))
+        if (wxWindow* button = frame.FindWindow(id)) {
             button->SetToolTip(ToWx(LoadResString(text)));
+            SetAccessibleName(*button, ToWx(LoadResString(text)));
+        }
     if (wxWindow* bar = frame.GetControlBar())
         bar->Layout();
 }

@@ -238,6 +238,7 @@ const StringEntry kFrench[] = {
     {391, "Veuillez entrer un entier entre %i et %i."},
     {394, "Le fichier d'aide est introuvable : %s"},
     {395, "L'aide n'a pas pu \352tre ouverte : aucun navigateur web n'a \351t\351 trouv\351 pour afficher %s"},
+    {396, "La calculatrice n'a pas pu \352tre ouverte : aucun de ces programmes de calcul n'a \351t\351 trouv\351 : %s."},
     {440, "%i lignes en tout : %s"},
     {441, "La ligne %i n'a pas \351t\351 lue : ses guillemets ne vont pas par paires."},
     {442, "Les lignes %i \340 %i n'ont pas \351t\351 lues : une cellule contient un saut de ligne."},

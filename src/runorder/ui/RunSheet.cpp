@@ -210,6 +210,14 @@ private:
     wxCheckBox* m_copy;
 };
 
+// A group box at least as wide as its title: its choices alone left the
+// title cut ("ndomize which skier").
+void TitleWhole(wxStaticBoxSizer& box)
+{
+    wxStaticBox* frame = box.GetStaticBox();
+    box.SetMinSize(wxSize(frame->GetTextExtent(frame->GetLabelText()).x + frame->FromDIP(24), -1));
+}
+
 class CHeatsPage final : public CRunPage {
 public:
     explicit CHeatsPage(CRunSheet* s) : CRunPage(s, PageHeats, 231)
@@ -230,6 +238,7 @@ public:
         grid->Add(m_men);
         m_sizer->Add(grid, wxSizerFlags().Border(wxBOTTOM, 8));
         auto* box = new wxStaticBoxSizer(wxVERTICAL, this, T(2137));
+        TitleWhole(*box);
         m_mode = Radios(box->GetStaticBox(), box, {2009, 2010, 2015, 2013}, [this](int id) { return T(id); });
         m_sizer->Add(box);
     }
@@ -550,6 +559,7 @@ public:
         AddText(9001);
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         auto* box = new wxStaticBoxSizer(wxVERTICAL, this, T(9002));
+        TitleWhole(*box);
         m_mode = Radios(box->GetStaticBox(), box, {1989, 1990, 1991, 1992}, [this](int id) { return T(id); });
         for (auto* r : m_mode)
             r->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ModeClicked(); });

@@ -52,7 +52,10 @@ wxRect WorkAreaOf(wxWindow& window)
 // right or its left, wherever the screen has room, so that it covers none
 // of the list's boxes, buttons and rows. A screen with room on no side gets
 // the board at its bottom edge, over the list's last rows rather than its
-// first. The window manager's title bar comes on top of the size.
+// first. The window manager's title bar and borders come on top of the
+// size, and the place given is where the frame starts: a board above the
+// list ends a frame's height higher (it used to end over the list's top,
+// its frame not yet known when it opened).
 wxPoint BesideOwner(const wxRect& owner, wxSize size, const wxRect& area)
 {
     const int gap = 8;
@@ -65,7 +68,7 @@ wxPoint BesideOwner(const wxRect& owner, wxSize size, const wxRect& area)
     if (owner.GetBottom() + height <= area.GetBottom())
         return {centredX, owner.GetBottom() + gap + frame};
     if (owner.y - height >= area.y)
-        return {centredX, owner.y - height + frame};
+        return {centredX, owner.y - height};
     if (owner.GetRight() + width <= area.GetRight())
         return {owner.GetRight() + gap, clampY(owner.y)};
     if (owner.x - width >= area.x)

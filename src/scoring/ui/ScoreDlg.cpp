@@ -556,7 +556,7 @@ void CScoreDlg::FastPrint(int sex, bool preview)
     RunDocumentDialog(preview ? DocDialog::FastView : DocDialog::FastPrint, sex);
 }
 
-void CScoreDlg::OpenCalculator() { ::OpenCalculator(); }
+void CScoreDlg::OpenCalculator() { OpenCalculatorOrSay(); }
 
 void CScoreDlg::Beep() { wxBell(); }
 

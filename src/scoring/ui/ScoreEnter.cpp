@@ -219,10 +219,7 @@ CScoreEnter::CScoreEnter(wxWindow* parent, CScoreEntryModel& model)
     Bind(wxEVT_CHAR_HOOK, &CScoreEnter::OnCharHook, this);
     next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveToNextField(); });
     manual->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunManualTime(); });
-    calculator->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        if (!OpenCalculator())
-            wxBell();
-    });
+    calculator->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { OpenCalculatorOrSay(); });
     clear->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         Push();
         m_model.ClearClicked();

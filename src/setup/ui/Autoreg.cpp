@@ -19,6 +19,8 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace {
 
 wxString Text(int control) { return ToWx(UiText(CAutoreg::IDD, control)); }
@@ -178,14 +180,15 @@ void CAutoreg::FitAutoRegColumns()
 {
     m_list->Freeze();
     for (int c = 0; c < kAutoRegColumns; ++c) {
-        if (c == 2 || c == 7)
-            continue;
         if ((c == 4 || c == 9) && !CAutoregModel::FisColumnsShown()) {
             m_list->SetColumnWidth(c, 0);
             continue;
         }
         m_list->SetColumnWidth(c, wxLIST_AUTOSIZE_USEHEADER);
-        const int least = m_list->GetTextExtent(ToWx(AutoRegColumns[Lang()][c])).x + 15;
+        // The two name columns keep their first width at least, and grow
+        // for a longer name: a fixed width cut the long ones.
+        const int first = c == 2 || c == 7 ? FromDIP(AutoRegColumnWidths[c]) : 0;
+        const int least = std::max(first, m_list->GetTextExtent(ToWx(AutoRegColumns[Lang()][c])).x + 15);
         if (m_list->GetColumnWidth(c) < least)
             m_list->SetColumnWidth(c, least);
     }

@@ -29,7 +29,7 @@ CBibEventSelect::CBibEventSelect(wxWindow* parent) : wxDialog(parent, IDD, Text(
     auto* grid = new wxGridSizer(3, wxSize(12, 4));
     for (int e = 0; e < 15; ++e) {
         const bool used = e < EventCount;
-        auto* check = new wxCheckBox(this, CheckIds[e], used ? ToWx(MeetEvents[size_t(e)].Title) : wxString());
+        auto* check = new wxCheckBox(this, CheckIds[e], used ? LabelOf(MeetEvents[size_t(e)].Title) : wxString());
         check->SetValue(used);
         check->Show(used);
         grid->Add(check);

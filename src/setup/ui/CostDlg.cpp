@@ -62,7 +62,7 @@ CCostDlg::CCostDlg(wxWindow* parent, CCostModel& model)
         auto* altGrid = new wxFlexGridSizer(2, wxSize(6, 3));
         auto* heatGrid = new wxFlexGridSizer(2, wxSize(6, 3));
         for (int e = first; e < last; ++e) {
-            const wxString title = ToWx(MeetEvents[size_t(e)].Title);
+            const wxString title = LabelOf(MeetEvents[size_t(e)].Title);
             auto* altLabel = new wxStaticText(alternates->GetStaticBox(), AlternateLabelIds[e], title);
             auto* alt = new wxTextCtrl(alternates->GetStaticBox(), AlternateEditIds[e], wxString(),
                                        wxDefaultPosition, numberSize);

@@ -1,6 +1,7 @@
 #include "setup/ui/NameDlg.h"
 
 #include "platform/ui/ComboKeys.h"
+#include "platform/ui/ListBelow.h"
 #include "platform/ui/TextWx.h"
 #include "resources/UiTexts.h"
 #include "setup/EntrantChecks.h"
@@ -113,8 +114,14 @@ CNameDlg::CNameDlg(wxWindow* parent, CEntrantModel& model)
                                 wxSize(ConvertDialogToPixels(wxSize(100, -1)).x, -1), ToWxArray(KnownLocations),
                                 wxCB_DROPDOWN);
     fields->Add(m_location);
-    // The member list's names are offered as a name is typed.
+    // The member list's names are offered as a name is typed; a form
+    // opened without a name shows them all under the box.
     OfferAsTyped(m_name, ToWxArray(names));
+    m_nameList = std::make_unique<CListBelow>(*m_name, *m_name, ToWxArray(names), [this](bool byEnter) {
+        // Enter takes the name and goes on, as Enter in a field does.
+        if (byEnter)
+            MoveToNextField();
+    });
     OfferAsTyped(m_location, ToWxArray(KnownLocations));
     for (wxComboBox* box : {m_name, m_sex, m_location})
         OneTabStop(box);
@@ -153,7 +160,7 @@ CNameDlg::CNameDlg(wxWindow* parent, CEntrantModel& model)
     rightGrid->Add(bibsRight);
     for (int e = 0; e < kMaxEvents; ++e) {
         auto* grid = e < kLeftRows ? leftGrid : rightGrid;
-        auto* check = new wxCheckBox(box, IDC_FIRST_EVENT + e, ToWx(MeetEvents[size_t(e)].Title));
+        auto* check = new wxCheckBox(box, IDC_FIRST_EVENT + e, LabelOf(MeetEvents[size_t(e)].Title));
         auto* bib = new wxTextCtrl(box, EventBibIds[e], wxString(), wxDefaultPosition, numberSize);
         bib->SetValidator(wxIntegerValidator<int>(nullptr, 0, 9999));
         grid->Add(check, wxSizerFlags().CentreVertical());
@@ -346,6 +353,13 @@ void CNameDlg::FocusAtOpening()
         FocusControl(m_bib, true);
     else
         FocusControl(m_name, true);
+    // An empty name opens the name list, once the form shows where the
+    // list goes.
+    if (m_name->GetValue().empty())
+        CallAfter([this] {
+            if (IsShown() && FindFocus() == m_name && m_name->GetValue().empty())
+                m_nameList->Show();
+        });
 }
 
 bool CNameDlg::LeaveField(int id)
@@ -433,6 +447,8 @@ void CNameDlg::MoveToNextField()
 
 void CNameDlg::OnCharHook(wxKeyEvent& event)
 {
+    if (m_nameList->HandleKey(event))
+        return;
     const int key = event.GetKeyCode();
     // Tab from a box whose names are offered as typed: with the names shown
     // the desktop only closed them, and the focus stayed in the box.

@@ -4,11 +4,13 @@
 // focus went to Cancel); Enter moves on to the next field. The rules are
 // CEntrantModel's; this class moves the values in and out of its controls.
 
+#include "platform/ui/ListBelow.h"
 #include "setup/EntrantModel.h"
 
 #include <wx/dialog.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
 class wxButton;
@@ -66,6 +68,9 @@ public:
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
 
+    // The names shown under the name box (a form opened without a name).
+    const CListBelow& NameList() const { return *m_nameList; }
+
 private:
     void ReadFields();
     void ShowFields();
@@ -79,6 +84,7 @@ private:
 
     CEntrantModel& m_model;
     wxComboBox* m_name = nullptr;
+    std::unique_ptr<CListBelow> m_nameList;
     wxTextCtrl* m_id = nullptr;
     wxTextCtrl* m_fis = nullptr;
     wxComboBox* m_sex = nullptr;

@@ -2,6 +2,7 @@
 
 #include "meet/Quorvia.h"
 #include "platform/ProgramSettings.h"
+#include "platform/ui/DialogColour.h"
 #include "platform/ui/ColorRef.h"
 #include "platform/ui/TextWx.h"
 #include "setup/ui/BibEventSelect.h"
@@ -153,7 +154,7 @@ COptMtAdv::COptMtAdv(wxWindow* parent) : COptMtPage(parent, IDD)
 void COptMtAdv::OpenPage()
 {
     m_model.Open();
-    m_meetTitle->SetLabel(ToWx(MeetTitle));
+    m_meetTitle->SetLabel(LabelOf(MeetTitle));
     ShowValues();
 }
 
@@ -223,7 +224,7 @@ void COptMtAdv::ChooseColor(int button)
         return;
     *color = chosen;
     if (button == IDC_FORMS)
-        Refresh();
+        RepaintDialogs();
     else if (button == IDC_BKGND)
         RedrawHub();
 }
@@ -231,7 +232,7 @@ void COptMtAdv::ChooseColor(int button)
 void COptMtAdv::AllStandard()
 {
     m_model.AllStandardColors();
-    Refresh();
+    RepaintDialogs();
     RedrawHub();
 }
 

@@ -100,7 +100,7 @@ void CPickEv::RefreshEventButtons()
     for (size_t e = 0; e < m_events.size(); ++e) {
         const bool used = e < titles.size();
         if (used)
-            m_events[e]->SetLabel(ToWx(titles[e]));
+            m_events[e]->SetLabel(LabelOf(titles[e]));
         m_events[e]->Show(used);
     }
     const wxSize before = GetSize();

@@ -231,6 +231,9 @@ TEST_F(AppKeysTest, EveryAltKeyOfTheHubAndTheMenusReachesOneThing)
 
 // The status bar's date and time as the operator reads them, the weekday
 // in the program's language: the French program showed an English one.
+// The date reads in the language's own order, without the blank that stood
+// after the month: "12 /17/26" in both, which a French reader took for the
+// 12th of a month 17.
 TEST_F(AppKeysTest, StatusBarShowsTheDateAndTimeInTheOperatorsLanguage)
 {
     CFixedClock clock(2026, 12, 17, 13, 5);
@@ -239,8 +242,8 @@ TEST_F(AppKeysTest, StatusBarShowsTheDateAndTimeInTheOperatorsLanguage)
         const char* language;
         const char* date;
     } kCases[] = {
-        {"1", "Thursday, 12 /17/26 "},
-        {"2", "jeudi, 12 /17/26 "},
+        {"1", "Thursday, 12/17/26 "},
+        {"2", "jeudi, 17/12/26 "},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.language);

@@ -26,7 +26,12 @@
 #include "setup/ui/PickEv.h"
 #include "setup/ui/RegisterUiTesting.h"
 #include "support/ui/AppTesting.h"
+#include "support/ui/Mnemonics.h"
 #include "support/ui/UserSteps.h"
+
+#include <gmock/gmock.h>
+
+#include <wx/bookctrl.h>
 
 #include <cstdlib>
 #include <functional>
@@ -165,6 +170,102 @@ TEST_F(DialogFramesTest, EveryDialogAsksToBeADialogOverItsWindowWithoutMinimiseO
     }
     ReopenAdvancedPanel = 0;
     SimplePrinting = simplePrinting;
+}
+
+// The Alt letters of every dialog opened from the menu, and of each page of
+// the sheets and of the windows opened from them, in both languages: a
+// letter two shown controls share only moves the focus between them and
+// presses neither (Alt+M was both the Meet menu and the hub's Merge).
+TEST_F(DialogFramesTest, EveryAltLetterOfEveryDialogReachesOneControlInBothLanguages)
+{
+    for (const char* language : {"1", "2"}) {
+        SCOPED_TRACE(std::string(language) == "2" ? "French" : "English");
+        StartWithMeet(language);
+        if (HasFatalFailure())
+            return;
+        // The export dialog opens for an event with its federation IDs.
+        MeetEvents[0].EventIdF = MeetEvents[0].EventIdM = "A1234";
+        // Every page of a sheet, turned with Ctrl+Page Down.
+        const auto checkPages = [](wxDialog& sheet, const std::string& what) {
+            wxBookCtrlBase* book = nullptr;
+            for (wxWindow* child : sheet.GetChildren())
+                if (auto* b = dynamic_cast<wxBookCtrlBase*>(child))
+                    book = b;
+            const size_t pages = book ? book->GetPageCount() : 1;
+            for (size_t page = 0; page < pages; ++page) {
+                if (book && int(page) != book->GetSelection()) {
+                    book->SetFocus();
+                    Settle();
+                    Press(WXK_PAGEDOWN, wxMOD_CONTROL);
+                    WaitUntil([&] { return size_t(book->GetSelection()) == page; }, 1.0);
+                }
+                Settle(100);
+                EXPECT_THAT(SharedMnemonics(sheet), ::testing::IsEmpty())
+                    << what << (book ? " page " + std::to_string(book->GetSelection()) : std::string());
+            }
+        };
+        struct Opening {
+            const char* what;
+            int command;
+            std::function<void(wxDialog&)> inside;
+        };
+        const Opening kOpenings[] = {
+            {"auto save", ID_AUTO_SAVE, {}},
+            {"about", ID_APP_ABOUT, {}},
+            {"status", ID_STATUS, {}},
+            {"register list", ID_REGISTER, {}},
+            {"automatic registration", ID_AUTO_REG, {}},
+            {"score list", ID_SCORES,
+             [](wxDialog& list) {
+                 auto& scores = dynamic_cast<CScoreDlg&>(list);
+                 if (WaitUntil([&] { return scores.LeaderBoard() != nullptr; }))
+                     EXPECT_THAT(SharedMnemonics(*scores.LeaderBoard()), ::testing::IsEmpty()) << "leader board";
+             }},
+            {"options and their sheets", ID_OPTIONS,
+             [&checkPages](wxDialog& pick) {
+                 const auto check = [&checkPages](wxDialog& sheet) {
+                     WaitActive(&sheet);
+                     checkPages(sheet, std::string(sheet.GetTitle().utf8_str()));
+                     Dismiss(sheet);
+                 };
+                 WhenOpen<COptMtSheet>([check](COptMtSheet& sheet) { check(sheet); });
+                 pick.FindWindow(CPickEv::IDC_MEET)->SetFocus();
+                 Settle();
+                 Enter();
+                 WaitActive(&pick);
+                 WhenOpen<COptEvSheet>([check](COptEvSheet& sheet) { check(sheet); });
+                 pick.FindWindow(CPickEv::EventButtonIds[0])->SetFocus();
+                 Settle();
+                 Enter();
+                 WaitActive(&pick);
+             }},
+            {"run order", ID_RUN_ORDER, {}},
+            {"print", ID_FILE_PRINT, {}},
+            {"export", ID_EXPORT, {}},
+        };
+        for (const Opening& o : kOpenings) {
+            SCOPED_TRACE(o.what);
+            if (o.command == ID_SCORES)
+                m_prompter.Expect(238, Answer::Ok);   // "No events scheduled for today."
+            bool opened = false;
+            WhenModal<wxDialog>([&](wxDialog& dialog) {
+                opened = true;
+                WaitActive(&dialog);
+                Settle(100);
+                EXPECT_THAT(SharedMnemonics(dialog), ::testing::IsEmpty()) << o.what;
+                if (o.inside)
+                    o.inside(dialog);
+                if (dialog.IsModal())
+                    Dismiss(dialog);
+            });
+            Command(o.command);
+            EXPECT_TRUE(opened) << o.what;
+            WaitActive(m_app->MainFrame());
+        }
+        Shutdown();
+        ReleaseFrenchLibrary();
+        UiLanguage = 0;
+    }
 }
 
 // The progress window of a long operation opens over the window the

@@ -242,7 +242,7 @@ TEST_F(ExchangeKeysTest, ReportGoesThroughThePrintDialogToAWebPage)
     EXPECT_EQ(html.rfind("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
                          "charset=windows-1252\"><title>Result for ", 0), 0u) << html.substr(0, 200);
     EXPECT_NE(html.find("O'NEIL &amp; SONS"), std::string::npos) << html;
-    EXPECT_EQ(m_prompter.Texts().back(), "File '" + (m_folder / name).string() + ".HTM written.");
+    EXPECT_EQ(m_prompter.Texts().back(), "File '" + (m_folder / name).string() + ".HTM' written.") << "the name between its quotes";
 }
 
 TEST_F(ExchangeKeysTest, PickerBoxesWithTheSpaceBar)

@@ -13,6 +13,7 @@
 #include "app/Startup.h"
 #include "document/Document.h"
 #include "meet/Quorvia.h"
+#include "platform/ui/AccessibleName.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ResourceLibrary.h"
 #include "reports/PrintJob.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/anybutton.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
@@ -480,13 +482,17 @@ TEST_F(PrintKeysTest, PreviewPagedZoomedPrintedAndClosedFromTheKeyboard)
     EXPECT_TRUE(WaitUntil([&] { return preview->GetZoom() == zoom; })) << "- zooms out";
     EXPECT_EQ(ActiveTopLevel(), frame);
 
-    // Tab from the page goes round the bar's buttons and back.
+    // Tab from the page goes round the bar's buttons and back. Each button
+    // reached has a name a screen reader says: those that show only a
+    // picture had none.
     std::vector<int> round;
     for (int i = 0; i < 20; ++i) {
         Tab();
         round.push_back(FocusedId());
         if (Focused() == preview->GetCanvas())
             break;
+        if (auto* button = dynamic_cast<wxAnyButton*>(Focused()))
+            EXPECT_FALSE(AccessibleName(*button).empty()) << "button " << button->GetId() << " has no name";
     }
     // Previous is passed over on page 1.
     const std::vector<int> expected = {wxID_PREVIEW_PRINT, wxID_PREVIEW_FIRST, wxID_PREVIEW_GOTO, wxID_PREVIEW_NEXT,
@@ -558,6 +564,22 @@ TEST_F(PrintKeysTest, LayoutDialogAndPreviewWindowInBothLanguages)
             EXPECT_TRUE(Screenshot(*preview, "preview-window" + suffix));
         }
         EXPECT_EQ(preview->FindWindow(wxID_PREVIEW_CLOSE)->GetLabel(), language ? "&Fermer" : "&Close");
+        // The picture buttons' names, in the operator's language.
+        const struct {
+            int id;
+            const char* names[2];
+        } kNamed[] = {
+            {wxID_PREVIEW_PRINT, {"Print", "Imprimer"}},
+            {wxID_PREVIEW_FIRST, {"First page", "Premi\u00e8re page"}},
+            {wxID_PREVIEW_PREVIOUS, {"Previous page", "Page pr\u00e9c\u00e9dente"}},
+            {wxID_PREVIEW_NEXT, {"Next page", "Page suivante"}},
+            {wxID_PREVIEW_LAST, {"Last page", "Derni\u00e8re page"}},
+            {wxID_PREVIEW_ZOOM_OUT, {"Zoom Out", "Zoom arri\u00e8re"}},
+            {wxID_PREVIEW_ZOOM_IN, {"Zoom In", "Zoom avant"}},
+        };
+        for (const auto& n : kNamed)
+            if (wxWindow* button = preview->FindWindow(n.id))
+                EXPECT_EQ(AccessibleName(*button).utf8_string(), n.names[language]);
         EXPECT_TRUE(WaitUntil([&] {
             return preview->GetStatusBar() &&
                    preview->GetStatusBar()->GetStatusText() == (language ? "Page 1 sur 1" : "Page 1 of 1");

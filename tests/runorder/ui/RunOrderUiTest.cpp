@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/statbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
@@ -198,6 +199,22 @@ TEST_F(RunOrderUi, DialogShowsTheOrderOfTheEventRunAndSex)
     EXPECT_EQ(RunningModal<CRunOrder>(), nullptr);
 }
 
+// Every group box of the page shows its whole title: the Dual Random page's
+// read "ndomize which skier", its box narrower than its title.
+void ExpectBoxTitlesWhole(wxWindow& page)
+{
+    for (wxWindow* child : page.GetChildren()) {
+        auto* box = dynamic_cast<wxStaticBox*>(child);
+        if (!box || !box->IsShownOnScreen())
+            continue;
+        // Once the page has been laid out.
+        const int needed = box->GetTextExtent(box->GetLabelText()).x + page.FromDIP(16);
+        WaitFor([&] { return box->GetSize().x >= needed; });
+        EXPECT_GE(box->GetSize().x, needed)
+            << "'" << box->GetLabelText().utf8_str() << "' cut";
+    }
+}
+
 // Walks the wizard with the Next button, choosing the type's row on the
 // type page, to the end; returns the pages shown.
 std::vector<int> WalkToFinish(CRunSheet& sheet, int typeRow, bool finish)
@@ -208,8 +225,11 @@ std::vector<int> WalkToFinish(CRunSheet& sheet, int typeRow, bool finish)
         auto* page = dynamic_cast<CRunPage*>(sheet.GetCurrentPage());
         if (!page)
             break;
-        if (pages.empty() || pages.back() != page->Flag)
+        if (pages.empty() || pages.back() != page->Flag) {
             pages.push_back(page->Flag);
+            Settle();
+            ExpectBoxTitlesWhole(*page);
+        }
         if (page->Flag == PageType)
             dynamic_cast<wxChoice*>(page->FindWindow(1524))->SetSelection(typeRow);
         if (page->Flag == PageFinish && !finish)

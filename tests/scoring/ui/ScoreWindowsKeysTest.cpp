@@ -8,6 +8,7 @@
 #include "document/Document.h"
 #include "document/MeetFile.h"
 #include "app/Startup.h"
+#include "platform/Calculator.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/ui/MyListCtrl.h"
 #include "platform/ui/TextWx.h"
@@ -25,6 +26,7 @@
 #include "support/ui/Mnemonics.h"
 #include "support/ui/UiTesting.h"
 #include "support/ui/UserSteps.h"
+#include "support/ui/XWindows.h"
 #include "setup/ui/RegisterUiTesting.h"
 
 #include <gmock/gmock.h>
@@ -354,6 +356,77 @@ TEST_F(ScoreWindowsKeysTest, TheListOpensWholeOverItsParentAndTheBoardCoversNone
             Escape();
             EXPECT_TRUE(WaitUntil([&] { return !dlg.IsModal(); })) << "Esc closes the list";
         });
+        if (language == 1)
+            English();
+        ScoreListRect = {};
+        LeaderBoardRect = {};
+    }
+}
+
+// The list and its board as the window manager frames them, title bars
+// and borders included, apart at the first opening and at each opening
+// again (which puts both back where they were left), with the main window
+// low on the screen and maximised: a board placed above the list ended
+// over its top, by the part of its frame not yet known when it opened.
+TEST_F(ScoreWindowsKeysTest, ListAndBoardStayApartWhenTheListOpensAgain)
+{
+    MogulsField(true);
+    // The main window low on the screen, so that the board has no room
+    // below the list, and then as the program has it.
+    m_main->Maximize(false);
+    m_main->SetSize(0, 420, 1280, 600);
+    Settle(300);
+    for (int opening = 1; opening <= 4; ++opening) {
+        SCOPED_TRACE(::testing::Message() << "opening " << opening);
+        if (opening == 3) {
+            ScoreListRect = {};
+            LeaderBoardRect = {};
+            m_main->Maximize();
+            Settle(300);
+        }
+        UseScoreList([&](CScoreDlg& dlg) {
+            CLeader& board = *dlg.LeaderBoard();
+            ScreenRect list, framed;
+            // Both windows settle where the manager puts them.
+            Settle(500);
+            ASSERT_TRUE(FramedRectOf(XidOf(&dlg), list));
+            ASSERT_TRUE(FramedRectOf(XidOf(&board), framed));
+            const wxRect a(list.X, list.Y, list.Width, list.Height);
+            const wxRect b(framed.X, framed.Y, framed.Width, framed.Height);
+            EXPECT_FALSE(a.Intersects(b)) << "list " << Describe(a) << " and board " << Describe(b) << " overlap by "
+                                          << Describe(a.Intersect(b));
+            Escape();
+            EXPECT_TRUE(WaitUntil([&] { return !dlg.IsModal(); })) << "Esc closes the list";
+        });
+        EXPECT_FALSE(ScoreListRect.IsEmpty()) << "the list's place is kept for the next opening";
+    }
+}
+
+// The list's Calculator without a calculator program on the machine: the
+// operator reads which programs were looked for, in the program's language
+// (the button did nothing, and the score entry's only beeped).
+TEST_F(ScoreWindowsKeysTest, CalculatorWithoutAProgramSaysSoInBothLanguages)
+{
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        ClearMeet();
+        if (language == 1)
+            French();
+        MogulsField();
+        SetCalculatorCommand({"quorvia-no-such-calculator"});
+        m_prompter.Clear();
+        m_prompter.Expect(396, Answer::Ok);
+        UseScoreList([&](CScoreDlg& dlg) {
+            ClickOn(*dlg.FindWindow(IDC_SL_CALCULATOR));
+            EXPECT_TRUE(WaitUntil([&] { return !m_prompter.Texts().empty(); })) << "nothing said";
+            Escape();
+            EXPECT_TRUE(WaitUntil([&] { return !dlg.IsModal(); })) << "Esc closes the list";
+        });
+        ASSERT_EQ(m_prompter.Texts().size(), 1u);
+        EXPECT_NE(m_prompter.Texts()[0].find("quorvia-no-such-calculator"), std::string::npos);
+        EXPECT_EQ(m_prompter.Texts()[0].rfind(language ? "La calculatrice" : "The calculator", 0), 0u)
+            << m_prompter.Texts()[0];
+        SetCalculatorCommand({});
         if (language == 1)
             English();
         ScoreListRect = {};

@@ -19,7 +19,10 @@
 
 #include <wx/frame.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +86,50 @@ TEST_F(AutoregKeysTest, OpensWithTheKeyboardInFindNameAndEscGivesUp)
     EXPECT_FALSE(RunAutoregDialog(m_frame)) << "Esc gives up";
     EXPECT_TRUE(*seen);
     EXPECT_EQ(EntrantCount, 0) << "nothing flagged was applied";
+}
+
+// A member list as the federation sends it, with a long double name: the
+// two name columns kept a fixed width and cut it while the list had room
+// on its right. Each name shows whole, in the member's half and, once the
+// person is an entrant, in the entrant's half.
+TEST_F(AutoregKeysTest, LongNamesShowWholeInBothHalves)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("qv-autoreg-long-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    {
+        std::ofstream people(folder / "people.txt", std::ios::binary);
+        people << "Type,Last,First,Div,Member,Sex,Born,Club,Status,DM,DMRank,HP,BA,BARank,SS,FIS\r\n"
+               << "A,Wolfenbarger-Mcmillanwood,Maximiliana,E,1000009,F,2008,Frostvale,,,,,,,,\r\n"
+               << "A,Ashgrove,Pim,E,1000001,F,2008,Frostvale,,,,,,,,\r\n";
+    }
+    HomeFolder = folder.string() + "/";
+    ResetMemberLists();
+    AddTestEntrant("WOLFENBARGER-MCMILLANWOOD,Maximiliana", 9, 'F');
+    auto seen = std::make_shared<bool>(false);
+    WhenOpen<CAutoreg>(
+        [](CAutoreg& dlg) {
+            ASSERT_TRUE(WaitActive(&dlg));
+            Settle(200);
+            CMyListCtrl& list = *dlg.List();
+            ASSERT_GT(list.GetItemCount(), 0);
+            for (int row = 0; row < list.GetItemCount(); ++row)
+                for (int column : {2, 7}) {
+                    const wxString text = list.GetItemText(row, column);
+                    EXPECT_LE(list.GetTextExtent(text).x + 8, list.GetColumnWidth(column))
+                        << "'" << text.utf8_str() << "' cut in column " << column;
+                }
+            Escape();
+            if (dlg.IsModal() && !WaitUntil([&] { return !dlg.IsModal(); }, 2)) {
+                ADD_FAILURE() << "Esc left the dialog open";
+                dlg.EndModal(wxID_CANCEL);
+            }
+        },
+        seen);
+    RunAutoregDialog(m_frame);
+    EXPECT_TRUE(*seen);
+    fs::remove_all(folder);
 }
 
 } // namespace

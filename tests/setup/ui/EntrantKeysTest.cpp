@@ -12,8 +12,10 @@
 #include "setup/ui/EntrantDlg.h"
 #include "setup/ui/NameDlg.h"
 
+#include "app/Startup.h"
 #include "document/Document.h"
 #include "meet/Quorvia.h"
+#include "platform/ResourceLibrary.h"
 #include "platform/ui/MyListCtrl.h"
 #include "platform/ui/TextWx.h"
 #include "setup/MemberList.h"
@@ -27,6 +29,7 @@
 #include <wx/combobox.h>
 #include <wx/frame.h>
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -331,3 +334,140 @@ TEST_F(EntrantKeysTest, ChangeEveryoneWalkedTypedGoneAndClosedWithEsc)
 }
 
 } // namespace
+
+namespace {
+
+// The row whose name cell reads `name`, -1 when none.
+int RowNamed(CMyListCtrl& list, const std::string& name)
+{
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        if (FromWx(list.GetItemText(row, 0)) == name)
+            return row;
+    return -1;
+}
+
+} // namespace
+
+// The register list in both languages: every name and club shows whole
+// (the columns were fitted to the text of most letters, and a shorter text
+// of wide letters was cut while the list had room to spare); the member
+// number a person typed in left empty (the form's "pending") shows as no
+// number, as it does once the meet is read again (it showed "?", and "--"
+// in the next run); the French help says "le dossard".
+TEST_F(EntrantKeysTest, NamesAndClubsShowWholeAndAPendingNumberAsNoneInBothLanguages)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language ? "French" : "English");
+        ClearMeet();
+        if (language == 1)
+            ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        UiLanguage = language;
+        AddTestEvent(KindMoguls);
+        AddTestEntrant("FILLION,Lilie", 1).Location = "Lillie Fill Ltd";
+        AddTestEntrant("WAMMOW,Max", 2).Location = "Mammoth Wa";
+        auto ran = std::make_shared<bool>(false);
+        WhenOpen<CEntrantDlg>(
+            [language](CEntrantDlg& list) {
+                ASSERT_TRUE(WaitActive(&list));
+                const wxString help = list.FindWindow(CEntrantDlg::IDC_MODE_TEXT)->GetLabel();
+                if (language == 1) {
+                    EXPECT_NE(help.Find("le dossard"), wxNOT_FOUND) << help.utf8_str();
+                    EXPECT_EQ(help.Find("la dossard"), wxNOT_FOUND);
+                }
+                WhenOpen<CNameDlg>([](CNameDlg& form) {
+                    ASSERT_TRUE(WaitActive(&form));
+                    Walk(form, {{"ada roe", CNameDlg::IDC_ID}, {"", CNameDlg::IDC_SEX}});
+                    ClickOn(*form.FindWindow(wxID_OK));
+                    ExpectClosedWithOk(form);
+                });
+                ClickOn(*list.FindWindow(CEntrantDlg::IDC_NEW));
+                ASSERT_TRUE(WaitActive(&list));
+                Settle(200);
+                CMyListCtrl& rows = *list.List();
+                const int ada = RowNamed(rows, "ROE,Ada");
+                ASSERT_GE(ada, 0);
+                EXPECT_EQ(FromWx(rows.GetItemText(ada, 2)), "--") << "the number typed in left pending";
+                for (int row = 0; row < rows.GetItemCount(); ++row)
+                    for (int column : {0, 5}) {
+                        const wxString text = rows.GetItemText(row, column);
+                        EXPECT_LE(rows.GetTextExtent(text).x + 8, rows.GetColumnWidth(column))
+                            << "'" << text.utf8_str() << "' cut in column " << column;
+                    }
+                Escape();
+            },
+            ran);
+        m_doc.OpenEntrantDialog();
+        EXPECT_TRUE(*ran);
+        ASSERT_EQ(EntrantCount, 3);
+        ReleaseFrenchLibrary();
+        UiLanguage = 0;
+    }
+}
+
+// A form opened for a new entrant, whose name is empty, shows the member
+// list's names under the name box; the keyboard stays in the box: Down
+// picks a name and Enter takes it and goes on, Esc closes only the list.
+// A form opened for an entrant with a name shows none.
+TEST_F(EntrantKeysTest, AFormWithoutANameShowsTheNamesUnderTheBox)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    AddTestEvent(KindMoguls);
+    ReadMemberFiles();
+    ASSERT_GE(PersonList.size(), 2u);
+    const std::string second = (*std::next(PersonList.begin()))->Name;
+    auto ran = std::make_shared<bool>(false);
+    WhenOpen<CEntrantDlg>(
+        [&second](CEntrantDlg& list) {
+            ASSERT_TRUE(WaitActive(&list));
+            // Esc closes the list only; the form stays with the keyboard.
+            WhenOpen<CNameDlg>([](CNameDlg& form) {
+                ASSERT_TRUE(WaitActive(&form));
+                ASSERT_TRUE(WaitUntil([&] { return form.NameList().IsShown(); })) << "the names show";
+                EXPECT_EQ(form.NameList().Count(), int(PersonList.size()));
+                Screenshot(form, "one-person-name-list-en.png");
+                EXPECT_TRUE(form.NameList().IsShown()) << "still shown after the picture";
+                EXPECT_EQ(FocusedId(), CNameDlg::IDC_NAME);
+                EXPECT_EQ(ActiveTopLevel(), &form) << "the list does not hold the keyboard";
+                Escape();
+                EXPECT_FALSE(form.NameList().IsShown());
+                EXPECT_TRUE(form.IsModal()) << "Esc closed the list, not the form";
+                Escape();
+                EXPECT_TRUE(WaitUntil([&] { return !form.IsModal(); }));
+            });
+            ClickOn(*list.FindWindow(CEntrantDlg::IDC_NEW));
+            ASSERT_TRUE(WaitActive(&list));
+            // Down twice picks the second name; Enter takes it and goes on.
+            WhenOpen<CNameDlg>([&second](CNameDlg& form) {
+                ASSERT_TRUE(WaitActive(&form));
+                ASSERT_TRUE(WaitUntil([&] { return form.NameList().IsShown(); }));
+                Press(WXK_DOWN);
+                Press(WXK_DOWN);
+                EXPECT_EQ(form.NameList().Chosen(), 1);
+                Enter();
+                EXPECT_FALSE(form.NameList().IsShown());
+                EXPECT_EQ(FocusedId(), CNameDlg::IDC_ID);
+                EXPECT_EQ(FromWx(ControlOf<wxComboBox>(form, CNameDlg::IDC_NAME).GetValue()), second);
+                ClickOn(*form.FindWindow(wxID_OK));
+                ExpectClosedWithOk(form);
+            });
+            ClickOn(*list.FindWindow(CEntrantDlg::IDC_NEW));
+            ASSERT_TRUE(WaitActive(&list));
+            // The entrant now has a name: Change opens the form without the list.
+            WhenOpen<CNameDlg>([](CNameDlg& form) {
+                ASSERT_TRUE(WaitActive(&form));
+                Settle(300);
+                EXPECT_FALSE(form.NameList().IsShown());
+                Escape();
+                EXPECT_TRUE(WaitUntil([&] { return !form.IsModal(); }));
+            });
+            ClickOn(*list.FindWindow(CEntrantDlg::IDC_CHANGE));
+            ASSERT_TRUE(WaitActive(&list));
+            Escape();
+        },
+        ran);
+    m_doc.OpenEntrantDialog();
+    EXPECT_TRUE(*ran);
+    ASSERT_EQ(EntrantCount, 1);
+    EXPECT_EQ(EntrantTable[0]->Name, second);
+}

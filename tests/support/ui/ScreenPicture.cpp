@@ -58,18 +58,18 @@ unsigned char Channel(unsigned long pixel, int shift, int bits)
 
 } // namespace
 
-bool SaveScreenArea(int x, int y, int width, int height, const std::string& path)
+wxImage ScreenArea(int x, int y, int width, int height)
 {
     static const CScreenXlib X;
     if (!X.Ok() || width <= 0 || height <= 0)
-        return false;
+        return wxImage();
     Display* display = X.OpenDisplay(nullptr);
     if (!display)
-        return false;
+        return wxImage();
     X.Sync(display, False);
     XImage* image = X.GetImage(display, DefaultRootWindow(display), x, y, unsigned(width), unsigned(height),
                                AllPlanes, ZPixmap);
-    bool written = false;
+    wxImage picture;
     if (image) {
         int rs, rb, gs, gb, bs, bb;
         MaskShape(image->red_mask, rs, rb);
@@ -86,13 +86,20 @@ bool SaveScreenArea(int x, int y, int width, int height, const std::string& path
                     *p++ = Channel(pixel, gs, gb);
                     *p++ = Channel(pixel, bs, bb);
                 }
-            wxImage picture(width, height, rgb);
-            if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-                wxImage::AddHandler(new wxPNGHandler);
-            written = picture.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+            picture = wxImage(width, height, rgb);
         }
         XDestroyImage(image);
     }
     X.CloseDisplay(display);
-    return written;
+    return picture;
+}
+
+bool SaveScreenArea(int x, int y, int width, int height, const std::string& path)
+{
+    const wxImage picture = ScreenArea(x, y, width, height);
+    if (!picture.IsOk())
+        return false;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    return picture.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
 }
