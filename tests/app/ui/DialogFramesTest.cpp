@@ -218,8 +218,9 @@ TEST_F(DialogFramesTest, EveryAltLetterOfEveryDialogReachesOneControlInBothLangu
             {"score list", ID_SCORES,
              [](wxDialog& list) {
                  auto& scores = dynamic_cast<CScoreDlg&>(list);
-                 if (WaitUntil([&] { return scores.LeaderBoard() != nullptr; }))
+                 if (WaitUntil([&] { return scores.LeaderBoard() != nullptr; })) {
                      EXPECT_THAT(SharedMnemonics(*scores.LeaderBoard()), ::testing::IsEmpty()) << "leader board";
+                 }
              }},
             {"options and their sheets", ID_OPTIONS,
              [&checkPages](wxDialog& pick) {

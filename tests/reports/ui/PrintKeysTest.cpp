@@ -491,8 +491,9 @@ TEST_F(PrintKeysTest, PreviewPagedZoomedPrintedAndClosedFromTheKeyboard)
         round.push_back(FocusedId());
         if (Focused() == preview->GetCanvas())
             break;
-        if (auto* button = dynamic_cast<wxAnyButton*>(Focused()))
+        if (auto* button = dynamic_cast<wxAnyButton*>(Focused())) {
             EXPECT_FALSE(AccessibleName(*button).empty()) << "button " << button->GetId() << " has no name";
+        }
     }
     // Previous is passed over on page 1.
     const std::vector<int> expected = {wxID_PREVIEW_PRINT, wxID_PREVIEW_FIRST, wxID_PREVIEW_GOTO, wxID_PREVIEW_NEXT,
@@ -578,8 +579,9 @@ TEST_F(PrintKeysTest, LayoutDialogAndPreviewWindowInBothLanguages)
             {wxID_PREVIEW_ZOOM_IN, {"Zoom In", "Zoom avant"}},
         };
         for (const auto& n : kNamed)
-            if (wxWindow* button = preview->FindWindow(n.id))
+            if (wxWindow* button = preview->FindWindow(n.id)) {
                 EXPECT_EQ(AccessibleName(*button).utf8_string(), n.names[language]);
+            }
         EXPECT_TRUE(WaitUntil([&] {
             return preview->GetStatusBar() &&
                    preview->GetStatusBar()->GetStatusText() == (language ? "Page 1 sur 1" : "Page 1 of 1");

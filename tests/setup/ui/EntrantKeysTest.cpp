@@ -360,8 +360,9 @@ TEST_F(EntrantKeysTest, NamesAndClubsShowWholeAndAPendingNumberAsNoneInBothLangu
     for (int language : {0, 1}) {
         SCOPED_TRACE(language ? "French" : "English");
         ClearMeet();
-        if (language == 1)
+        if (language == 1) {
             ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        }
         UiLanguage = language;
         AddTestEvent(KindMoguls);
         AddTestEntrant("FILLION,Lilie", 1).Location = "Lillie Fill Ltd";
