@@ -478,9 +478,13 @@ RunOrderOutcome CRunWizardModel::Close(bool finished, IRunOrderHost* host)
     s.HeatsM = A.HeatsM;
     s.HeatMode = A.HeatMode;
     s.CopyToBibs = A.CopyToBibs;
+    // The random mode is kept for the next wizard run whatever closed this
+    // one; the meet file does not hold it, so a cancelled wizard leaves the
+    // meet unchanged.
     if (DualRandomMode != A.DualRandomMode) {
         DualRandomMode = A.DualRandomMode;
-        MarkMeetChanged();
+        if (finished)
+            MarkMeetChanged();
     }
     if (s.OrderType == OrderFromPreviousRun && CurrentRun == 0) {
         const int q = CurrentMeetEvent->QualEvent;
