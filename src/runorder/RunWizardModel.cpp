@@ -414,6 +414,13 @@ bool CRunWizardModel::CutoffNext(int femaleCutoff, int maleCutoff, int femaleBye
     return ok;
 }
 
+std::pair<int, int> CRunWizardModel::RunoffRadios() const
+{
+    if (A.RunoffEvent == CurrentEvent && CurrentEvent >= 0)
+        return {RunoffRadio(A.RunoffF), RunoffRadio(A.RunoffM)};
+    return {RunoffRadio(CurrentMeetEvent->RunoffF), RunoffRadio(CurrentMeetEvent->RunoffM)};
+}
+
 void CRunWizardModel::DualRandomNext(int mode, int point1, int point2, int runoffF, int runoffM)
 {
     if (mode != 3) {
@@ -425,14 +432,9 @@ void CRunWizardModel::DualRandomNext(int mode, int point1, int point2, int runof
     A.DualRandomMode = mode;
     A.DualPoint1 = point1;
     A.DualPoint2 = point2;
-    MeetEvent& e = *CurrentMeetEvent;
-    const int f = RunoffDepth(runoffF);
-    const int m = RunoffDepth(runoffM);
-    if (e.RunoffF != f || e.RunoffM != m) {
-        e.RunoffF = f;
-        e.RunoffM = m;
-        MarkMeetChanged();
-    }
+    A.RunoffEvent = CurrentEvent;
+    A.RunoffF = RunoffDepth(runoffF);
+    A.RunoffM = RunoffDepth(runoffM);
     // No draw is needed when no seed can be randomised: every point past
     // every cut-off of a results seeding, or manual seeds with no
     // randomising.
@@ -476,9 +478,13 @@ RunOrderOutcome CRunWizardModel::Close(bool finished, IRunOrderHost* host)
     s.HeatsM = A.HeatsM;
     s.HeatMode = A.HeatMode;
     s.CopyToBibs = A.CopyToBibs;
+    // The random mode is kept for the next wizard run whatever closed this
+    // one; the meet file does not hold it, so a cancelled wizard leaves the
+    // meet unchanged.
     if (DualRandomMode != A.DualRandomMode) {
         DualRandomMode = A.DualRandomMode;
-        MarkMeetChanged();
+        if (finished)
+            MarkMeetChanged();
     }
     if (s.OrderType == OrderFromPreviousRun && CurrentRun == 0) {
         const int q = CurrentMeetEvent->QualEvent;
@@ -491,6 +497,15 @@ RunOrderOutcome CRunWizardModel::Close(bool finished, IRunOrderHost* host)
     }
     if (!finished)
         return RunOrderOutcome::Cancelled;
+    // The runoff depths chosen on the way, before the seeding that reads them.
+    if (A.RunoffEvent == CurrentEvent && CurrentEvent >= 0) {
+        MeetEvent& e = *CurrentMeetEvent;
+        if (e.RunoffF != A.RunoffF || e.RunoffM != A.RunoffM) {
+            e.RunoffF = A.RunoffF;
+            e.RunoffM = A.RunoffM;
+            MarkMeetChanged();
+        }
+    }
     const CRunOrderSnapshot before;
     StampDraw(s.RandomNumber);
     // Other orders leave the event's heat counts alone: they are the

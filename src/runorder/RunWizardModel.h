@@ -46,6 +46,12 @@ struct RunWizardAnswers {
     int HeatsM = 0;
     int HeatMode = 0;
     bool CopyToBibs = false;
+    // The runoff depths chosen on the dual random page for RunoffEvent (-1:
+    // none chosen yet, the page shows the event's own). The event takes
+    // them with Finish only: a cancelled wizard leaves the meet as it was.
+    int RunoffEvent = -1;
+    int RunoffF = 0;
+    int RunoffM = 0;
 };
 
 // The counts of one run: registered entrants with a bib in the group filter,
@@ -131,6 +137,9 @@ public:
     // False after 311 or 312 (the cut-off is set back to the count).
     bool CutoffNext(int femaleCutoff, int maleCutoff, int femaleBye, int maleBye);
 
+    // The runoff radios the dual random page shows: the ones chosen in this
+    // wizard run for the current event, else the event's own.
+    std::pair<int, int> RunoffRadios() const;
     void DualRandomNext(int mode, int point1, int point2, int runoffF, int runoffM);
 
     void RandomActive();

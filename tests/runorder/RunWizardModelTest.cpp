@@ -230,11 +230,43 @@ TEST_F(Wizard, PagesThatChangeTheMeetSayIt)
     EXPECT_EQ(m_hooks.changes, 2) << "the link and the bibs";
     EXPECT_NE(m_prompter.Texts()[0].find("Quali"), std::string::npos);
 
+    // The runoff depths wait for Finish: a cancelled wizard leaves them.
+    MeetEvents[0].RunoffF = MeetEvents[0].RunoffM = 8;
     m_model.DualRandomNext(1, 0, 0, 0, 1);
-    EXPECT_EQ(MeetEvents[0].RunoffF, 0);
-    EXPECT_EQ(MeetEvents[0].RunoffM, 4);
-    EXPECT_EQ(m_hooks.changes, 3) << "the runoff depths are written at once";
+    EXPECT_EQ(MeetEvents[0].RunoffF, 8);
+    EXPECT_EQ(MeetEvents[0].RunoffM, 8);
+    EXPECT_EQ(m_model.RunoffRadios(), std::make_pair(0, 1)) << "the page shows what was chosen";
+    EXPECT_EQ(m_hooks.changes, 2);
     EXPECT_EQ(m_model.A.DualPoint1, 17);
+    m_model.Close(false, nullptr);
+    EXPECT_EQ(MeetEvents[0].RunoffF, 8) << "Cancel";
+    EXPECT_EQ(MeetEvents[0].RunoffM, 8) << "Cancel";
+    EXPECT_EQ(m_hooks.changes, 2);
+}
+
+// The runoffs chosen reach the event with Finish, before its seeding; the
+// page of another event shows that event's own.
+TEST_F(Wizard, RunoffsChosenReachTheEventWithFinish)
+{
+    const int other = AddTestEvent(KindDuals);
+    MeetEvents[0].Kind = KindDuals;
+    MeetEvents[0].RunoffF = MeetEvents[0].RunoffM = 8;
+    MeetEvents[size_t(other)].RunoffF = 4;
+    MeetEvents[size_t(other)].RunoffM = 0;
+    // Fields deep enough for both runoffs.
+    for (int i = 0; i < 18; ++i)
+        Add("S" + std::to_string(i), i + 1, i % 2 ? "M" : "F");
+    EXPECT_EQ(m_model.RunoffRadios(), std::make_pair(2, 2));
+    m_model.DualRandomNext(0, 0, 0, 1, 2);
+    SetCurrentEvent(other, "test", __LINE__);
+    EXPECT_EQ(m_model.RunoffRadios(), std::make_pair(1, 0)) << "the other event's own";
+    SetCurrentEvent(0, "test", __LINE__);
+    EXPECT_EQ(m_model.RunoffRadios(), std::make_pair(1, 2));
+    m_model.A.OrderType = OrderDualManual;
+    m_model.Close(true, nullptr);
+    EXPECT_EQ(MeetEvents[0].RunoffF, 4);
+    EXPECT_EQ(MeetEvents[0].RunoffM, 8);
+    EXPECT_EQ(MeetEvents[size_t(other)].RunoffF, 4) << "only the event the page was shown for";
 }
 
 TEST_F(Wizard, DualRandomPointsAndRunoffs)

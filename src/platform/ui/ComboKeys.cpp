@@ -66,3 +66,23 @@ void OfferAsTyped(wxComboBox* box, const wxArrayString& entries)
         if (void* completion = completionOf(entry))
             setInline(completion, 1);
 }
+
+void CompleteInBox(wxComboBox* box, const wxArrayString& entries)
+{
+    box->AutoComplete(entries);
+    using Fn = void* (*)(void*);
+    using SetFlag = void (*)(void*, int);
+    static const auto binChild = reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+    static const auto completionOf = reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, "gtk_entry_get_completion"));
+    static const auto setPopup =
+        reinterpret_cast<SetFlag>(dlsym(RTLD_DEFAULT, "gtk_entry_completion_set_popup_completion"));
+    static const auto setInline =
+        reinterpret_cast<SetFlag>(dlsym(RTLD_DEFAULT, "gtk_entry_completion_set_inline_completion"));
+    if (!binChild || !completionOf || !setPopup || !setInline || !box->GetHandle())
+        return;
+    if (void* entry = binChild(box->GetHandle()))
+        if (void* completion = completionOf(entry)) {
+            setPopup(completion, 0);
+            setInline(completion, 1);
+        }
+}

@@ -16,3 +16,10 @@ void OneTabStop(wxComboBox* box);
 // The box's entries offered as the operator types (the list itself opens
 // from its button or Alt+Down only).
 void OfferAsTyped(wxComboBox* box, const wxArrayString& entries);
+
+// The box's entries completed in the box itself as the operator types: the
+// rest of the one name the letters fit is written in, selected, so that
+// typing on replaces it and Tab keeps it. No list comes up under the box,
+// where it covered the next box of a column and took the click meant for
+// it (the whole list still opens from the button or Alt+Down).
+void CompleteInBox(wxComboBox* box, const wxArrayString& entries);

@@ -168,9 +168,14 @@ void CRunOrder::OnWizard()
     m_model.AfterWizard(finished);
     ShowValues();
     FillRunOrderList();
-    // The wizard's end leaves the keyboard nowhere: give it back.
+    // The wizard's end leaves the keyboard nowhere: give it back. A
+    // drop-down list holds it in a part of its own that wx does not name
+    // (the wizard's key pressed from the run list): the wizard's button
+    // takes it then, so that Esc still closes the dialog.
     if (focus && wxGetTopLevelParent(focus) == this)
         focus->SetFocus();
+    else if (wxWindow* wizard = FindWindow(IDC_WIZARD))
+        wizard->SetFocus();
 }
 
 bool CRunOrder::RunDualSeeding(char sexLetter)

@@ -581,14 +581,23 @@ public:
         const int rowText[3] = {2155, 1998, 1999};
         const int women[3] = {2150, 1993, 1994};
         const int men[3] = {2151, 2152, 2153};
+        // A radio joins the group of the radio made before it: each column
+        // is made whole before the other, so that the women's and the men's
+        // choices are two groups, not one across the rows. The grid places
+        // them row by row.
+        const auto column = [&](const int (&ids)[3]) {
+            std::vector<wxRadioButton*> radios;
+            for (int r = 0; r < 3; ++r)
+                radios.push_back(new wxRadioButton(runoff->GetStaticBox(), ids[r], wxString(), wxDefaultPosition,
+                                                   wxDefaultSize, r == 0 ? wxRB_GROUP : 0));
+            return radios;
+        };
+        m_women = column(women);
+        m_men = column(men);
         for (int r = 0; r < 3; ++r) {
             grid->Add(new wxStaticText(runoff->GetStaticBox(), rowText[r], T(rowText[r])), wxSizerFlags().CentreVertical());
-            m_women.push_back(new wxRadioButton(runoff->GetStaticBox(), women[r], wxString(), wxDefaultPosition,
-                                                wxDefaultSize, r == 0 ? wxRB_GROUP : 0));
-            grid->Add(m_women.back(), wxSizerFlags().Centre());
-            m_men.push_back(new wxRadioButton(runoff->GetStaticBox(), men[r], wxString(), wxDefaultPosition,
-                                              wxDefaultSize, r == 0 ? wxRB_GROUP : 0));
-            grid->Add(m_men.back(), wxSizerFlags().Centre());
+            grid->Add(m_women[size_t(r)], wxSizerFlags().Centre());
+            grid->Add(m_men[size_t(r)], wxSizerFlags().Centre());
         }
         runoff->Add(grid, wxSizerFlags().Border(wxALL, 4));
         row->Add(runoff);
@@ -603,8 +612,9 @@ public:
         SetInt(m_p1, std::max(M().A.DualPoint1, 1));
         SetInt(m_p2, std::max(M().A.DualPoint2, 1));
         ModeClicked();
-        Choose(m_women, RunoffRadio(CurrentMeetEvent->RunoffF));
-        Choose(m_men, RunoffRadio(CurrentMeetEvent->RunoffM));
+        const auto [women, men] = M().RunoffRadios();
+        Choose(m_women, women);
+        Choose(m_men, men);
     }
     bool Next() override
     {

@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -283,7 +284,27 @@ void CScoreEnter::Pull()
         }
     }
     if (changed)
+        FitShownControls();
+}
+
+void CScoreEnter::FitShownControls()
+{
+    wxSizer* sizer = GetSizer();
+    if (!sizer) {       // still being built: the sizer fits the window then
         Layout();
+        return;
+    }
+    // Fields that a status or a kind shows (the DSQ rule number and its
+    // caption) make a column taller: the window grows to hold them, and may
+    // no longer be made smaller than that. Laid out in the old size, the
+    // buttons' row was squeezed to a few pixels.
+    const wxSize need = ClientToWindowSize(sizer->GetMinSize());
+    const wxSize least(std::max(GetMinSize().x, need.x), std::max(GetMinSize().y, need.y));
+    SetMinSize(least);
+    const wxSize now = GetSize();
+    if (now.x < least.x || now.y < least.y)
+        SetSize(std::max(now.x, least.x), std::max(now.y, least.y));
+    Layout();
 }
 
 bool CScoreEnter::FocusBack()

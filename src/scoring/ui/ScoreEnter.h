@@ -38,6 +38,7 @@ private:
     wxTextCtrl* AddEdit(wxWindow* parent, int id, int widthDu, bool readOnly = false);
     void Push();
     void Pull();
+    void FitShownControls();
     bool FocusBack();
     void OnKillFocus(wxFocusEvent& event, int id);
     void OnCharHook(wxKeyEvent& event);

@@ -94,10 +94,13 @@ void COptEvJName::OpenPage()
         const wxString typed = box->GetValue();
         box->Append(entries);
         box->ChangeValue(typed);
-        // The names are offered as the operator types. A list dropped down
-        // on entering the box would hold the keyboard and every click on the
-        // desktop until closed; it opens only from its button or Alt+Down.
-        OfferAsTyped(box, entries);
+        // The names are completed in the box as the operator types. A list
+        // dropped down on entering the box would hold the keyboard and every
+        // click on the desktop until closed; a list of the names typed so far
+        // came up over the box below, where a click on that box picked a
+        // name instead and left the keyboard in this one. The whole list
+        // opens only from its button or Alt+Down.
+        CompleteInBox(box, entries);
     }
     const bool fisTd = CEventOfficialsModel::Layout().FisTd;
     for (int id : {IDC_TDNUMBERLABEL, IDC_TDNUMBER, IDC_TDNATIONLABEL, IDC_TDNATION, IDC_HINTFORM, IDC_HINTEXAMPLE})

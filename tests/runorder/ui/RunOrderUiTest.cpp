@@ -582,6 +582,16 @@ TEST_F(RunOrderUi, Screenshots)
         shoot(*seeding, std::string("dual-seeding") + (language ? "-fr.png" : "-en.png"));
         seeding->Destroy();
         Settle(3);
+        // The dual random page of an event whose women run off to 4th, the
+        // men to 8th.
+        MeetEvents[size_t(duals)].RunoffF = 4;
+        MeetEvents[size_t(duals)].RunoffM = 8;
+        auto* sheet = new CRunSheet(nullptr);
+        sheet->Move(0, 0);
+        sheet->ShowAt(PageDualRandom);
+        shoot(*sheet, std::string("runorder-wizard-dual-random") + (language ? "-fr.png" : "-en.png"));
+        sheet->Destroy();
+        Settle(3);
     }
     ReleaseFrenchLibrary();
     UiLanguage = 0;

@@ -327,6 +327,65 @@ TEST_F(ScoreEntryUiTest, CancelAndStatusButtons)
     EXPECT_TRUE(who.Ineligible[size_t(e)]);
 }
 
+// Each run status, clicked as the operator does, keeps OK, Cancel, Clear and
+// Calculator whole and inside the window: the DSQ rule fields pushed them
+// out and squashed them to a few pixels, so only Alt+O still worked. For
+// the kinds with the tallest and the shortest columns, in both languages.
+TEST_F(ScoreEntryUiTest, EveryRunStatusKeepsEveryButtonWhole)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    IScoreEntryView* driven = InstalledScoreEntryView();
+    for (int language : {0, 1}) {
+        if (language == 1) {
+            ASSERT_TRUE(LoadFrenchLibrary(ProgramFolderOfExecutable()));
+        }
+        UiLanguage = language;
+        for (int kind : {KindAerials, KindMoguls}) {
+            SCOPED_TRACE(std::string(language ? "French" : "English") + ", kind " + std::to_string(kind));
+            ClearMeet();
+            Event(kind, 5, kind == KindMoguls);
+            Skier("DELTA,Di", 4, 'F');
+            bool ran = false;
+            WhenShown<CScoreEnter>([&](CScoreEnter& dlg) {
+                ran = true;
+                ASSERT_TRUE(WaitActive(&dlg));
+                for (int status : ScoreEntryStatusButtons) {
+                    wxWindow* radio = dlg.FindWindow(status);
+                    if (!radio || !radio->IsShown())
+                        continue;
+                    SCOPED_TRACE("status " + FromWx(radio->GetLabel()));
+                    ClickOn(*radio);
+                    WaitUntil([&] { return static_cast<wxRadioButton*>(radio)->GetValue(); });
+                    ASSERT_TRUE(static_cast<wxRadioButton*>(radio)->GetValue()) << "the click chose the status";
+                    Settle(100);
+                    const wxRect inside(wxPoint(0, 0), dlg.GetClientSize());
+                    for (int id : {int(wxID_OK), int(wxID_CANCEL), int(IDC_SE_CLEAR), int(IDC_SE_CALCULATOR),
+                                   int(IDC_SE_DSQ_REASON)}) {
+                        wxWindow* w = dlg.FindWindow(id);
+                        ASSERT_NE(w, nullptr);
+                        if (!w->IsShown())
+                            continue;
+                        // The size it was made with, else the toolkit's least.
+                        const wxSize need = w->GetEffectiveMinSize();
+                        EXPECT_GE(w->GetSize().x, need.x) << "control " << id << " cut in width";
+                        EXPECT_GE(w->GetSize().y, need.y) << "control " << id << " cut in height";
+                        EXPECT_TRUE(inside.Contains(w->GetRect()))
+                            << "control " << id << " at " << w->GetRect().x << "," << w->GetRect().y << " "
+                            << w->GetSize().x << "x" << w->GetSize().y << " outside the window's "
+                            << inside.width << "x" << inside.height;
+                    }
+                }
+            });
+            InstallScoreEntryDialogs();
+            EnterEntrantScores(0, 0);
+            InstallScoreEntryView(driven);
+            EXPECT_TRUE(ran);
+        }
+    }
+    ReleaseFrenchLibrary();
+    UiLanguage = 0;
+}
+
 // --- the round trip from the score list -------------------------------------------
 
 class CCountingHost final : public IScoreListHost {

@@ -8,6 +8,7 @@
 
 #include "app/Startup.h"
 #include "platform/ResourceLibrary.h"
+#include "platform/ui/TextWx.h"
 #include "setup/ui/EventSheetUiTesting.h"
 #include "setup/ui/SetupKeysTesting.h"
 #include "support/ui/UserSteps.h"
@@ -64,6 +65,52 @@ TEST_F(OfficialsKeysTest, TypedNamesReachTheBoxesAndTabWalksThem)
         ran);
     m_doc.OpenEventOfficialsPage();
     EXPECT_TRUE(*ran);
+}
+
+// A name offered as it is typed must not stand between the operator and the
+// next box: the list of names that came up under the first judge covered
+// the second, a click on that box picked from the list, and the next name
+// typed went on the end of the first judge's. A click on another box puts
+// the keyboard there, whichever box it is.
+TEST_F(OfficialsKeysTest, ClickOnAnotherBoxWhileNamesAreOfferedGoesToThatBox)
+{
+    ASSERT_TRUE(WindowManagerRunning());
+    KnownOfficialNames = {"NAGY,Eva [HUN]", "NORDIN,Kai [SWE]"};
+    const int e = AddTestEvent(KindMoguls, 5);
+    struct Case {
+        int from;       // the box typed into
+        int to;         // the box clicked next
+    };
+    const Case kCases[] = {{0, 1}, {1, 3}, {2, kHeadJudgeBox}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("from box " + std::to_string(c.from) + " to box " + std::to_string(c.to));
+        SetCurrentEvent(e, "test", __LINE__);
+        auto ran = std::make_shared<bool>(false);
+        WhenOpen<COptEvSheet>(
+            [c](COptEvSheet& sheet) {
+                ASSERT_TRUE(WaitActive(&sheet));
+                COptEvJName& page = *sheet.OfficialsPage();
+                ClickOn(*page.Box(c.from));
+                ASSERT_TRUE(WaitUntil([&] { return FocusedId() == page.Box(c.from)->GetId(); }));
+                Type("NAGY,Eva [HUN]");
+                Settle(600);    // the names come up after a short pause
+                ClickOn(*page.Box(c.to));
+                WaitUntil([&] { return FocusedId() == page.Box(c.to)->GetId(); });
+                EXPECT_EQ(FocusedId(), page.Box(c.to)->GetId()) << "the click reached the box";
+                EXPECT_EQ(ActiveTopLevel(), &sheet) << "no list holds the keyboard";
+                Type("OLSEN,Per [NOR]");
+                EXPECT_EQ(FromWx(page.Box(c.from)->GetValue()), "NAGY,Eva [HUN]");
+                EXPECT_EQ(FromWx(page.Box(c.to)->GetValue()), "OLSEN,Per [NOR]");
+                ClickOn(*sheet.FindWindow(wxID_OK));
+            },
+            ran);
+        m_doc.OpenEventOfficialsPage();
+        EXPECT_TRUE(*ran);
+        const MeetEvent& ev = MeetEvents[size_t(e)];
+        EXPECT_EQ(ev.Officials[size_t(c.from)], "NAGY,Eva [HUN]");
+        EXPECT_EQ(ev.Officials[size_t(c.to)], "OLSEN,Per [NOR]");
+        MeetEvents[size_t(e)].Officials = {};
+    }
 }
 
 // Every name a box shows or offers fits the box, member number and all: the

@@ -37,6 +37,11 @@ inline void EnsureWxApp()
     });
 }
 
+// The watchdog ends a window test that runs too long (2.5 minutes unless
+// QV_TEST_WATCHDOG says otherwise); a test known to be longer (a whole meet
+// evening on a loaded machine) allows itself that many seconds in all.
+void AllowTestTime(int seconds);
+
 // Presses the button with that id as a click would.
 inline void PressButton(wxWindow& dialog, int id)
 {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -71,7 +72,16 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_running = true;
-        m_due = Clock::now() + std::chrono::seconds(m_limit);
+        m_started = Clock::now();
+        m_due = m_started + std::chrono::seconds(m_limit);
+    }
+
+    // The running test may take that long in all.
+    void Allow(int seconds)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_running)
+            m_due = std::max(m_due, m_started + std::chrono::seconds(seconds));
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override
@@ -102,6 +112,7 @@ private:
     bool m_quit = false;
     bool m_running = false;
     Clock::time_point m_due{};
+    Clock::time_point m_started{};
     std::thread m_thread;       // last: it reads the members above
 };
 
@@ -113,10 +124,21 @@ int WatchdogLimit()
     return set ? std::atoi(set) : 150;
 }
 
+CWatchdog* g_watchdog = nullptr;
+
 const bool kWatching = [] {
-    if (const int limit = WatchdogLimit(); limit > 0)
-        ::testing::UnitTest::GetInstance()->listeners().Append(new CWatchdog(limit));
+    if (const int limit = WatchdogLimit(); limit > 0) {
+        g_watchdog = new CWatchdog(limit);
+        ::testing::UnitTest::GetInstance()->listeners().Append(g_watchdog);
+    }
     return true;
 }();
 
 } // namespace
+
+void AllowTestTime(int seconds)
+{
+    // A limit turned off, or set longer, stands.
+    if (g_watchdog && seconds > WatchdogLimit())
+        g_watchdog->Allow(seconds);
+}
