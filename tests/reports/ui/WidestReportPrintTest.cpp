@@ -201,7 +201,7 @@ TEST_F(WidestReportPrintTest, EveryWordLiesInsideThePrintableWidth)
                 (std::filesystem::temp_directory_path() / ("quorvia-widest-" + std::to_string(event) + "-" +
                                                           std::to_string(language) + ".pdf"))
                     .string();
-            ASSERT_TRUE(PrintToPdf(printout, pdf));
+            ASSERT_TRUE(PrintThroughPrinterToPdf(printout, pdf));
             EXPECT_LE(WizardQuestions(), 1);
             const PdfWords words = ReadWords(pdf);
             ASSERT_GT(words.words.size(), 100u);
