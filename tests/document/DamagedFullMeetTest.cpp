@@ -25,17 +25,6 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class CNoNameHost final : public IDocumentHost {
-public:
-    std::string AskSavePath(const std::string& proposed) override
-    {
-        asked.push_back(proposed);
-        return {};
-    }
-    bool RunAutoSaveDialog(AutoSaveValues&) override { return false; }
-    std::vector<std::string> asked;
-};
-
 // What a document made of a file: its path, what it said, the meet.
 struct Opened {
     bool ok = false;
@@ -93,7 +82,7 @@ protected:
         CScriptedPrompter prompter;
         prompter.AnswerOthers(Answer::Ok);
         CScopedPrompter use(prompter);
-        CNoNameHost host;
+        CNoSaveHost host;
         Opened o;
         {
             CDocumentController doc(host);

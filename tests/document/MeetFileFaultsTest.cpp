@@ -23,17 +23,6 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class CNoSaveHost final : public IDocumentHost {
-public:
-    std::string AskSavePath(const std::string& proposed) override
-    {
-        asked.push_back(proposed);
-        return {};
-    }
-    bool RunAutoSaveDialog(AutoSaveValues&) override { return false; }
-    std::vector<std::string> asked;
-};
-
 class MeetFileFaultsTest : public MeetFileFixture {
 protected:
     MeetFileFaultsTest()

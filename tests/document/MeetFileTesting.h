@@ -3,6 +3,7 @@
 // fixed clock for "DateSaved", fakes for the document's hooks and the merge
 // mapping, and reading and writing whole files in memory.
 
+#include "document/Document.h"
 #include "document/MeetFile.h"
 #include "document/MeetFileText.h"
 #include "meet/Quorvia.h"
@@ -13,6 +14,19 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+// A document host whose Save As dialog is always cancelled: it notes the
+// name each Save As proposed.
+class CNoSaveHost final : public IDocumentHost {
+public:
+    std::string AskSavePath(const std::string& proposed) override
+    {
+        asked.push_back(proposed);
+        return {};
+    }
+    bool RunAutoSaveDialog(AutoSaveValues&) override { return false; }
+    std::vector<std::string> asked;
+};
 
 // Lines joined with CR LF, each line ended.
 inline std::string FileText(std::initializer_list<std::string> lines)

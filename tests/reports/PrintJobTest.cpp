@@ -10,6 +10,7 @@
 #include "scoring/JudgePanel.h"
 #include "scoring/Recalc.h"
 #include "scoring/ScoreEntryModel.h"
+#include "support/TypedMogulsRun.h"
 
 #include <gtest/gtest.h>
 
@@ -587,29 +588,6 @@ TEST_F(PrintJobTest, DualsSummaryPrintsTheRankingsPlaces)
         EXPECT_EQ(places[std::size_t(k)], k + 1) << "every result differs: no shared place\n" << ReportBufferText();
 }
 
-// Scores the entrant's run of the current event through the score entry
-// dialog, as the operator types them.
-class CTypingEntryView final : public IScoreEntryView {
-public:
-    std::string turns;      // each turns judge's mark
-    bool Run(CScoreEntryModel& m) override
-    {
-        m.InitDialog();
-        m.SetText(IDC_SE_TIME, "31.5");
-        m.TimeLostFocus();
-        m.SetText(IDC_SE_JUMPS, "bF/3oG");
-        m.JumpsLostFocus();
-        for (int j = 0; j < 5; ++j) {
-            m.SetText(ScoreEntryJudgeEdits[j], turns);
-            m.JudgeLostFocus(j);
-        }
-        m.SetText(IDC_SE_AIR1, "75/80");
-        m.AirLostFocus(0);
-        m.SetText(IDC_SE_AIR2, "65/70");
-        m.AirLostFocus(1);
-        return m.OkClicked();
-    }
-};
 
 // Entrants added to other events after the meet was last recalculated kept
 // the result 0 of a new record in moguls: detailed results printed straight
@@ -633,7 +611,7 @@ TEST_F(PrintJobTest, ResultsPrintedRightAfterScoringAreThoseOfARecalculation)
     Skier(aerials, "Drift, Dan", 4, 'M');
     Skier(aerials, "Edge, Eve", 5, 'F');
 
-    CTypingEntryView typing;
+    CTypedMogulsRun typing;
     CScopedScoreEntryView useTyping(typing);
     m_prompter.AnswerOthers(Answer::Ok);
     SetCurrentEvent(moguls, "test", __LINE__);

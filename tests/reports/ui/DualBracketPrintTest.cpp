@@ -8,6 +8,7 @@
 #include "reports/DualLayout.h"
 #include "reports/ReportPages.h"
 #include "reports/ui/ReportPrintout.h"
+#include "reports/ui/ScriptedPrintDialogs.h"
 
 #include "meet/DualOrder.h"
 #include "scoring/Recalc.h"
@@ -137,31 +138,6 @@ TEST_F(DualBracketPrintTest, SixtyFourSkiersInQuarters)
 
 namespace {
 
-// The print job's windows as the operator answers them: by default Detailed
-// results of the duals in run order (the bracket drawn), the layout as the
-// dialog offers it.
-class CBracketDialogs final : public IPrintJobDialogs {
-public:
-    int event = 0;
-    int language = 0;
-    int format = FormatDetailed;
-    int order = OrderRunorder;
-    int sex = 2;
-    bool RunPrintDialog(CPrintDialogModel& m) override
-    {
-        m.Event = event;
-        m.Format = format;
-        m.Order = order;
-        m.Sex = sex;
-        m.Language = language;
-        m.UpdateForFormat(false);
-        m.Confirm();
-        return true;
-    }
-    bool RunCombinedDialog(CCombinedModel&) override { return false; }
-    bool OpenMeetTitlePage() override { return false; }
-    bool OpenEventInfoPage() override { return false; }
-};
 
 } // namespace
 
@@ -198,7 +174,7 @@ TEST_F(DualBracketPrintTest, EveryFirstRoundSkierIsOnThePrintedPages)
         SavedDualLayout = DualLayoutMemory{};
         ResetPrintDialogMemory();
         PrintSettings settings;
-        CBracketDialogs dialogs;
+        CChosenReportDialogs dialogs;
         dialogs.event = m_event;
         dialogs.language = language;
         ASSERT_TRUE(PreparePrintJob(settings, false, false, dialogs));
@@ -276,7 +252,7 @@ TEST_F(DualBracketPrintTest, TheSummaryOnPaperShowsTheRankingsPlaces)
     }
     m_prompter.AnswerOthers(Answer::Ok);
     PrintSettings settings;
-    CBracketDialogs summary;
+    CChosenReportDialogs summary;
     summary.event = m_event;
     summary.format = FormatSummary;
     summary.order = OrderScores;

@@ -9,7 +9,8 @@
 
 #include "scoring/JudgePanel.h"
 #include "scoring/Recalc.h"
-#include "scoring/ScoreEntryModel.h"
+#include "reports/ui/ScriptedPrintDialogs.h"
+#include "support/TypedMogulsRun.h"
 #include "support/MeetFixture.h"
 #include "support/ui/PdfPrint.h"
 #include "support/ui/UiTesting.h"
@@ -19,48 +20,6 @@
 #include <filesystem>
 
 namespace {
-
-class CResultsDialogs final : public IPrintJobDialogs {
-public:
-    int event = 0;
-    int format = FormatDetailed;
-    bool RunPrintDialog(CPrintDialogModel& m) override
-    {
-        m.Event = event;
-        m.Format = format;
-        m.Order = OrderScores;
-        m.Sex = 2;
-        m.UpdateForFormat(false);
-        m.Confirm();
-        return true;
-    }
-    bool RunCombinedDialog(CCombinedModel&) override { return false; }
-    bool OpenMeetTitlePage() override { return false; }
-    bool OpenEventInfoPage() override { return false; }
-};
-
-// The operator's typing in the moguls score entry dialog.
-class CMogulsTyping final : public IScoreEntryView {
-public:
-    std::string turns;
-    bool Run(CScoreEntryModel& m) override
-    {
-        m.InitDialog();
-        m.SetText(IDC_SE_TIME, "31.5");
-        m.TimeLostFocus();
-        m.SetText(IDC_SE_JUMPS, "bF/3oG");
-        m.JumpsLostFocus();
-        for (int j = 0; j < 5; ++j) {
-            m.SetText(ScoreEntryJudgeEdits[j], turns);
-            m.JudgeLostFocus(j);
-        }
-        m.SetText(IDC_SE_AIR1, "75/80");
-        m.AirLostFocus(0);
-        m.SetText(IDC_SE_AIR2, "65/70");
-        m.AirLostFocus(1);
-        return m.OkClicked();
-    }
-};
 
 class ResultsSheetPrintTest : public MeetFixture {
 protected:
@@ -96,7 +55,7 @@ TEST_F(ResultsSheetPrintTest, MogulsResultsPrintedRightAfterScoringListTheEvents
         RegisterTestEntrant(e, aerials);
     }
 
-    CMogulsTyping typing;
+    CTypedMogulsRun typing;
     CScopedScoreEntryView useTyping(typing);
     m_prompter.AnswerOthers(Answer::Ok);
     SetCurrentEvent(moguls, "test", __LINE__);
@@ -110,9 +69,10 @@ TEST_F(ResultsSheetPrintTest, MogulsResultsPrintedRightAfterScoringListTheEvents
     for (int format : {FormatDetailed, FormatSummary}) {
         SCOPED_TRACE(format);
         PrintSettings settings;
-        CResultsDialogs dialogs;
+        CChosenReportDialogs dialogs;
         dialogs.event = moguls;
         dialogs.format = format;
+        dialogs.order = OrderScores;
         ASSERT_TRUE(PreparePrintJob(settings, false, false, dialogs));
         auto shared = std::make_shared<SharedPageJob>();
         BuildPageJob(shared->job, settings, "cup.qvm");
