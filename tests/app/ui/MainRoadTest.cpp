@@ -466,7 +466,17 @@ Entrant* Named(const std::string& name)
 // again.
 class MeetEveningTest : public MainRoadTest {
 protected:
+    MeetEveningTest() : m_exportFolder(ExportFolder) {}
+    // What the export remembers while the program runs goes back to a
+    // program just started, for the tests after this one.
+    ~MeetEveningTest() override
+    {
+        RememberedExchangeFormat[0] = FormatTransmit;
+        RememberedReportKind = 0;
+        ExportFolder = m_exportFolder;
+    }
     void PlayEvening(const char* language);
+    std::string m_exportFolder;
 };
 
 void MeetEveningTest::PlayEvening(const char* language)
