@@ -11,6 +11,8 @@
 #include "app/ui/QuorviaDoc.h"
 #include "app/ui/QuorviaView.h"
 #include "document/Document.h"
+#include "exchange/ImpExpModel.h"
+#include "exchange/ui/ImpExpD.h"
 #include "meet/Quorvia.h"
 #include "platform/AtomicFile.h"
 #include "platform/ui/TextWx.h"
@@ -29,6 +31,7 @@
 #include "setup/ui/EntrantDlg.h"
 #include "setup/ui/EventSheetUiTesting.h"
 #include "setup/ui/NameDlg.h"
+#include "setup/ui/OptEvDate.h"
 #include "setup/ui/OptEvJName.h"
 #include "setup/ui/OptEvSheet.h"
 #include "setup/ui/OptMtSheet.h"
@@ -43,6 +46,7 @@
 #include <wx/combobox.h>
 #include <wx/control.h>
 #include <wx/prntbase.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -457,10 +461,22 @@ Entrant* Named(const std::string& name)
 // dual moguls; the moguls course and judges; four entrants in every event;
 // the moguls run 1 drawn, marks with a DNF and a DSQ, the leader board, run
 // 2 set in reverse of run 1; the duals' wizard left with Cancel; a print
-// preview; saved, and the file read and opened again.
+// preview; the event ID the export asks for, the event results exported as
+// a text report and the file read; saved, and the file read and opened
+// again.
 class MeetEveningTest : public MainRoadTest {
 protected:
+    MeetEveningTest() : m_exportFolder(ExportFolder) {}
+    // What the export remembers while the program runs goes back to a
+    // program just started, for the tests after this one.
+    ~MeetEveningTest() override
+    {
+        RememberedExchangeFormat[0] = FormatTransmit;
+        RememberedReportKind = 0;
+        ExportFolder = m_exportFolder;
+    }
     void PlayEvening(const char* language);
+    std::string m_exportFolder;
 };
 
 void MeetEveningTest::PlayEvening(const char* language)
@@ -816,6 +832,96 @@ void MeetEveningTest::PlayEvening(const char* language)
     EXPECT_TRUE(WaitActive(preview, 10)) << "the preview has the keyboard: " << Where();
     Escape();
     EXPECT_TRUE(WaitUntil([] { return ShownWindow<wxPreviewFrame>() == nullptr; }, 10)) << "Esc closes the preview";
+    ASSERT_TRUE(WaitActive(frame, 10)) << Where();
+
+    stage("export");
+    // Export from the hub. The program as it starts offers the federation's
+    // zip, named after the lowest event ID; the meet has none yet, so the
+    // moguls sheet opens on its dates page for one (the question before it
+    // is answered OK): the women's ID typed, Enter for OK. Then in the
+    // export dialog: Tab into the formats, Up to the report (a text file),
+    // the meet's folder and a name typed over the proposed ones, Enter for
+    // Start; Go in the print dialog makes the report written to the file.
+    RememberedExchangeFormat[0] = FormatTransmit;
+    RememberedReportKind = 0;
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    auto exported = std::make_shared<bool>(false);
+    auto printed = std::make_shared<bool>(false);
+    auto idAsked = std::make_shared<bool>(false);
+    OnModal<COptEvSheet>(
+        [](COptEvSheet& sheet) {
+            ASSERT_TRUE(WaitActive(&sheet)) << Where();
+            ASSERT_EQ(sheet.CurrentPage(), COptEvSheet::PageDate) << Where();
+            ASSERT_TRUE(TabTo(COptEvDate::IDC_IDF, 16)) << "the women's event ID: " << Where();
+            Type("A1234");
+            ASSERT_TRUE(TabTo(wxID_OK)) << Where();
+            Enter();
+        },
+        idAsked);
+    OnModal<CImpExpD>(
+        [&](CImpExpD& exchange) {
+            ASSERT_TRUE(WaitActive(&exchange)) << Where();
+            EXPECT_TRUE(*idAsked) << "the event ID asked before the dialog shows";
+            EXPECT_EQ(FromWx(ControlOf<wxTextCtrl>(exchange, CImpExpD::IDC_NAME).GetValue()), "SFA1234")
+                << "the zip named after the event ID";
+            auto checked = [&](int id) { return static_cast<wxRadioButton*>(exchange.FindWindow(id))->GetValue(); };
+            const int formats[] = {CImpExpD::IDC_FORMAT_REPORT, CImpExpD::IDC_FORMAT_TRANSMIT, CImpExpD::IDC_FORMAT_TD};
+            // Tab stops on the format that is on, as it was last started.
+            for (int i = 0; i < 16 && std::find(std::begin(formats), std::end(formats), FocusedId()) == std::end(formats); ++i)
+                Tab();
+            ASSERT_TRUE(checked(FocusedId())) << Where();
+            for (int i = 0; i < 3 && !checked(CImpExpD::IDC_FORMAT_REPORT); ++i) {
+                Press(WXK_UP);
+                WaitUntil([&] { return checked(CImpExpD::IDC_FORMAT_REPORT); }, 1);
+            }
+            ASSERT_TRUE(checked(CImpExpD::IDC_FORMAT_REPORT)) << Where();
+            EXPECT_TRUE(ActiveTopLevel() == &exchange) << "the arrows open nothing: " << Where();
+            ASSERT_TRUE(TabTo(CImpExpD::IDC_KIND_TEXT, 4)) << Where();
+            ASSERT_TRUE(TabTo(CImpExpD::IDC_FOLDER, 8)) << Where();
+            Retype(folder.c_str());
+            ASSERT_TRUE(TabTo(CImpExpD::IDC_NAME, 4)) << Where();
+            Retype("evening-results");
+            OnModal<CPrintDlg>(
+                [](CPrintDlg& print) {
+                    ASSERT_TRUE(WaitActive(&print)) << Where();
+                    // The guide list holds the keyboard: Down to "Event
+                    // results (details)", which lists the runs' scores.
+                    auto& guide = *static_cast<wxListBox*>(print.FindWindow(CPrintDlg::IDC_GUIDE));
+                    ASSERT_EQ(FocusedId(), CPrintDlg::IDC_GUIDE) << Where();
+                    for (int i = 0; i < 22 && guide.GetSelection() != 16; ++i) {
+                        const int before = guide.GetSelection();
+                        Press(before > 16 ? WXK_UP : WXK_DOWN);
+                        WaitUntil([&] { return guide.GetSelection() != before; }, 1);
+                    }
+                    ASSERT_EQ(guide.GetSelection(), 16) << Where();
+                    ASSERT_TRUE(TabTo(wxID_OK)) << Where();
+                    Enter();
+                },
+                printed);
+            Enter();
+            ASSERT_TRUE(WaitUntil([&] { return *printed && !exchange.IsModal(); }, 20)) << Where();
+        },
+        exported);
+    HubButton(HubExport);
+    ASSERT_TRUE(WaitUntil([&] { return *exported && !RunningModal<CImpExpD>(); }, 30)) << Where();
+    EXPECT_TRUE(*printed) << "the report went through the print dialog";
+    {
+        std::string report;
+        const std::string file = folder + "/evening-results.TXT";
+        ASSERT_TRUE(ReadFileBytes(file, report)) << file;
+        // Each entrant's line holds the event's score as the meet has it.
+        auto lineOf = [&](const char* name) {
+            const size_t at = report.find(name);
+            return at == std::string::npos ? std::string() : report.substr(at, report.find('\n', at) - at);
+        };
+        char total[32];
+        std::snprintf(total, sizeof total, " %.2f", clark->ScoreAt(moguls, 0)->Total);
+        EXPECT_NE(lineOf("CLARK,Cy").find(total), std::string::npos) << total << " in\n" << report;
+        std::snprintf(total, sizeof total, " %.2f", smith->ScoreAt(moguls, 0)->Total);
+        EXPECT_NE(lineOf("SMITH,Ann").find(total), std::string::npos) << total << " in\n" << report;
+        EXPECT_NE(lineOf("JONES,Bo").find("dnf"), std::string::npos) << report;
+        EXPECT_NE(lineOf("NORTH,Eve").find("dsq"), std::string::npos) << report;
+    }
     ASSERT_TRUE(WaitActive(frame, 10)) << Where();
 
     stage("save");
