@@ -584,13 +584,14 @@ void MeetEveningTest::PlayEvening(const char* language)
     EXPECT_EQ(MeetEvents[duals].RunoffM, 8);
 
     stage("entrants");
-    // Four entrants typed in, each registered in every event with the
+    // Five entrants typed in, each registered in every event with the
     // space bar on its box.
     const Person people[] = {
         {"cy clark", "m", "2004", "30"},
         {"ann smith", "f", "2006", "12"},
         {"bo jones", "m", "2005", "7"},
         {"eve north", "f", "2003", "4"},
+        {"dan west", "m", "2002", "21"},
     };
     auto registered = std::make_shared<bool>(false);
     OnModal<CEntrantDlg>(
@@ -628,7 +629,7 @@ void MeetEveningTest::PlayEvening(const char* language)
         registered);
     HubButton(HubRegister);
     ASSERT_TRUE(WaitUntil([&] { return *registered && !RunningModal<CEntrantDlg>(); }, 60)) << Where();
-    ASSERT_EQ(EntrantCount, 4);
+    ASSERT_EQ(EntrantCount, 5);
     for (int i = 0; i < EntrantCount; ++i)
         for (int e : {moguls, aerials, duals})
             EXPECT_TRUE(EntrantTable[size_t(i)]->Registered[size_t(e)]) << EntrantTable[size_t(i)]->Name << " in " << e;
@@ -677,8 +678,8 @@ void MeetEveningTest::PlayEvening(const char* language)
     EXPECT_GT(MeetEvents[moguls].Stamp.Number, 0) << "the draw is stamped";
 
     stage("marks");
-    // Marks of run 1 from the score list: two runs scored, one DNF, one
-    // DSQ with its rule; then the leader board.
+    // Marks of run 1 from the score list: two runs scored, one DNS, one
+    // DNF, one DSQ with its rule; then the leader board.
     struct Marks {
         const char* bib;
         int status;          // index of the status button, 0 scored
@@ -690,6 +691,7 @@ void MeetEveningTest::PlayEvening(const char* language)
     const Marks marks[] = {
         {"30", 0, "27.50", "3.8", "75/80", "70/75"},
         {"12", 0, "28.10", "3.0", "60/65", "60/60"},
+        {"21", 1, "", "", "", ""},
         {"7", 2, "", "", "", ""},
         {"4", 3, "", "", "", ""},
     };
@@ -760,9 +762,11 @@ void MeetEveningTest::PlayEvening(const char* language)
     Entrant* smith = Named("SMITH,Ann");
     Entrant* jones = Named("JONES,Bo");
     Entrant* north = Named("NORTH,Eve");
-    ASSERT_TRUE(clark && smith && jones && north);
+    Entrant* west = Named("WEST,Dan");
+    ASSERT_TRUE(clark && smith && jones && north && west);
     EXPECT_GT(clark->ScoreAt(moguls, 0)->Total, 0);
     EXPECT_GT(smith->ScoreAt(moguls, 0)->Total, 0);
+    EXPECT_DOUBLE_EQ(west->ScoreAt(moguls, 0)->Total, StatusDidNotStart);
     EXPECT_DOUBLE_EQ(jones->ScoreAt(moguls, 0)->Total, StatusDidNotFinish);
     EXPECT_DOUBLE_EQ(north->ScoreAt(moguls, 0)->Total, StatusDisqualified);
     EXPECT_EQ(north->DsqReason[moguls], "403");
@@ -920,6 +924,7 @@ void MeetEveningTest::PlayEvening(const char* language)
         std::snprintf(total, sizeof total, " %.2f", smith->ScoreAt(moguls, 0)->Total);
         EXPECT_NE(lineOf("SMITH,Ann").find(total), std::string::npos) << total << " in\n" << report;
         EXPECT_NE(lineOf("JONES,Bo").find("dnf"), std::string::npos) << report;
+        EXPECT_NE(lineOf("WEST,Dan").find("dns"), std::string::npos) << report;
         EXPECT_NE(lineOf("NORTH,Eve").find("dsq"), std::string::npos) << report;
     }
     ASSERT_TRUE(WaitActive(frame, 10)) << Where();
@@ -949,18 +954,20 @@ void MeetEveningTest::PlayEvening(const char* language)
     EXPECT_EQ(MeetEvents[moguls].Kind, KindMoguls);
     EXPECT_EQ(MeetEvents[aerials].Kind, KindAerials);
     EXPECT_EQ(MeetEvents[duals].Kind, KindDuals);
-    // The reader writes the names in its own case ("NAGY,Eva [Hun]").
+    // The judges' names come back as they were typed, nations in capitals.
     for (int j = 0; j < 3; ++j)
-        EXPECT_EQ(wxString::FromUTF8(MeetEvents[moguls].Officials[size_t(j)]).Upper(), wxString(judges[j]).Upper());
+        EXPECT_EQ(MeetEvents[moguls].Officials[size_t(j)], judges[j]);
     EXPECT_EQ(MeetEvents[duals].RunoffF, 8);
     EXPECT_EQ(MeetEvents[duals].RunoffM, 8);
     clark = Named("CLARK,Cy");
     smith = Named("SMITH,Ann");
     jones = Named("JONES,Bo");
     north = Named("NORTH,Eve");
-    ASSERT_TRUE(clark && smith && jones && north);
+    west = Named("WEST,Dan");
+    ASSERT_TRUE(clark && smith && jones && north && west);
     EXPECT_GT(clark->ScoreAt(moguls, 0)->Total, 0);
     EXPECT_GT(smith->ScoreAt(moguls, 0)->Total, 0);
+    EXPECT_DOUBLE_EQ(west->ScoreAt(moguls, 0)->Total, StatusDidNotStart);
     EXPECT_DOUBLE_EQ(jones->ScoreAt(moguls, 0)->Total, StatusDidNotFinish);
     EXPECT_DOUBLE_EQ(north->ScoreAt(moguls, 0)->Total, StatusDisqualified);
     EXPECT_EQ(north->DsqReason[moguls], "403");
