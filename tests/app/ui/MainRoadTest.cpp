@@ -97,6 +97,36 @@ struct Person {
     const char* bib;
 };
 
+// A moguls run typed into the score entry dialog as it opens: the time,
+// the three turns judges' marks, both air judges and the jumps, each typed
+// over what its field holds and Tab to the next.
+void TypeMogulsMarks(const char* time, const char* judge, const char* air1, const char* air2)
+{
+    ASSERT_TRUE(WaitUntil([] { return FocusedId() == IDC_SE_TIME; })) << Where();
+    Retype(time);
+    Tab();
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(FocusedId(), ScoreEntryJudgeEdits[j]) << Where();
+        Retype(judge);
+        Tab();
+    }
+    EXPECT_EQ(FocusedId(), IDC_SE_AIR1) << Where();
+    Retype(air1);
+    Tab();
+    Retype(air2);
+    Tab();
+    EXPECT_EQ(FocusedId(), IDC_SE_JUMPS) << Where();
+    Retype("bF,3oG");
+}
+
+Entrant* Named(const std::string& name)
+{
+    for (int i = 0; i < EntrantCount; ++i)
+        if (EntrantTable[size_t(i)]->Name == name)
+            return EntrantTable[size_t(i)].get();
+    return nullptr;
+}
+
 class MainRoadTest : public AppTest {
 protected:
     MainRoadTest()
@@ -284,21 +314,7 @@ TEST_F(MainRoadTest, NewMeetEntrantsMarksPlacesSavedAndOpenedAgain)
             for (const Marks& m : marks) {
                 OnModal<CScoreEnter>([m](CScoreEnter& entry) {
                     ASSERT_TRUE(WaitActive(&entry)) << Where();
-                    ASSERT_TRUE(WaitUntil([] { return FocusedId() == IDC_SE_TIME; })) << Where();
-                    Retype(m.time);
-                    Tab();
-                    for (int j = 0; j < 3; ++j) {
-                        EXPECT_EQ(FocusedId(), ScoreEntryJudgeEdits[j]) << Where();
-                        Retype(m.judge);
-                        Tab();
-                    }
-                    EXPECT_EQ(FocusedId(), IDC_SE_AIR1) << Where();
-                    Retype(m.air1);
-                    Tab();
-                    Retype(m.air2);
-                    Tab();
-                    EXPECT_EQ(FocusedId(), IDC_SE_JUMPS) << Where();
-                    Retype("bF,3oG");
+                    TypeMogulsMarks(m.time, m.judge, m.air1, m.air2);
                     for (int k = 0; k < 6 && FocusedId() != wxID_OK; ++k)
                         Tab();
                     EXPECT_EQ(FocusedId(), wxID_OK) << Where();
@@ -315,16 +331,10 @@ TEST_F(MainRoadTest, NewMeetEntrantsMarksPlacesSavedAndOpenedAgain)
     ASSERT_TRUE(WaitUntil([&] { return *scored && !RunningModal<CScoreDlg>(); }, 30)) << Where();
 
     // The places: in each sex, the higher total first.
-    auto entrant = [](const char* name) -> Entrant* {
-        for (int i = 0; i < EntrantCount; ++i)
-            if (EntrantTable[size_t(i)]->Name == name)
-                return EntrantTable[size_t(i)].get();
-        return nullptr;
-    };
     struct Expected { const char* name; int place; };
     const Expected places[] = {{"CLARK,Cy", 1}, {"JONES,Bo", 2}, {"ASHGROVE,Pim", 1}, {"SMITH,Ann", 2}};
     for (const Expected& e : places) {
-        Entrant* who = entrant(e.name);
+        Entrant* who = Named(e.name);
         ASSERT_NE(who, nullptr) << e.name;
         EXPECT_GT(who->ScoreAt(0, 0)->Total, 0) << e.name;
         EXPECT_EQ(who->EventPlace[0], e.place) << e.name;
@@ -444,14 +454,6 @@ void ChooseRow(wxChoice& choice, int row)
         Press(row > before ? WXK_DOWN : WXK_UP);
         WaitUntil([&] { return choice.GetSelection() != before; }, 1);
     }
-}
-
-Entrant* Named(const std::string& name)
-{
-    for (int i = 0; i < EntrantCount; ++i)
-        if (EntrantTable[size_t(i)]->Name == name)
-            return EntrantTable[size_t(i)].get();
-    return nullptr;
 }
 
 } // namespace
@@ -704,23 +706,10 @@ void MeetEveningTest::PlayEvening(const char* language)
                 OnModal<CScoreEnter>(
                     [m](CScoreEnter& entry) {
                         ASSERT_TRUE(WaitActive(&entry)) << Where();
-                        ASSERT_TRUE(WaitUntil([] { return FocusedId() == IDC_SE_TIME; })) << Where();
                         if (m.status == 0) {
-                            Retype(m.time);
-                            Tab();
-                            for (int j = 0; j < 3; ++j) {
-                                EXPECT_EQ(FocusedId(), ScoreEntryJudgeEdits[j]) << Where();
-                                Retype(m.judge);
-                                Tab();
-                            }
-                            EXPECT_EQ(FocusedId(), IDC_SE_AIR1) << Where();
-                            Retype(m.air1);
-                            Tab();
-                            Retype(m.air2);
-                            Tab();
-                            EXPECT_EQ(FocusedId(), IDC_SE_JUMPS) << Where();
-                            Retype("bF,3oG");
+                            TypeMogulsMarks(m.time, m.judge, m.air1, m.air2);
                         } else {
+                            ASSERT_TRUE(WaitUntil([] { return FocusedId() == IDC_SE_TIME; })) << Where();
                             // DNS has a letter; DNF is the next with Down,
                             // DSQ has its own letter.
                             const int id = ScoreEntryStatusButtons[m.status];

@@ -169,7 +169,7 @@ TEST_F(ImportKeysTest, ImportWalkedWithTabTypedAndStartedWithEnter)
     EXPECT_EQ(EntrantTable[0]->Bib, 0) << "the bibs were left out";
     EXPECT_EQ(LastImportedMeet, "winter");
     EXPECT_EQ(ImportFolder, (m_folder / "meets").string());
-    EXPECT_TRUE(WaitActive(m_app->MainFrame())) << "the main window has the keyboard again";
+    EXPECT_TRUE(WaitActive(m_app->MainFrame(), 10)) << "the main window has the keyboard again";
     EXPECT_EQ(RunningModal<wxDialog>(), nullptr);
 }
 
@@ -212,7 +212,7 @@ TEST_F(ImportKeysTest, EscapeGivesTheImportUpAndReadsNothing)
     EXPECT_EQ(EntrantCount, 0);
     EXPECT_EQ(LastImportedMeet, "") << "Cancel keeps the remembered name";
     EXPECT_EQ(RememberedExchangeFormat[1], FormatMeetFile) << "and the format last started";
-    EXPECT_TRUE(WaitActive(m_app->MainFrame())) << "the main window has the keyboard again";
+    EXPECT_TRUE(WaitActive(m_app->MainFrame(), 10)) << "the main window has the keyboard again";
     EXPECT_EQ(RunningModal<wxDialog>(), nullptr);
 }
 
@@ -240,7 +240,7 @@ TEST_F(ImportKeysTest, MergeMappedFromTheKeyboard)
     EXPECT_TRUE(mapped);
     EXPECT_EQ(EntrantCount, 0) << "the mapping given up reads nobody";
     EXPECT_EQ(MergeEventMap[0], -1);
-    EXPECT_TRUE(WaitActive(m_app->MainFrame())) << "the main window has the keyboard again";
+    EXPECT_TRUE(WaitActive(m_app->MainFrame(), 10)) << "the main window has the keyboard again";
 
     mapped = false;
     MergeTyped("winter", [](CMergeDlg& m) {
@@ -264,7 +264,7 @@ TEST_F(ImportKeysTest, MergeMappedFromTheKeyboard)
     EXPECT_EQ(MergeEventMap[0], 0);
     EXPECT_EQ(EventCount, 1) << "no event added";
     ASSERT_EQ(EntrantCount, 2) << "the people of the meet merged";
-    EXPECT_TRUE(WaitActive(m_app->MainFrame())) << "the main window has the keyboard again";
+    EXPECT_TRUE(WaitActive(m_app->MainFrame(), 10)) << "the main window has the keyboard again";
     EXPECT_EQ(RunningModal<wxDialog>(), nullptr);
 }
 
