@@ -1,6 +1,7 @@
 #include "platform/Speech.h"
 
 #include "platform/Cp1252.h"
+#include "platform/LazyLibrary.h"
 
 #if __has_include(<espeak-ng/speak_lib.h>)
 #include <espeak-ng/speak_lib.h>
@@ -15,6 +16,34 @@ ISpeechBackend* g_installed = nullptr;
 
 #if QV_HAVE_ESPEAK
 
+// espeak-ng, opened at its first use: the functions the program calls.
+struct EspeakFunctions {
+    decltype(&espeak_Initialize) Initialize = nullptr;
+    decltype(&espeak_SetVoiceByName) SetVoiceByName = nullptr;
+    decltype(&espeak_Synth) Synth = nullptr;
+    decltype(&espeak_Cancel) Cancel = nullptr;
+    decltype(&espeak_SetSynthCallback) SetSynthCallback = nullptr;
+    decltype(&espeak_Synchronize) Synchronize = nullptr;
+    decltype(&espeak_Terminate) Terminate = nullptr;
+    bool ok = false;
+};
+
+// Every function or none: without the library speech is simply not there.
+const EspeakFunctions& Espeak()
+{
+    static const EspeakFunctions functions = [] {
+        static CLazyLibrary library("libespeak-ng.so.1");
+        EspeakFunctions f;
+        f.ok = library.Bind(f.Initialize, "espeak_Initialize") &&
+               library.Bind(f.SetVoiceByName, "espeak_SetVoiceByName") && library.Bind(f.Synth, "espeak_Synth") &&
+               library.Bind(f.Cancel, "espeak_Cancel") &&
+               library.Bind(f.SetSynthCallback, "espeak_SetSynthCallback") &&
+               library.Bind(f.Synchronize, "espeak_Synchronize") && library.Bind(f.Terminate, "espeak_Terminate");
+        return f;
+    }();
+    return functions;
+}
+
 // espeak-ng is one engine per process with its own speaking thread. It is
 // started once and kept: Stop only silences it, since starting it again
 // after espeak_Terminate is not reliable in every release.
@@ -24,8 +53,10 @@ public:
     {
         if (m_started)
             return 0;
+        if (!Espeak().ok)
+            return EE_INTERNAL_ERROR;
         // Without DONT_EXIT a missing voice-data folder ends the program.
-        const int rate = espeak_Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        const int rate = Espeak().Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
         if (rate <= 0)
             return rate == 0 ? EE_INTERNAL_ERROR : rate;
         m_started = true;
@@ -36,7 +67,7 @@ public:
     {
         if (!m_started)
             return EE_INTERNAL_ERROR;
-        const espeak_ERROR e = espeak_SetVoiceByName(voice.c_str());
+        const espeak_ERROR e = Espeak().SetVoiceByName(voice.c_str());
         return e == EE_OK ? 0 : int(e);
     }
 
@@ -46,7 +77,7 @@ public:
             return -1;
         unsigned int id = 0;
         // Queued: espeak_Synth returns at once in playback mode.
-        const espeak_ERROR e = espeak_Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0,
+        const espeak_ERROR e = Espeak().Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0,
                                             espeakCHARS_UTF8, &id, nullptr);
         if (e != EE_OK)
             return -1;
@@ -56,7 +87,7 @@ public:
     void Stop() override
     {
         if (m_started)
-            espeak_Cancel();
+            Espeak().Cancel();
     }
 
 private:
@@ -137,20 +168,22 @@ bool SynthesizeToMemory(const std::string& utf8, const std::string& voice,
                         std::vector<short>& samples, int& sampleRate)
 {
 #if QV_HAVE_ESPEAK
-    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    if (!Espeak().ok)
+        return false;
+    const int rate = Espeak().Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0)
         return false;
     sampleRate = rate;
-    espeak_SetSynthCallback(&CollectSamples);
-    bool ok = espeak_SetVoiceByName(voice.c_str()) == EE_OK;
+    Espeak().SetSynthCallback(&CollectSamples);
+    bool ok = Espeak().SetVoiceByName(voice.c_str()) == EE_OK;
     if (ok) {
         g_sink = &samples;
-        ok = espeak_Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+        ok = Espeak().Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
                           nullptr, nullptr) == EE_OK;
-        espeak_Synchronize();
+        Espeak().Synchronize();
         g_sink = nullptr;
     }
-    espeak_Terminate();
+    Espeak().Terminate();
     return ok;
 #else
     (void)utf8;
