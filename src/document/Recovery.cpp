@@ -65,7 +65,12 @@ void CRecovery::StartRun()
 {
     std::error_code ec;
     fs::create_directories(m_folder, ec);
-    WriteFileAtomically(Path("running"), std::to_string(getpid()) + "\n");
+    // Not synced to the disk: a copy is offered only when the marker and a
+    // copy are both there, and every copy is synced with its folder, which
+    // takes the marker's name to the disk with it. Syncing here held the
+    // start menu back for as long as the disk took (tens of milliseconds on
+    // a busy one) and protected nothing.
+    WriteFileAtomically(Path("running"), std::to_string(getpid()) + "\n", nullptr, AtomicWriteOptions{.sync = false});
 }
 
 void CRecovery::EndRunCleanly()

@@ -46,6 +46,7 @@
 #include <wx/image.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -77,9 +78,14 @@ void WaitUntilActive(wxTopLevelWindow* window)
 {
     wxGUIEventLoop own;
     wxEventLoopBase* loop = wxEventLoopBase::GetActive() ? wxEventLoopBase::GetActive() : &own;
-    for (int i = 0; i < 300 && !window->IsActive(); ++i) {
+    // Looked at every millisecond: the window manager's answer comes a few
+    // milliseconds after the window shows, and sleeps of ten lost the rest
+    // of each before the start menu could open.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!window->IsActive() && std::chrono::steady_clock::now() < until) {
         loop->YieldFor(wxEVT_CATEGORY_UI);
-        wxMilliSleep(10);
+        if (!window->IsActive())
+            wxMilliSleep(1);
     }
     loop->YieldFor(wxEVT_CATEGORY_UI);
 }

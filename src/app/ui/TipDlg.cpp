@@ -131,9 +131,15 @@ bool CTipDlg::TransferDataFromWindow()
 
 void ShowTipAtStartup()
 {
+    // The tips move on by one at every start, shown or not; the dialog's
+    // windows are built only when it is shown (built for nothing, they
+    // held back the first paint of the opened meet).
+    if (Settings().Get(kTipStartUp) != 0) {
+        CTipReader moveOn(TipsFilePath(), Settings());
+        return;
+    }
     CTipDlg dialog(ActiveParent(), Settings());
-    if (dialog.ShowAtStartup())
-        dialog.ShowModal();
+    dialog.ShowModal();
 }
 
 void ShowTipOfTheDay()
