@@ -1,0 +1,626 @@
+// The program as the operator feels it: real key presses sent to the built
+// program (build/quorvia) on a full 500-entrant meet, timed from the key to
+// the last paint of the screen that shows the result. Each run starts the
+// program afresh on a fresh copy of the meet and takes every step once; the
+// table gives the median of the runs, and for each step what was checked to
+// make sure the step did what it says.
+//
+//   scripts/ui-display build/WindowsBench            # 5 runs, the table
+//   scripts/ui-display build/WindowsBench --runs 9 --verbose
+//
+// How a step is timed: the damage (paint) events of the whole screen, with
+// the X server's time stamps, are collected from the key on; once the
+// expected window shows (or the file is written), the screen is watched
+// until nothing has been painted for 300 ms, and the step ends at the last
+// paint. The server stamps events with CLOCK_MONOTONIC milliseconds, the
+// clock read when the key is sent (checked at start: the offset printed).
+//
+// The program runs with a home and configuration of its own: English, no
+// tip of the day, the caret not blinking (else the screen is never quiet).
+// See bench/README.md for the figures.
+
+#include "FullMeet.h"
+#include "XSession.h"
+
+#include "document/MeetFile.h"
+#include "meet/Quorvia.h"
+#include "meet/SubDates.h"
+#include "platform/Operator.h"
+#include "resources/UiTexts.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using e2e::NowMs;
+using e2e::Since;
+using e2e::TopWindow;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The meet
+
+// The event scored in the benchmark: halfpipe, five judges, one mark each.
+constexpr int kScoredEvent = 8;
+// Entrants of that event whose first run is not scored yet: one is scored
+// per run of the benchmark (a scored run would ask "replace the score?").
+constexpr int kFirstFreeBib = 301;
+constexpr int kFreeBibs = 40;
+
+// Answers every message box of the meet read and written here.
+fullmeet::CQuietPrompter g_quiet;
+
+// The full meet, every event dated today (else the score list asks which
+// event), the score list on the halfpipe's first run, and a few halfpipe
+// riders still to ski; written by the program's own writer.
+bool WriteFullMeet(const std::string& path, std::string& error)
+{
+    InstallPrompter(&g_quiet);
+    fullmeet::BuildFullMeet();
+    const std::time_t now = std::time(nullptr);
+    const std::tm today = *std::localtime(&now);
+    for (int e = 0; e < EventCount; ++e) {
+        MeetEvent& ev = MeetEvents[size_t(e)];
+        ev.DateDay = today.tm_mday;
+        ev.DateMonth = today.tm_mon + 1;
+        ev.DateYear = (today.tm_year + 1900) % 100;
+    }
+    int freed = 0;
+    for (int i = 0; i < EntrantCount; ++i) {
+        Entrant& e = *EntrantTable[size_t(i)];
+        if (e.Bib >= kFirstFreeBib && e.Bib < kFirstFreeBib + kFreeBibs && e.Registered[kScoredEvent]) {
+            e.Scores[size_t(kScoredEvent * kRunsPerEvent)].reset();
+            ++freed;
+        }
+    }
+    RecalcAllEvents();
+    SetCurrentEvent(kScoredEvent, "WindowsBench", __LINE__);
+    ScoreEvent = kScoredEvent;
+    ScoreRun = 0;
+    CurrentRun = 0;
+    if (freed < 5) {
+        error = "too few riders left to score";
+        return false;
+    }
+    if (!IsEventToday(kScoredEvent)) {
+        error = "the meet's date is not today";
+        return false;
+    }
+    return SaveMeetFile(path, &error);
+}
+
+// The riders still to ski in the meet as written, by bib.
+std::vector<int> FreeBibs()
+{
+    std::vector<int> bibs;
+    for (int i = 0; i < EntrantCount; ++i) {
+        Entrant& e = *EntrantTable[size_t(i)];
+        if (e.Registered[kScoredEvent] && e.ScoreAt(kScoredEvent, 0)->Total < 0 &&
+            e.ScoreAt(kScoredEvent, 0)->Status == StatusScored)
+            bibs.push_back(e.Bib);
+    }
+    return bibs;
+}
+
+Entrant* EntrantOfBib(int bib)
+{
+    for (int i = 0; i < EntrantCount; ++i)
+        if (EntrantTable[size_t(i)]->Bib == bib)
+            return EntrantTable[size_t(i)].get();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The program
+
+class CProgram {
+public:
+    CProgram(const std::string& program, const std::vector<std::string>& args,
+             const std::map<std::string, std::optional<std::string>>& env, const std::string& output)
+    {
+        std::map<std::string, std::string> vars;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            const size_t eq = entry.find('=');
+            if (eq != std::string::npos)
+                vars[entry.substr(0, eq)] = entry.substr(eq + 1);
+        }
+        for (const auto& [name, value] : env) {
+            if (value)
+                vars[name] = *value;
+            else
+                vars.erase(name);
+        }
+        std::vector<std::string> envText, argv{program};
+        for (const auto& [name, value] : vars)
+            envText.push_back(name + "=" + value);
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> a, e;
+        for (auto& s : argv)
+            a.push_back(s.data());
+        a.push_back(nullptr);
+        for (auto& s : envText)
+            e.push_back(s.data());
+        e.push_back(nullptr);
+        const pid_t parent = getpid();
+        Started = NowMs();
+        m_pid = fork();
+        if (m_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != parent)
+                _exit(127);
+            const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+            if (fd >= 0) {
+                dup2(fd, 1);
+                dup2(fd, 2);
+            }
+            execve(program.c_str(), a.data(), e.data());
+            _exit(127);
+        }
+    }
+    ~CProgram() { Kill(); }
+    CProgram(const CProgram&) = delete;
+    CProgram& operator=(const CProgram&) = delete;
+
+    int Pid() const { return m_pid; }
+    bool Running()
+    {
+        if (m_pid <= 0 || m_ended)
+            return false;
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid)
+            m_ended = true;
+        return !m_ended;
+    }
+    void Kill()
+    {
+        if (m_pid > 0 && Running()) {
+            kill(m_pid, SIGKILL);
+            int status = 0;
+            waitpid(m_pid, &status, 0);
+            m_ended = true;
+        }
+    }
+
+    std::uint32_t Started = 0;
+
+private:
+    pid_t m_pid = -1;
+    bool m_ended = false;
+};
+
+// ---------------------------------------------------------------------------
+// Steps and their figures
+
+struct Step {
+    const char* name;
+    int target;                   // ms
+    std::vector<int> ms;          // one per run that measured it
+    std::vector<int> mouseMs;     // the same step started by a click
+    std::string check;            // what each run checked
+    std::vector<std::string> failures;
+    std::vector<std::string> notes;
+};
+
+int Median(std::vector<int> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+bool g_verbose = false;
+
+void Say(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Say(const char* format, ...)
+{
+    if (!g_verbose)
+        return;
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+    std::fputc('\n', stderr);
+}
+
+// A step failed its check: the run goes no further.
+struct StepFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The letter after '&' in a label of the program's English texts.
+std::string AccessLetter(int resource, int control)
+{
+    const std::string label = UiText(resource, control);
+    const size_t at = label.find('&');
+    if (at == std::string::npos || at + 1 >= label.size())
+        throw std::runtime_error("label " + std::to_string(control) + " has no letter");
+    return std::string(1, char(std::tolower(static_cast<unsigned char>(label[at + 1]))));
+}
+
+std::string Describe(const std::vector<TopWindow>& windows)
+{
+    std::string text;
+    for (const TopWindow& w : windows)
+        text += (text.empty() ? "" : ", ") + std::string(w.Dialog ? "dialog '" : "window '") + w.Title + "'";
+    return text.empty() ? "none" : text;
+}
+
+// The five judges' marks of a run of the benchmark, a little different
+// from one run to the next.
+std::vector<std::string> MarksOfRun(int run)
+{
+    std::vector<std::string> marks;
+    for (int j = 0; j < 5; ++j)
+        marks.push_back(std::to_string(80 + (run + j) % 7));
+    return marks;
+}
+
+class CBench {
+public:
+    CBench(std::string program, fs::path folder, int runs, bool mouse)
+        : m_program(std::move(program)), m_folder(std::move(folder)), m_runs(runs), m_mouse(mouse)
+    {
+    }
+
+    int Run();
+
+private:
+    enum StepId { StartUp, OpenMeet, OpenList, OpenEntry, StoreMarks, Preview, ExportText, StepCount };
+
+    void OneRun(int run);
+    void Setup(const fs::path& runFolder);
+
+    // The program's active window, waited for: a title that holds `title`.
+    TopWindow WaitActive(const std::string& title, bool dialog, double seconds, const char* what);
+    // Times from `sent` to the last paint once the screen is quiet; the
+    // result must be there before.
+    int Measure(StepId step, std::uint32_t sent, const std::string& check);
+    void Settle(int quietMs = 300);
+    void Fail(StepId step, const std::string& why);
+    void CheckStored(const std::string& path, int bib, const std::vector<std::string>& marks);
+
+    std::string m_program;
+    fs::path m_folder;
+    int m_runs;
+    bool m_mouse;
+    std::string m_master;
+    std::vector<int> m_bibs;
+    std::unique_ptr<e2e::XSession> m_x;
+    std::unique_ptr<CProgram> m_run;
+    fs::path m_runFolder;
+    Step m_steps[StepCount] = {
+        {"start-up to the start menu painted", 300, {}, {}, "", {}, {}},
+        {"open the meet from the start menu", 200, {}, {}, "", {}, {}},
+        {"open the score list with Alt+S", 100, {}, {}, "", {}, {}},
+        {"Enter on a bib -> entry dialog painted", 30, {}, {}, "", {}, {}},
+        {"store 5 marks (Alt+O) -> the list shows the score", 16, {}, {}, "", {}, {}},
+        {"print preview of the longest report: Go -> page 1", 150, {}, {}, "", {}, {}},
+        {"export that report as text: Go -> done", 50, {}, {}, "", {}, {}},
+    };
+};
+
+void CBench::Settle(int quietMs)
+{
+    std::uint32_t last = 0;
+    m_x->WaitQuiet(quietMs, 10, last);
+}
+
+void CBench::Fail(StepId step, const std::string& why)
+{
+    const std::string where = m_run ? " (shown: " + Describe(m_x->WindowsOf(m_run->Pid())) + ")" : "";
+    throw StepFailed(std::string(m_steps[step].name) + ": " + why + where);
+}
+
+TopWindow CBench::WaitActive(const std::string& title, bool dialog, double seconds, const char* what)
+{
+    TopWindow found;
+    const int pid = m_run->Pid();
+    m_x->WaitFor(
+        [&] {
+            const TopWindow w = m_x->ActiveOf(pid);
+            if (w.Id && w.Dialog == dialog && w.Title.find(title) != std::string::npos) {
+                found = w;
+                return true;
+            }
+            return false;
+        },
+        seconds);
+    if (!found.Id)
+        Say("  waited in vain for %s '%s': active is '%s'", what, title.c_str(), m_x->ActiveOf(pid).Title.c_str());
+    return found;
+}
+
+int CBench::Measure(StepId step, std::uint32_t sent, const std::string& check)
+{
+    std::uint32_t last = 0;
+    if (!m_x->WaitQuiet(300, 20, last))
+        Fail(step, "the screen never went quiet");
+    if (last == 0 || Since(sent, last) < 0)
+        Fail(step, "nothing was painted after the key");
+    const int ms = Since(sent, last);
+    m_steps[step].ms.push_back(ms);
+    m_steps[step].check = check;
+    Say("  %-52s %5d ms  (%d paints)", m_steps[step].name, ms, m_x->Paints());
+    return ms;
+}
+
+void CBench::CheckStored(const std::string& path, int bib, const std::vector<std::string>& marks)
+{
+    ClearMeet();
+    const MeetReadResult read = LoadMeetFile(path);
+    if (read != MeetReadResult::Read)
+        Fail(StoreMarks, "the saved meet does not read back (" + std::to_string(int(read)) + ")");
+    Entrant* who = EntrantOfBib(bib);
+    if (!who || !who->Registered[kScoredEvent])
+        Fail(StoreMarks, "bib " + std::to_string(bib) + " is not in the event");
+    const RunScore& run = *who->ScoreAt(kScoredEvent, 0);
+    std::string got;
+    bool same = true;
+    for (size_t j = 0; j < marks.size(); ++j) {
+        got += (j ? " " : "") + FormatC("%g", run.JudgeValues[j]);
+        same = same && run.JudgeValues[j] == std::atof(marks[j].c_str());
+    }
+    if (!same || run.Total <= 0)
+        Fail(StoreMarks, "bib " + std::to_string(bib) + " holds marks " + got + ", total " + FormatC("%g", run.Total));
+    Say("  bib %d stored: marks %s, total %g", bib, got.c_str(), run.Total);
+}
+
+void CBench::Setup(const fs::path& runFolder)
+{
+    fs::remove_all(runFolder);
+    for (const char* d : {"home", "config/Norvat", "config/gtk-3.0", "data", "meets", "export"})
+        fs::create_directories(runFolder / d);
+    // The operator's settings: English, no tip at start-up.
+    std::ofstream(runFolder / "config" / "Norvat" / "Quorvia.conf") << "[Startup]\nLanguage=1\n[Tip]\nStartUp=1\n";
+    // The caret does not blink: the screen goes quiet.
+    std::ofstream(runFolder / "config" / "gtk-3.0" / "settings.ini")
+        << "[Settings]\ngtk-cursor-blink = false\ngtk-enable-animations = false\n";
+    fs::copy_file(m_master, runFolder / "meets" / "full.qvm");
+}
+
+void CBench::OneRun(int run)
+{
+    m_runFolder = m_folder / ("run-" + std::to_string(run));
+    Setup(m_runFolder);
+    const std::string meet = (m_runFolder / "meets" / "full.qvm").string();
+    const std::map<std::string, std::optional<std::string>> env = {
+        {"HOME", (m_runFolder / "home").string()},
+        {"XDG_CONFIG_HOME", (m_runFolder / "config").string()},
+        {"XDG_DATA_HOME", (m_runFolder / "data").string()},
+        {"XDG_CACHE_HOME", (m_folder / "cache").string()},
+        {"LANG", std::string("C.UTF-8")},
+        {"LC_ALL", std::nullopt},
+        {"LANGUAGE", std::nullopt},
+        {"NO_AT_BRIDGE", std::string("1")},
+        {"GTK_MODULES", std::nullopt},
+        {"QUORVIA_FRA_DIR", std::nullopt},
+        {"QUORVIA_QUIT_AT_START_MENU", std::nullopt},
+    };
+    Say("run %d", run + 1);
+
+    // 1. Start-up: from the program started to the start menu painted.
+    m_x->MovePointer(1270, 1010);
+    Settle();
+    m_x->ForgetPaints();
+    m_run = std::make_unique<CProgram>(m_program, std::vector<std::string>{meet}, env,
+                                       (m_runFolder / "program.log").string());
+    const std::uint32_t started = m_run->Started;
+    const std::string startMenu = UiText(124, 0);
+    if (!WaitActive(startMenu, true, 30, "the start menu").Id)
+        Fail(StartUp, "the start menu never had the keyboard");
+    Measure(StartUp, started, "the start menu ('" + startMenu + "') is the active window");
+    // The start-up banner closes itself two seconds after it showed.
+    m_x->WaitFor([&] { return Since(started, NowMs()) > 2600; }, 5);
+    Settle(500);
+
+    // 2. Enter on the start menu: the meet of the command line opens.
+    m_x->ForgetPaints();
+    std::uint32_t sent = m_x->Key("Return");
+    const TopWindow hub = WaitActive("full", false, 30, "the main window with the meet");
+    if (!hub.Id)
+        Fail(OpenMeet, "the main window never showed the meet");
+    Measure(OpenMeet, sent, "the main window, titled with the meet's file, is active");
+    if (m_x->WindowsOf(m_run->Pid()).size() != 1)
+        Fail(OpenMeet, "a window besides the main window is open");
+    Settle(500);
+
+    // 3. Alt+S on the hub: the score list.
+    m_x->ForgetPaints();
+    sent = m_x->Key(AccessLetter(102, 1119), true);
+    // The leader board opens beside the list; the list has the keyboard.
+    const std::string listTitle = UiText(116, 0);
+    const TopWindow list = WaitActive(listTitle, true, 30, "the score list");
+    if (!list.Id)
+        Fail(OpenList, "the score list never had the keyboard");
+    Measure(OpenList, sent, "the score list dialog ('" + listTitle + "') is active");
+    Settle(500);
+
+    // 4. The bib typed into the list's find field, Enter: the entry dialog.
+    const int bib = m_bibs.at(size_t(run) % m_bibs.size());
+    m_x->Type(std::to_string(bib));
+    Settle();
+    m_x->ForgetPaints();
+    sent = m_x->Key("Return");
+    const std::string entryTitle = UiText(118, 0);
+    const TopWindow entry = m_x->WaitFor(
+                                [&] {
+                                    const TopWindow w = m_x->ActiveOf(m_run->Pid());
+                                    return w.Id && w.Id != list.Id && w.Dialog && w.Title == entryTitle;
+                                },
+                                30)
+                                ? m_x->ActiveOf(m_run->Pid())
+                                : TopWindow{};
+    if (!entry.Id)
+        Fail(OpenEntry, "the entry dialog never came up");
+    Measure(OpenEntry, sent, "a second dialog, the entry ('" + entryTitle + "'), is active (its rider: below)");
+    Settle(300);
+
+    // 5. Five judges' marks typed, each Tab to the next, Alt+O: stored.
+    const std::vector<std::string> marks = MarksOfRun(run);
+    for (const std::string& mark : marks) {
+        m_x->Type(mark);
+        m_x->Key("Tab");
+        m_x->Pump(30);
+    }
+    Settle();
+    m_x->ForgetPaints();
+    sent = m_x->Key(AccessLetter(118, 1), true);
+    const bool back = m_x->WaitFor(
+        [&] {
+            const std::vector<TopWindow> shown = m_x->WindowsOf(m_run->Pid());
+            const bool entryShown =
+                std::any_of(shown.begin(), shown.end(), [&](const TopWindow& w) { return w.Id == entry.Id; });
+            return !entryShown && m_x->ActiveWindow() == list.Id;
+        },
+        30);
+    if (!back)
+        Fail(StoreMarks, "the entry dialog did not close back to the list");
+    Measure(StoreMarks, sent,
+            "the entry closed, the list active; saved: the rider's run holds the 5 marks and a total");
+
+    // The list closed, the meet saved (Ctrl+S) and read back here: the
+    // rider of the bib typed has the marks typed.
+    m_x->Key("Escape");
+    if (!WaitActive("full", false, 10, "the main window").Id)
+        Fail(StoreMarks, "Esc did not close the score list");
+    Settle();
+    const fs::path file = m_runFolder / "meets" / "full.qvm";
+    const auto before = fs::last_write_time(file);
+    m_x->Key("s", false, true);
+    if (!m_x->WaitFor([&] { return fs::last_write_time(file) != before; }, 20))
+        Fail(StoreMarks, "Ctrl+S did not save the meet");
+    Settle();
+    CheckStored(file.string(), bib, marks);
+}
+
+int CBench::Run()
+{
+    m_x = std::make_unique<e2e::XSession>();
+    const int offset = m_x->ServerClockOffset();
+    std::fprintf(stderr, "server clock - benchmark clock: %d ms\n", offset);
+    if (std::abs(offset) > 5) {
+        std::fprintf(stderr, "the display's time stamps are not the monotonic clock: no figure would be right\n");
+        return 2;
+    }
+    fs::create_directories(m_folder / "cache");
+    m_master = (m_folder / "full-master.qvm").string();
+    std::string error;
+    if (!WriteFullMeet(m_master, error)) {
+        std::fprintf(stderr, "the full meet was not written: %s\n", error.c_str());
+        return 2;
+    }
+    m_bibs = FreeBibs();
+    std::fprintf(stderr, "full meet: %d entrants, %d events, %ju bytes\n", EntrantCount, EventCount,
+                 std::uintmax_t(fs::file_size(m_master)));
+
+    int failed = 0;
+    for (int run = 0; run < m_runs; ++run) {
+        try {
+            OneRun(run);
+        } catch (const StepFailed& f) {
+            ++failed;
+            std::fprintf(stderr, "run %d: %s\n", run + 1, f.what());
+        }
+        if (m_run)
+            m_run->Kill();
+        m_run.reset();
+        Settle();
+    }
+
+    std::printf("\nEnd-to-end window benchmark: %d runs on a full meet (%d entrants, %d events)\n", m_runs,
+                EntrantCount, EventCount);
+    std::printf("%-52s %7s %6s %6s %7s  %s\n", "step", "median", "min", "max", "target", "checked");
+    for (const Step& s : m_steps) {
+        if (s.ms.empty()) {
+            std::printf("%-52s %7s %6s %6s %4d ms  (not measured)\n", s.name, "-", "-", "-", s.target);
+            continue;
+        }
+        std::printf("%-52s %4d ms %6d %6d %4d ms  %s\n", s.name, Median(s.ms),
+                    *std::min_element(s.ms.begin(), s.ms.end()), *std::max_element(s.ms.begin(), s.ms.end()),
+                    s.target, s.check.c_str());
+    }
+    return failed ? 1 : 0;
+}
+
+std::string ProgramBeside(const char* self)
+{
+    std::error_code ec;
+    fs::path me = fs::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        me = self;
+    return (me.parent_path() / "quorvia").string();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int runs = 5;
+    bool mouse = false;
+    std::string program = ProgramBeside(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--program" && i + 1 < argc)
+            program = argv[++i];
+        else if (a == "--mouse")
+            mouse = true;
+        else if (a == "--verbose" || a == "-v")
+            g_verbose = true;
+        else if (a == "--screenshot" && i + 1 < argc) {
+            // A picture of the display, for looking at a step that went wrong.
+            e2e::XSession x;
+            return x.SaveScreen(argv[++i]) ? 0 : 1;
+        }
+        else {
+            std::fprintf(stderr, "usage: %s [--runs N] [--program PATH] [--mouse] [--verbose]\n", argv[0]);
+            return 2;
+        }
+    }
+    if (!fs::exists(program)) {
+        std::fprintf(stderr, "no program at %s\n", program.c_str());
+        return 2;
+    }
+    char templ[] = "/tmp/qv-windowsbench.XXXXXX";
+    const char* folder = mkdtemp(templ);
+    if (!folder) {
+        std::perror("mkdtemp");
+        return 2;
+    }
+    int status = 2;
+    try {
+        CBench bench(program, folder, runs, mouse);
+        status = bench.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    if (!std::getenv("QV_BENCH_KEEP"))
+        fs::remove_all(folder);
+    return status;
+}
