@@ -26,7 +26,12 @@
 #include "meet/Quorvia.h"
 #include "meet/SubDates.h"
 #include "platform/Operator.h"
+#include "reports/PrintSettings.h"
+#include "reports/ReportFormat.h"
+#include "reports/ReportLines.h"
 #include "resources/UiTexts.h"
+#include "scoring/JudgePanel.h"
+#include "scoring/Ranking.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -56,6 +61,7 @@ extern char** environ;
 namespace fs = std::filesystem;
 using e2e::NowMs;
 using e2e::Since;
+using e2e::Rect;
 using e2e::TopWindow;
 
 namespace {
@@ -69,6 +75,9 @@ constexpr int kScoredEvent = 8;
 // per run of the benchmark (a scored run would ask "replace the score?").
 constexpr int kFirstFreeBib = 301;
 constexpr int kFreeBibs = 40;
+// Dark pixels of a preview page with the report drawn; an empty page's
+// frame has a few thousand.
+constexpr int kPageGlyphs = 20000;
 
 // Answers every message box of the meet read and written here.
 fullmeet::CQuietPrompter g_quiet;
@@ -88,6 +97,8 @@ bool WriteFullMeet(const std::string& path, std::string& error)
         ev.DateMonth = today.tm_mon + 1;
         ev.DateYear = (today.tm_year + 1900) % 100;
     }
+    // A meet without a title and a place is not printed.
+    MeetLocation = "Val Norde";
     int freed = 0;
     for (int i = 0; i < EntrantCount; ++i) {
         Entrant& e = *EntrantTable[size_t(i)];
@@ -123,6 +134,33 @@ std::vector<int> FreeBibs()
             bibs.push_back(e.Bib);
     }
     return bibs;
+}
+
+// The event whose detailed results (every run of every entrant) make the
+// longest report, as ReportBench finds it; its size in bytes.
+int LongestReportEvent(size_t& bytes)
+{
+    int best = -1;
+    bytes = 0;
+    for (int ev = 0; ev < EventCount; ++ev) {
+        SetCurrentEvent(ev, "WindowsBench", __LINE__);
+        SetJudgePanel();
+        SortEntrants(SortBySex, SortByResult, 1, 0);
+        ClearReportLines();
+        ReportFormat report;
+        report.Format = FormatDetailed;
+        report.MogulTwoLines = MeetEvents[size_t(ev)].Kind == KindMoguls;
+        report.HorizontalDots = true;
+        report.FormatReport(ev, 0, 0, OrderScores, 2, true, false, false, 0);
+        size_t size = 0;
+        for (int i = 0; i < ReportLineCount; ++i)
+            size += ReportLines[size_t(i)].size();
+        if (best < 0 || size > bytes) {
+            best = ev;
+            bytes = size;
+        }
+    }
+    return best;
 }
 
 Entrant* EntrantOfBib(int bib)
@@ -299,7 +337,15 @@ private:
     TopWindow WaitActive(const std::string& title, bool dialog, double seconds, const char* what);
     // Times from `sent` to the last paint once the screen is quiet; the
     // result must be there before.
-    int Measure(StepId step, std::uint32_t sent, const std::string& check);
+    int Measure(StepId step, std::uint32_t sent, const std::string& check, bool record = true);
+    void Record(StepId step, int ms, const std::string& check);
+    bool Shown(unsigned long id);
+    bool PrintDialogShown(unsigned long id);
+    TopWindow WaitActiveDialog(StepId step, const char* what);
+    void ChooseLongestReport();
+    bool PageShown(const TopWindow& preview, e2e::Rect& page);
+    std::string ExportedFile(const fs::path& folder);
+    void CheckExport(const std::string& path);
     void Settle(int quietMs = 300);
     void Fail(StepId step, const std::string& why);
     void CheckStored(const std::string& path, int bib, const std::vector<std::string>& marks);
@@ -310,6 +356,8 @@ private:
     bool m_mouse;
     std::string m_master;
     std::vector<int> m_bibs;
+    int m_reportEvent = 0;
+    std::vector<std::pair<int, std::string>> m_reportEntrants;   // bib and name of each of that event's
     std::unique_ptr<e2e::XSession> m_x;
     std::unique_ptr<CProgram> m_run;
     fs::path m_runFolder;
@@ -355,7 +403,7 @@ TopWindow CBench::WaitActive(const std::string& title, bool dialog, double secon
     return found;
 }
 
-int CBench::Measure(StepId step, std::uint32_t sent, const std::string& check)
+int CBench::Measure(StepId step, std::uint32_t sent, const std::string& check, bool record)
 {
     std::uint32_t last = 0;
     if (!m_x->WaitQuiet(300, 20, last))
@@ -363,10 +411,102 @@ int CBench::Measure(StepId step, std::uint32_t sent, const std::string& check)
     if (last == 0 || Since(sent, last) < 0)
         Fail(step, "nothing was painted after the key");
     const int ms = Since(sent, last);
+    Say("  %-52s %5d ms  (%d paints)", m_steps[step].name, ms, m_x->Paints());
+    if (record)
+        Record(step, ms, check);
+    return ms;
+}
+
+void CBench::Record(StepId step, int ms, const std::string& check)
+{
     m_steps[step].ms.push_back(ms);
     m_steps[step].check = check;
-    Say("  %-52s %5d ms  (%d paints)", m_steps[step].name, ms, m_x->Paints());
-    return ms;
+}
+
+bool CBench::Shown(unsigned long id)
+{
+    const std::vector<TopWindow> shown = m_x->WindowsOf(m_run->Pid());
+    return std::any_of(shown.begin(), shown.end(), [&](const TopWindow& w) { return w.Id == id; });
+}
+
+bool CBench::PrintDialogShown(unsigned long id) { return Shown(id); }
+
+TopWindow CBench::WaitActiveDialog(StepId step, const char* what)
+{
+    const unsigned long before = m_x->ActiveWindow();
+    TopWindow found;
+    m_x->WaitFor(
+        [&] {
+            found = m_x->ActiveOf(m_run->Pid());
+            return found.Dialog && found.Id != before;
+        },
+        30);
+    if (!found.Dialog || found.Id == before)
+        Fail(step, std::string(what) + " never came up");
+    Settle();
+    return found;
+}
+
+// In the print dialog, whose guide list has the keyboard: the last row,
+// four up to "Event results (details)" (End, then Up: Down skips the
+// headings), Tab to the events, the longest report's event.
+void CBench::ChooseLongestReport()
+{
+    m_x->Key("End");
+    m_x->Pump(30);
+    for (int i = 0; i < 4; ++i) {
+        m_x->Key("Up");
+        m_x->Pump(30);
+    }
+    m_x->Key("Tab");
+    m_x->Pump(50);
+    m_x->Key("Home");
+    m_x->Pump(30);
+    for (int i = 0; i < m_reportEvent; ++i) {
+        m_x->Key("Down");
+        m_x->Pump(30);
+    }
+    Settle();
+}
+
+// The preview's page area (below its tool bar) once it is painted with more
+// than an empty page's frame.
+bool CBench::PageShown(const TopWindow& preview, Rect& page)
+{
+    Rect r;
+    if (!m_x->ScreenRect(preview.Id, r) || r.Height < 200)
+        return false;
+    page = {r.X, r.Y + 100, r.Width, r.Height - 140};
+    return true;
+}
+
+std::string CBench::ExportedFile(const fs::path& folder)
+{
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.is_regular_file() && entry.file_size() > 0)
+            return entry.path().string();
+    return {};
+}
+
+void CBench::CheckExport(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string report = text.str();
+    const std::string& title = MeetEvents[size_t(m_reportEvent)].Title;
+    if (report.find(title) == std::string::npos)
+        Fail(ExportText, "the report does not name the event '" + title + "'");
+    int missing = 0;
+    for (const auto& [bib, name] : m_reportEntrants) {
+        const std::string row = " " + std::to_string(bib) + " " + std::string(1, char(std::toupper(name[0])));
+        missing += report.find(row) == std::string::npos ? 1 : 0;
+    }
+    if (missing || m_reportEntrants.empty())
+        Fail(ExportText, std::to_string(missing) + " of the event's " + std::to_string(m_reportEntrants.size()) +
+                             " entrants are not in the report");
+    Say("  %s: %zu bytes, all %zu entrants", path.c_str(), report.size(), m_reportEntrants.size());
 }
 
 void CBench::CheckStored(const std::string& path, int bib, const std::vector<std::string>& marks)
@@ -396,7 +536,9 @@ void CBench::Setup(const fs::path& runFolder)
     for (const char* d : {"home", "config/Norvat", "config/gtk-3.0", "data", "meets", "export"})
         fs::create_directories(runFolder / d);
     // The operator's settings: English, no tip at start-up.
-    std::ofstream(runFolder / "config" / "Norvat" / "Quorvia.conf") << "[Startup]\nLanguage=1\n[Tip]\nStartUp=1\n";
+    // Exports go to a folder of the run's own.
+    std::ofstream(runFolder / "config" / "Norvat" / "Quorvia.conf")
+        << "[Startup]\nLanguage=1\nExpDir=" << (runFolder / "export").string() << "\n[Tip]\nStartUp=1\n";
     // The caret does not blink: the screen goes quiet.
     std::ofstream(runFolder / "config" / "gtk-3.0" / "settings.ini")
         << "[Settings]\ngtk-cursor-blink = false\ngtk-enable-animations = false\n";
@@ -424,7 +566,8 @@ void CBench::OneRun(int run)
     Say("run %d", run + 1);
 
     // 1. Start-up: from the program started to the start menu painted.
-    m_x->MovePointer(1270, 1010);
+    // The pointer rests where nothing shows a tip.
+    m_x->MovePointer(4, 600);
     Settle();
     m_x->ForgetPaints();
     m_run = std::make_unique<CProgram>(m_program, std::vector<std::string>{meet}, env,
@@ -516,6 +659,114 @@ void CBench::OneRun(int run)
         Fail(StoreMarks, "Ctrl+S did not save the meet");
     Settle();
     CheckStored(file.string(), bib, marks);
+
+    // 6. Preview from the hub: the print dialog set to the detailed event
+    // results of the longest report's event, Go.
+    const TopWindow main = m_x->ActiveOf(m_run->Pid());
+    m_x->Key(AccessLetter(102, 1120), true);
+    const TopWindow print = WaitActiveDialog(Preview, "the print dialog");
+    ChooseLongestReport();
+    m_x->ForgetPaints();
+    sent = m_x->Key(AccessLetter(120, 1), true);
+    // Either a question comes first (answered with Enter, its default
+    // button, as the operator does), or the preview.
+    TopWindow question, preview;
+    Rect page;
+    std::uint32_t lookedAtPage = NowMs();
+    const auto previewPainted = [&] {
+        if (!m_x->WaitFor(
+                [&] {
+                    preview = {};
+                    for (const TopWindow& w : m_x->WindowsOf(m_run->Pid()))
+                        if (!w.Dialog && w.Id != main.Id)
+                            preview = w;
+                    const TopWindow active = m_x->ActiveOf(m_run->Pid());
+                    if (active.Dialog && active.Id != print.Id) {
+                        question = active;
+                        return true;
+                    }
+                    // Reading the page back loads the display: a few times
+                    // a second is enough, the time is the last paint's.
+                    if (!preview.Id || PrintDialogShown(print.Id) || !PageShown(preview, page) ||
+                        Since(lookedAtPage, NowMs()) < 150)
+                        return false;
+                    lookedAtPage = NowMs();
+                    return m_x->DarkPixels(page) >= kPageGlyphs;
+                },
+                60))
+            Fail(Preview, "neither the preview nor a question came up");
+    };
+    previewPainted();
+    int questionMs = 0;
+    std::string questionText;
+    if (question.Id) {
+        questionMs = Measure(Preview, sent, "", false);
+        m_x->ForgetPaints();
+        sent = m_x->Key("Return");
+        const unsigned long asked = question.Id;
+        question = {};
+        if (!m_x->WaitFor([&] { return !Shown(asked); }, 10))
+            Fail(Preview, "Enter did not answer the question");
+        previewPainted();
+        if (question.Id)
+            Fail(Preview, "a second question came");
+    }
+    const int pageMs = Measure(Preview, sent, "", false);
+    const int dark = m_x->DarkPixels(page);
+    if (dark < kPageGlyphs)
+        Fail(Preview, "the page shows no report (" + std::to_string(dark) + " dark pixels)");
+    Record(Preview, questionMs + pageMs,
+           "the preview window shows page 1 with the report drawn (>" + std::to_string(kPageGlyphs) +
+               " dark pixels on its page)");
+    if (question.Id || questionMs)
+        m_steps[Preview].notes.push_back("Go -> question " + std::to_string(questionMs) + " ms + Enter -> page " +
+                                         std::to_string(pageMs) + " ms");
+    if (m_x->ActiveWindow() != preview.Id)
+        m_steps[Preview].notes.push_back("the preview did not have the keyboard");
+    Say("  page: %d dark pixels; active '%s'", dark, m_x->ActiveOf(m_run->Pid()).Title.c_str());
+    m_x->CloseWindow(preview.Id);
+    if (!m_x->WaitFor([&] { return !Shown(preview.Id) && m_x->ActiveWindow() == main.Id; }, 10))
+        Fail(Preview, "the preview did not close");
+    Settle();
+
+    // 7. Export from the hub: Report as text (Tab twice to the formats, Up
+    // from Transmit to Report), Start, the same report in the print dialog,
+    // Go: the file is written and the program says so.
+    m_x->Key(AccessLetter(102, 1126), true);
+    const TopWindow exchange = WaitActiveDialog(ExportText, "the export dialog");
+    m_x->Key("Tab");
+    m_x->Pump(50);
+    m_x->Key("Tab");
+    m_x->Pump(50);
+    m_x->Key("Up");
+    Settle();
+    m_x->Key(AccessLetter(134, 1), true);
+    const TopWindow exportPrint = WaitActiveDialog(ExportText, "the print dialog of the export");
+    if (exportPrint.Id == exchange.Id)
+        Fail(ExportText, "Start did not open the print dialog");
+    ChooseLongestReport();
+    const fs::path folder = m_runFolder / "export";
+    m_x->ForgetPaints();
+    sent = m_x->Key(AccessLetter(120, 1), true);
+    TopWindow said;
+    if (!m_x->WaitFor(
+            [&] {
+                said = m_x->ActiveOf(m_run->Pid());
+                return said.Dialog && said.Id != exportPrint.Id && said.Id != exchange.Id && !ExportedFile(folder).empty();
+            },
+            60))
+        Fail(ExportText, "no message came with a written file");
+    Measure(ExportText, sent,
+            "the file is written with every entrant of the event, the program's message ('" + said.Title +
+                "') is active");
+    CheckExport(ExportedFile(folder));
+    m_x->Key("Return");
+    m_x->WaitFor([&] { return !Shown(said.Id); }, 10);
+    Settle();
+    if (Shown(exchange.Id)) {
+        m_x->Key("Escape");
+        m_x->WaitFor([&] { return !Shown(exchange.Id); }, 10);
+    }
 }
 
 int CBench::Run()
@@ -535,8 +786,14 @@ int CBench::Run()
         return 2;
     }
     m_bibs = FreeBibs();
-    std::fprintf(stderr, "full meet: %d entrants, %d events, %ju bytes\n", EntrantCount, EventCount,
-                 std::uintmax_t(fs::file_size(m_master)));
+    size_t reportBytes = 0;
+    m_reportEvent = LongestReportEvent(reportBytes);
+    for (int i = 0; i < EntrantCount; ++i)
+        if (EntrantTable[size_t(i)]->Registered[size_t(m_reportEvent)])
+            m_reportEntrants.emplace_back(EntrantTable[size_t(i)]->Bib, EntrantTable[size_t(i)]->Name);
+    std::fprintf(stderr, "full meet: %d entrants, %d events, %ju bytes; longest report: %s, %zu bytes\n",
+                 EntrantCount, EventCount, std::uintmax_t(fs::file_size(m_master)),
+                 MeetEvents[size_t(m_reportEvent)].Title.c_str(), reportBytes);
 
     int failed = 0;
     for (int run = 0; run < m_runs; ++run) {
@@ -552,8 +809,10 @@ int CBench::Run()
         Settle();
     }
 
-    std::printf("\nEnd-to-end window benchmark: %d runs on a full meet (%d entrants, %d events)\n", m_runs,
-                EntrantCount, EventCount);
+    std::string load;
+    std::getline(std::ifstream("/proc/loadavg"), load);
+    std::printf("\nEnd-to-end window benchmark: %d runs on a full meet (%d entrants, %d events); load average %s\n",
+                m_runs, EntrantCount, EventCount, load.substr(0, load.find(' ')).c_str());
     std::printf("%-52s %7s %6s %6s %7s  %s\n", "step", "median", "min", "max", "target", "checked");
     for (const Step& s : m_steps) {
         if (s.ms.empty()) {
@@ -563,6 +822,19 @@ int CBench::Run()
         std::printf("%-52s %4d ms %6d %6d %4d ms  %s\n", s.name, Median(s.ms),
                     *std::min_element(s.ms.begin(), s.ms.end()), *std::max_element(s.ms.begin(), s.ms.end()),
                     s.target, s.check.c_str());
+        // What happened on the way, once each (how often in brackets).
+        std::map<std::string, int> seen;
+        for (const std::string& n : s.notes)
+            ++seen[n.substr(0, n.find(" ms"))];
+        std::vector<std::string> shown;
+        for (const std::string& n : s.notes) {
+            const std::string key = n.substr(0, n.find(" ms"));
+            if (seen[key] > 0 && std::find(shown.begin(), shown.end(), key) == shown.end()) {
+                shown.push_back(key);
+                std::printf("%52s   %s%s\n", "", n.c_str(),
+                            seen[key] > 1 ? (" (" + std::to_string(seen[key]) + " runs)").c_str() : "");
+            }
+        }
     }
     return failed ? 1 : 0;
 }
@@ -593,7 +865,15 @@ int main(int argc, char** argv)
             mouse = true;
         else if (a == "--verbose" || a == "-v")
             g_verbose = true;
-        else if (a == "--screenshot" && i + 1 < argc) {
+        else if (a == "--write-meet" && i + 1 < argc) {
+            // The meet the runs start from, alone.
+            std::string error;
+            if (!WriteFullMeet(argv[++i], error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                return 1;
+            }
+            return 0;
+        } else if (a == "--screenshot" && i + 1 < argc) {
             // A picture of the display, for looking at a step that went wrong.
             e2e::XSession x;
             return x.SaveScreen(argv[++i]) ? 0 : 1;

@@ -246,6 +246,38 @@ bool XSession::ScreenRect(unsigned long id, Rect& rect)
     return true;
 }
 
+void XSession::CloseWindow(unsigned long id)
+{
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = Window(id);
+    ev.xclient.message_type = m->Intern("WM_PROTOCOLS");
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = long(m->Intern("WM_DELETE_WINDOW"));
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m->dpy, Window(id), False, NoEventMask, &ev);
+    XFlush(m->dpy);
+}
+
+int XSession::DarkPixels(const Rect& area)
+{
+    if (area.Width <= 0 || area.Height <= 0)
+        return 0;
+    XImage* image = XGetImage(m->dpy, m->root, area.X, area.Y, unsigned(area.Width), unsigned(area.Height),
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    int dark = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const unsigned long p = XGetPixel(image, x, y);
+            const int luminance = int(((p >> 16) & 0xff) * 3 + ((p >> 8) & 0xff) * 6 + (p & 0xff)) / 10;
+            dark += luminance < 96 ? 1 : 0;
+        }
+    XDestroyImage(image);
+    return dark;
+}
+
 std::uint32_t XSession::Key(const std::string& name, bool alt, bool ctrl, bool shift)
 {
     const KeySym sym = XStringToKeysym(name.c_str());

@@ -71,6 +71,10 @@ public:
     TopWindow ActiveOf(int pid);
     // The window's own area on the screen, inside the frame.
     bool ScreenRect(unsigned long id, Rect& rect);
+    // Asks the window to close, as its close box does (WM_DELETE_WINDOW).
+    void CloseWindow(unsigned long id);
+    // How many pixels of that part of the screen are dark (text, lines).
+    int DarkPixels(const Rect& area);
 
     // ---- keys and clicks -------------------------------------------------
 
