@@ -78,6 +78,12 @@ constexpr int kFreeBibs = 40;
 // Dark pixels of a preview page with the report drawn; an empty page's
 // frame has a few thousand.
 constexpr int kPageGlyphs = 20000;
+// Dark pixels of the lower half of the register with its rows drawn (a
+// dozen rows of text); without them it has next to none.
+constexpr int kListGlyphs = 5000;
+// Where the hub's Scores button is from the middle of the main window's
+// own area (the hub is centred in it), for the click.
+constexpr int kScoresButtonFromCentre[2] = {-108, 90};
 
 // Answers every message box of the meet read and written here.
 fullmeet::CQuietPrompter g_quiet;
@@ -255,11 +261,9 @@ private:
 
 struct Step {
     const char* name;
-    int target;                   // ms
+    int target;                   // ms; 0: none set
     std::vector<int> ms;          // one per run that measured it
-    std::vector<int> mouseMs;     // the same step started by a click
     std::string check;            // what each run checked
-    std::vector<std::string> failures;
     std::vector<std::string> notes;
 };
 
@@ -328,7 +332,12 @@ public:
     int Run();
 
 private:
-    enum StepId { StartUp, OpenMeet, OpenList, OpenEntry, StoreMarks, Preview, ExportText, StepCount };
+    enum StepId {
+        StartUp, OpenMeet, OpenList, OpenEntry, StoreMarks, Preview, ExportText,
+        // Beyond the table: the register, and (--mouse) the score list
+        // opened a second time by key and by a click on its hub button.
+        OpenRegister, ListAgainKey, ListAgainMouse, StepCount
+    };
 
     void OneRun(int run);
     void Setup(const fs::path& runFolder);
@@ -357,18 +366,23 @@ private:
     std::string m_master;
     std::vector<int> m_bibs;
     int m_reportEvent = 0;
+    int m_lastMs = 0;
+    std::vector<int> m_questionMs, m_answerMs;   // a question before the preview: Go to it, Enter to the page
     std::vector<std::pair<int, std::string>> m_reportEntrants;   // bib and name of each of that event's
     std::unique_ptr<e2e::XSession> m_x;
     std::unique_ptr<CProgram> m_run;
     fs::path m_runFolder;
     Step m_steps[StepCount] = {
-        {"start-up to the start menu painted", 300, {}, {}, "", {}, {}},
-        {"open the meet from the start menu", 200, {}, {}, "", {}, {}},
-        {"open the score list with Alt+S", 100, {}, {}, "", {}, {}},
-        {"Enter on a bib -> entry dialog painted", 30, {}, {}, "", {}, {}},
-        {"store 5 marks (Alt+O) -> the list shows the score", 16, {}, {}, "", {}, {}},
-        {"print preview of the longest report: Go -> page 1", 150, {}, {}, "", {}, {}},
-        {"export that report as text: Go -> done", 50, {}, {}, "", {}, {}},
+        {"start-up to the start menu painted", 300, {}, "", {}},
+        {"open the meet from the start menu", 200, {}, "", {}},
+        {"open the score list with Alt+S", 100, {}, "", {}},
+        {"Enter on a bib -> entry dialog painted", 30, {}, "", {}},
+        {"store 5 marks (Alt+O) -> the list shows the score", 16, {}, "", {}},
+        {"print preview of the longest report: Go -> page 1", 150, {}, "", {}},
+        {"export that report as text: Go -> done", 50, {}, "", {}},
+        {"open the register (entrant list) with Alt+R", 0, {}, "", {}},
+        {"score list again, Alt+S", 0, {}, "", {}},
+        {"score list again, click on its hub button", 0, {}, "", {}},
     };
 };
 
@@ -412,6 +426,7 @@ int CBench::Measure(StepId step, std::uint32_t sent, const std::string& check, b
         Fail(step, "nothing was painted after the key");
     const int ms = Since(sent, last);
     Say("  %-52s %5d ms  (%d paints)", m_steps[step].name, ms, m_x->Paints());
+    m_lastMs = ms;
     if (record)
         Record(step, ms, check);
     return ms;
@@ -718,12 +733,18 @@ void CBench::OneRun(int run)
     Record(Preview, questionMs + pageMs,
            "the preview window shows page 1 with the report drawn (>" + std::to_string(kPageGlyphs) +
                " dark pixels on its page)");
-    if (question.Id || questionMs)
-        m_steps[Preview].notes.push_back("Go -> question " + std::to_string(questionMs) + " ms + Enter -> page " +
-                                         std::to_string(pageMs) + " ms");
+    if (questionMs) {
+        m_questionMs.push_back(questionMs);
+        m_answerMs.push_back(pageMs);
+    }
     if (m_x->ActiveWindow() != preview.Id)
         m_steps[Preview].notes.push_back("the preview did not have the keyboard");
     Say("  page: %d dark pixels; active '%s'", dark, m_x->ActiveOf(m_run->Pid()).Title.c_str());
+    {
+        Rect client;
+        m_x->ScreenRect(main.Id, client);
+        Say("  main window's own area: %d,%d %dx%d", client.X, client.Y, client.Width, client.Height);
+    }
     m_x->CloseWindow(preview.Id);
     if (!m_x->WaitFor([&] { return !Shown(preview.Id) && m_x->ActiveWindow() == main.Id; }, 10))
         Fail(Preview, "the preview did not close");
@@ -766,6 +787,60 @@ void CBench::OneRun(int run)
     if (Shown(exchange.Id)) {
         m_x->Key("Escape");
         m_x->WaitFor([&] { return !Shown(exchange.Id); }, 10);
+    }
+    if (!WaitActive("full", false, 10, "the main window").Id)
+        Fail(ExportText, "the export did not end back at the main window");
+    Settle();
+
+    // The register: Alt+R on the hub, the entrant list of every entrant.
+    m_x->ForgetPaints();
+    sent = m_x->Key(AccessLetter(102, 1117), true);
+    const std::string registerTitle = UiText(113, 0);
+    const TopWindow entrants = WaitActive(registerTitle, true, 30, "the register");
+    if (!entrants.Id)
+        Fail(OpenRegister, "the register never had the keyboard");
+    Measure(OpenRegister, sent, "the register ('" + registerTitle + "') is active, its list drawn", false);
+    // The rows fill the lower half of the window; above them are the
+    // find field, the buttons and the column heads.
+    Rect area;
+    m_x->ScreenRect(entrants.Id, area);
+    area.Y += area.Height / 2;
+    area.Height = area.Height / 2 - 10;
+    const int drawn = m_x->DarkPixels(area);
+    Say("  register: %d dark pixels", drawn);
+    if (drawn < kListGlyphs)
+        Fail(OpenRegister, "its list shows no rows (" + std::to_string(drawn) + " dark pixels)");
+    Record(OpenRegister, m_lastMs,
+           "the register ('" + registerTitle + "') is active, rows drawn (>" + std::to_string(kListGlyphs) +
+               " dark pixels in its lower half)");
+    m_x->Key("Escape");
+    if (!m_x->WaitFor([&] { return !Shown(entrants.Id) && m_x->ActiveWindow() == main.Id; }, 10))
+        Fail(OpenRegister, "Esc did not close the register");
+    Settle();
+
+    if (m_mouse) {
+        // The score list once more, warm, by key and then by a click on
+        // the hub's Scores button: their ratio carries to other machines.
+        for (StepId step : {ListAgainKey, ListAgainMouse}) {
+            m_x->ForgetPaints();
+            if (step == ListAgainKey) {
+                sent = m_x->Key(AccessLetter(102, 1119), true);
+            } else {
+                Rect client;
+                m_x->ScreenRect(main.Id, client);
+                sent = m_x->Click(client.X + client.Width / 2 + kScoresButtonFromCentre[0],
+                                  client.Y + client.Height / 2 + kScoresButtonFromCentre[1]);
+            }
+            const TopWindow again = WaitActive(listTitle, true, 30, "the score list");
+            if (!again.Id)
+                Fail(step, step == ListAgainKey ? "Alt+S did not open the list" : "the click did not open the list");
+            Measure(step, sent, "the score list dialog ('" + listTitle + "') is active");
+            m_x->MovePointer(4, 600);
+            m_x->Key("Escape");
+            if (!m_x->WaitFor([&] { return !Shown(again.Id) && m_x->ActiveWindow() == main.Id; }, 10))
+                Fail(step, "Esc did not close the score list");
+            Settle();
+        }
     }
 }
 
@@ -815,26 +890,26 @@ int CBench::Run()
                 m_runs, EntrantCount, EventCount, load.substr(0, load.find(' ')).c_str());
     std::printf("%-52s %7s %6s %6s %7s  %s\n", "step", "median", "min", "max", "target", "checked");
     for (const Step& s : m_steps) {
+        const std::string target = s.target ? std::to_string(s.target) + " ms" : "-";
         if (s.ms.empty()) {
-            std::printf("%-52s %7s %6s %6s %4d ms  (not measured)\n", s.name, "-", "-", "-", s.target);
+            if (s.target)
+                std::printf("%-52s %7s %6s %6s %7s  (not measured)\n", s.name, "-", "-", "-", target.c_str());
             continue;
         }
-        std::printf("%-52s %4d ms %6d %6d %4d ms  %s\n", s.name, Median(s.ms),
+        std::printf("%-52s %4d ms %6d %6d %7s  %s\n", s.name, Median(s.ms),
                     *std::min_element(s.ms.begin(), s.ms.end()), *std::max_element(s.ms.begin(), s.ms.end()),
-                    s.target, s.check.c_str());
+                    target.c_str(), s.check.c_str());
+        if (&s == &m_steps[Preview] && !m_questionMs.empty())
+            std::printf("%52s   a question in %zu of %zu runs: Go -> question %d ms, Enter -> page %d ms (medians)\n",
+                        "", m_questionMs.size(), s.ms.size(), Median(m_questionMs), Median(m_answerMs));
         // What happened on the way, once each (how often in brackets).
         std::map<std::string, int> seen;
         for (const std::string& n : s.notes)
-            ++seen[n.substr(0, n.find(" ms"))];
-        std::vector<std::string> shown;
-        for (const std::string& n : s.notes) {
-            const std::string key = n.substr(0, n.find(" ms"));
-            if (seen[key] > 0 && std::find(shown.begin(), shown.end(), key) == shown.end()) {
-                shown.push_back(key);
-                std::printf("%52s   %s%s\n", "", n.c_str(),
-                            seen[key] > 1 ? (" (" + std::to_string(seen[key]) + " runs)").c_str() : "");
-            }
-        }
+            if (seen[n]++ == 0)
+                std::printf("%52s   %s\n", "", n.c_str());
+        for (const auto& [n, count] : seen)
+            if (count > 1)
+                std::printf("%52s   (%s: %d runs)\n", "", n.c_str(), count);
     }
     return failed ? 1 : 0;
 }
