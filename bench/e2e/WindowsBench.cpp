@@ -585,6 +585,7 @@ void CBench::OneRun(int run)
     m_x->MovePointer(4, 600);
     Settle();
     m_x->ForgetPaints();
+    m_x->IgnorePaintsIn({});
     m_run = std::make_unique<CProgram>(m_program, std::vector<std::string>{meet}, env,
                                        (m_runFolder / "program.log").string());
     const std::uint32_t started = m_run->Started;
@@ -603,6 +604,11 @@ void CBench::OneRun(int run)
     if (!hub.Id)
         Fail(OpenMeet, "the main window never showed the meet");
     Measure(OpenMeet, sent, "the main window, titled with the meet's file, is active");
+    // The clock at the right end of the status bar ticks every minute by
+    // itself: its paints are no step's.
+    Rect client;
+    m_x->ScreenRect(hub.Id, client);
+    m_x->IgnorePaintsIn({client.X + client.Width - 180, client.Y + client.Height - 24, 180, 24});
     if (m_x->WindowsOf(m_run->Pid()).size() != 1)
         Fail(OpenMeet, "a window besides the main window is open");
     Settle(500);
@@ -740,11 +746,7 @@ void CBench::OneRun(int run)
     if (m_x->ActiveWindow() != preview.Id)
         m_steps[Preview].notes.push_back("the preview did not have the keyboard");
     Say("  page: %d dark pixels; active '%s'", dark, m_x->ActiveOf(m_run->Pid()).Title.c_str());
-    {
-        Rect client;
-        m_x->ScreenRect(main.Id, client);
-        Say("  main window's own area: %d,%d %dx%d", client.X, client.Y, client.Width, client.Height);
-    }
+    Say("  main window's own area: %d,%d %dx%d", client.X, client.Y, client.Width, client.Height);
     m_x->CloseWindow(preview.Id);
     if (!m_x->WaitFor([&] { return !Shown(preview.Id) && m_x->ActiveWindow() == main.Id; }, 10))
         Fail(Preview, "the preview did not close");
@@ -826,8 +828,6 @@ void CBench::OneRun(int run)
             if (step == ListAgainKey) {
                 sent = m_x->Key(AccessLetter(102, 1119), true);
             } else {
-                Rect client;
-                m_x->ScreenRect(main.Id, client);
                 sent = m_x->Click(client.X + client.Width / 2 + kScoresButtonFromCentre[0],
                                   client.Y + client.Height / 2 + kScoresButtonFromCentre[1]);
             }
@@ -902,14 +902,12 @@ int CBench::Run()
         if (&s == &m_steps[Preview] && !m_questionMs.empty())
             std::printf("%52s   a question in %zu of %zu runs: Go -> question %d ms, Enter -> page %d ms (medians)\n",
                         "", m_questionMs.size(), s.ms.size(), Median(m_questionMs), Median(m_answerMs));
-        // What happened on the way, once each (how often in brackets).
+        // What else was seen on the way, and in how many runs.
         std::map<std::string, int> seen;
         for (const std::string& n : s.notes)
-            if (seen[n]++ == 0)
-                std::printf("%52s   %s\n", "", n.c_str());
+            ++seen[n];
         for (const auto& [n, count] : seen)
-            if (count > 1)
-                std::printf("%52s   (%s: %d runs)\n", "", n.c_str(), count);
+            std::printf("%52s   %s (%d of %zu runs)\n", "", n.c_str(), count, s.ms.size());
     }
     return failed ? 1 : 0;
 }

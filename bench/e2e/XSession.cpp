@@ -33,6 +33,7 @@ struct XSession::Impl {
     Atom active = 0, clients = 0, pid = 0, name = 0, utf8 = 0, type = 0, dialogType = 0;
     std::uint32_t lastPaint = 0;
     int paints = 0;
+    Rect ignored;
 
     Atom Intern(const char* n) { return XInternAtom(dpy, n, False); }
 
@@ -154,6 +155,10 @@ bool XSession::Pump(int waitMs)
         XNextEvent(m->dpy, &ev);
         if (ev.type == m->damageEvent + XDamageNotify) {
             const auto* d = reinterpret_cast<const XDamageNotifyEvent*>(&ev);
+            const Rect& i = m->ignored;
+            if (i.Width > 0 && d->area.x >= i.X && d->area.y >= i.Y && d->area.x + d->area.width <= i.X + i.Width &&
+                d->area.y + d->area.height <= i.Y + i.Height)
+                continue;
             m->lastPaint = std::uint32_t(d->timestamp);
             ++m->paints;
             painted = true;
@@ -171,11 +176,16 @@ void XSession::ForgetPaints()
 
 bool XSession::WaitFor(const std::function<bool()>& condition, double seconds)
 {
+    // The condition asks the server about windows: asked every 40 ms only,
+    // so that the benchmark does not keep the server from the program. The
+    // paints are taken all along, with their own times.
     const std::uint32_t end = NowMs() + std::uint32_t(seconds * 1000);
     while (!condition()) {
         if (Since(NowMs(), end) < 0)
             return false;
-        Pump(10);
+        const std::uint32_t next = NowMs() + 40;
+        while (Since(NowMs(), next) > 0)
+            Pump(Since(NowMs(), next));
     }
     return true;
 }
@@ -199,6 +209,8 @@ bool XSession::WaitQuiet(int quietMs, double seconds, std::uint32_t& lastPaint)
 }
 
 int XSession::Paints() const { return m->paints; }
+
+void XSession::IgnorePaintsIn(const Rect& area) { m->ignored = area; }
 
 unsigned long XSession::ActiveWindow()
 {
@@ -227,11 +239,15 @@ std::vector<TopWindow> XSession::WindowsOf(int pid)
 
 TopWindow XSession::ActiveOf(int pid)
 {
-    const unsigned long active = ActiveWindow();
-    for (const TopWindow& w : WindowsOf(pid))
-        if (w.Id == active)
-            return w;
-    return {};
+    const Window active = Window(ActiveWindow());
+    if (!active || m->Cardinal(active, m->pid) != long(pid))
+        return {};
+    TopWindow top;
+    top.Id = active;
+    top.Title = m->Title(active);
+    for (Window t : m->List(active, m->type, XA_ATOM))
+        top.Dialog = top.Dialog || t == m->dialogType;
+    return top;
 }
 
 bool XSession::ScreenRect(unsigned long id, Rect& rect)

@@ -60,6 +60,9 @@ public:
     // when none.
     bool WaitQuiet(int quietMs, double seconds, std::uint32_t& lastPaint);
     int Paints() const;
+    // Paints that fall wholly inside this part of the screen are not
+    // counted (a clock that ticks by itself); an empty one: none left out.
+    void IgnorePaintsIn(const Rect& area);
 
     // ---- windows ---------------------------------------------------------
 
