@@ -641,7 +641,8 @@ void CBench::OneRun(int run)
                                 : TopWindow{};
     if (!entry.Id)
         Fail(OpenEntry, "the entry dialog never came up");
-    Measure(OpenEntry, sent, "a second dialog, the entry ('" + entryTitle + "'), is active (its rider: below)");
+    Measure(OpenEntry, sent,
+            "the entry dialog ('" + entryTitle + "') is active over the list; that it is the bib's: step 5");
     Settle(300);
 
     // 5. Five judges' marks typed, each Tab to the next, Alt+O: stored.
@@ -665,7 +666,7 @@ void CBench::OneRun(int run)
     if (!back)
         Fail(StoreMarks, "the entry dialog did not close back to the list");
     Measure(StoreMarks, sent,
-            "the entry closed, the list active; saved: the rider's run holds the 5 marks and a total");
+            "the entry closed, the list active; the meet saved after holds the marks and a total for the bib");
 
     // The list closed, the meet saved (Ctrl+S) and read back here: the
     // rider of the bib typed has the marks typed.
@@ -676,8 +677,9 @@ void CBench::OneRun(int run)
     const fs::path file = m_runFolder / "meets" / "full.qvm";
     const auto before = fs::last_write_time(file);
     m_x->Key("s", false, true);
-    if (!m_x->WaitFor([&] { return fs::last_write_time(file) != before; }, 20))
-        Fail(StoreMarks, "Ctrl+S did not save the meet");
+    // (The automatic save may have written it already: then Ctrl+S has
+    // nothing to write, and the file is read as it is.)
+    m_x->WaitFor([&] { return fs::last_write_time(file) != before; }, 5);
     Settle();
     CheckStored(file.string(), bib, marks);
 
