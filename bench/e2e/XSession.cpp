@@ -239,8 +239,11 @@ std::vector<TopWindow> XSession::WindowsOf(int pid)
 
 TopWindow XSession::ActiveOf(int pid)
 {
+    // The manager may still name a window that has just gone.
     const Window active = Window(ActiveWindow());
-    if (!active || m->Cardinal(active, m->pid) != long(pid))
+    XWindowAttributes attributes{};
+    if (!active || m->Cardinal(active, m->pid) != long(pid) || !XGetWindowAttributes(m->dpy, active, &attributes) ||
+        attributes.map_state != IsViewable)
         return {};
     TopWindow top;
     top.Id = active;
