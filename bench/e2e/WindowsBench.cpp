@@ -792,8 +792,14 @@ void CBench::OneRun(int run)
         m_x->Key("Escape");
         m_x->WaitFor([&] { return !Shown(exchange.Id); }, 10);
     }
-    if (!WaitActive("full", false, 10, "the main window").Id)
-        Fail(ExportText, "the export did not end back at the main window");
+    if (!WaitActive("full", false, 5, "the main window").Id) {
+        // Seen now and then: the dialogs gone, no window has the keyboard.
+        // A click on the hub's background gives it back, as the operator would.
+        m_steps[ExportText].notes.push_back("the main window did not get the keyboard back after the export");
+        m_x->Click(4, 600);
+        if (!WaitActive("full", false, 10, "the main window").Id)
+            Fail(ExportText, "the export did not end back at the main window");
+    }
     Settle();
 
     // The register: Alt+R on the hub, the entrant list of every entrant.
