@@ -354,6 +354,7 @@ private:
     void ChooseLongestReport();
     bool PageShown(const TopWindow& preview, e2e::Rect& page);
     std::string ExportedFile(const fs::path& folder);
+    int DarkPixelsInLowerHalf(unsigned long window);
     void CheckExport(const std::string& path);
     void Settle(int quietMs = 300);
     void Fail(StepId step, const std::string& why);
@@ -495,6 +496,18 @@ bool CBench::PageShown(const TopWindow& preview, Rect& page)
     return true;
 }
 
+// The rows of a list window fill its lower half; above them are the find
+// field, the buttons and the column heads.
+int CBench::DarkPixelsInLowerHalf(unsigned long window)
+{
+    Rect area;
+    if (!m_x->ScreenRect(window, area))
+        return 0;
+    area.Y += area.Height / 2;
+    area.Height = area.Height / 2 - 10;
+    return m_x->DarkPixels(area);
+}
+
 std::string CBench::ExportedFile(const fs::path& folder)
 {
     std::error_code ec;
@@ -621,7 +634,7 @@ void CBench::OneRun(int run)
     const TopWindow list = WaitActive(listTitle, true, 30, "the score list");
     if (!list.Id)
         Fail(OpenList, "the score list never had the keyboard");
-    Measure(OpenList, sent, "the score list dialog ('" + listTitle + "') is active");
+    Measure(OpenList, sent, "the score list dialog ('" + listTitle + "') is active; its rows: steps 4 and 5");
     Settle(500);
 
     // 4. The bib typed into the list's find field, Enter: the entry dialog.
@@ -810,13 +823,7 @@ void CBench::OneRun(int run)
     if (!entrants.Id)
         Fail(OpenRegister, "the register never had the keyboard");
     Measure(OpenRegister, sent, "the register ('" + registerTitle + "') is active, its list drawn", false);
-    // The rows fill the lower half of the window; above them are the
-    // find field, the buttons and the column heads.
-    Rect area;
-    m_x->ScreenRect(entrants.Id, area);
-    area.Y += area.Height / 2;
-    area.Height = area.Height / 2 - 10;
-    const int drawn = m_x->DarkPixels(area);
+    const int drawn = DarkPixelsInLowerHalf(entrants.Id);
     Say("  register: %d dark pixels", drawn);
     if (drawn < kListGlyphs)
         Fail(OpenRegister, "its list shows no rows (" + std::to_string(drawn) + " dark pixels)");
