@@ -34,12 +34,10 @@
 #include "scoring/Ranking.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdarg>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +93,10 @@ bool WriteFullMeet(const std::string& path, std::string& error)
 {
     InstallPrompter(&g_quiet);
     fullmeet::BuildFullMeet();
+    if (MeetEvents[kScoredEvent].Kind != KindHalfpipe || MeetEvents[kScoredEvent].Judges != 5) {
+        error = "the full meet's event " + std::to_string(kScoredEvent) + " is no longer the five-judge halfpipe";
+        return false;
+    }
     const std::time_t now = std::time(nullptr);
     const std::tm today = *std::localtime(&now);
     for (int e = 0; e < EventCount; ++e) {
@@ -349,7 +351,6 @@ private:
     int Measure(StepId step, std::uint32_t sent, const std::string& check, bool record = true);
     void Record(StepId step, int ms, const std::string& check);
     bool Shown(unsigned long id);
-    bool PrintDialogShown(unsigned long id);
     TopWindow WaitActiveDialog(StepId step, const char* what);
     void ChooseLongestReport();
     bool PageShown(const TopWindow& preview, e2e::Rect& page);
@@ -444,8 +445,6 @@ bool CBench::Shown(unsigned long id)
     const std::vector<TopWindow> shown = m_x->WindowsOf(m_run->Pid());
     return std::any_of(shown.begin(), shown.end(), [&](const TopWindow& w) { return w.Id == id; });
 }
-
-bool CBench::PrintDialogShown(unsigned long id) { return Shown(id); }
 
 TopWindow CBench::WaitActiveDialog(StepId step, const char* what)
 {
@@ -723,7 +722,7 @@ void CBench::OneRun(int run)
                     }
                     // Reading the page back loads the display: a few times
                     // a second is enough, the time is the last paint's.
-                    if (!preview.Id || PrintDialogShown(print.Id) || !PageShown(preview, page) ||
+                    if (!preview.Id || Shown(print.Id) || !PageShown(preview, page) ||
                         Since(lookedAtPage, NowMs()) < 150)
                         return false;
                     lookedAtPage = NowMs();
