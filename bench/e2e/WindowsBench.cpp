@@ -923,6 +923,11 @@ int CBench::Run()
         for (const auto& [n, count] : seen)
             std::printf("%52s   %s (%d of %zu runs)\n", "", n.c_str(), count, s.ms.size());
     }
+    if (!m_steps[ListAgainKey].ms.empty() && !m_steps[ListAgainMouse].ms.empty())
+        std::printf("score list by key / by click: %.2f (the figure that carries to other machines)\n",
+                    double(Median(m_steps[ListAgainKey].ms)) / std::max(1, Median(m_steps[ListAgainMouse].ms)));
+    if (failed)
+        std::printf("%d of %d runs failed a check (above): their later steps are missing\n", failed, m_runs);
     return failed ? 1 : 0;
 }
 
