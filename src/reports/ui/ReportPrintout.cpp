@@ -306,9 +306,10 @@ wxPrintPreview* PreviewReportPages(wxWindow* parent, std::shared_ptr<SharedPageJ
     const wxSize size(std::min(900, screen.width), std::min(1000, screen.height));
     auto* frame = new CReportPreviewFrame(preview, parent, title, wxDefaultPosition, size);
     frame->Initialize();
-    // Page 1 is drawn before the frame shows, so that its first paint
-    // shows the page: left to the canvas's first idle time, the frame was
-    // painted empty and then again with the page.
+    // Page 1 is laid out and drawn before the frame shows. Left to the
+    // canvas's first idle time, the frame was painted empty and again with
+    // the page, and the FontWizard's question came over the shown frame:
+    // once answered, the keyboard went back to the main window.
     preview->UpdatePageRendering();
     LabelPreviewBar(*frame);
     frame->CentreOnParent();

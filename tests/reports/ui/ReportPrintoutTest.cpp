@@ -184,6 +184,28 @@ TEST(ReportPrintout, PreviewPagesZoomsAndCloses)
     }
 }
 
+// Page 1 is laid out and drawn before the preview's window shows: a
+// question of the FontWizard comes before the window, not over it (which
+// left the keyboard with the main window once answered), and the window's
+// first paint is the page, not an empty canvas.
+TEST(ReportPrintout, PreviewLaysOutPageOneBeforeItsWindowShows)
+{
+    EnsureWxApp();
+    CScriptedPrompter ui;
+    CScopedPrompter use(ui);
+    auto shared = ResultsJob(70);
+    ASSERT_TRUE(shared->job.FitPending);
+    wxPrintPreview* preview = PreviewReportPages(nullptr, shared, "Preview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(shared->job.FitPending) << "laid out before the window came back, no event handled";
+    EXPECT_EQ(preview->GetMaxPage(), 2);
+    EXPECT_TRUE(preview->GetFrame()->IsShown());
+    preview->GetFrame()->Close(true);
+    wxYield();
+    wxTheApp->ProcessIdle();
+    EXPECT_TRUE(ui.Prompts().empty());
+}
+
 TEST(ReportPrintout, LandscapeIsUndoneWhenTheJobEnds)
 {
     EnsureWxApp();
