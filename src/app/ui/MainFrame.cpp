@@ -296,14 +296,15 @@ void CMainFrame::UpdateClockPanes()
     bar->SetStatusText(wxGetKeyState(WXK_SCROLL) ? "SCRL" : "", PaneScroll);
 }
 
-void CMainFrame::ShowStatusText(const std::string& text)
+void CMainFrame::ShowStatusText(const std::string& text, bool paintNow)
 {
     wxStatusBar* bar = GetStatusBar();
     if (!bar)
         return;
     bar->SetStatusText(ToWx(text), PaneMessage);
     bar->Refresh();
-    bar->Update();
+    if (paintNow)
+        bar->Update();
 }
 
 void CMainFrame::OpenHelp()

@@ -15,9 +15,10 @@ public:
     CMainFrame(wxDocManager* manager, const wxString& title);
     ~CMainFrame() override;
 
-    // Puts the text in the message pane and repaints it at once: the
-    // callers keep the event loop waiting.
-    void ShowStatusText(const std::string& text);
+    // Puts the text in the message pane and, with paintNow, repaints it at
+    // once: the callers keep the event loop waiting. Otherwise it shows at
+    // the window's next paint.
+    void ShowStatusText(const std::string& text, bool paintNow = true);
     // The menus for the state with or without an open meet.
     void UseMeetMenus(bool meetOpen);
     // The window in which the meet's view puts its own.

@@ -9,6 +9,7 @@ void CWxProgressView::SetStatusText(const std::string& text)
 {
     if (m_status)
         m_status(text);
+    m_closedUnseen = false;
 }
 
 void CWxProgressView::OpenProgress(const std::string& text, int steps)
@@ -17,14 +18,29 @@ void CWxProgressView::OpenProgress(const std::string& text, int steps)
         ProgressWindow->Close();
     m_steps = steps < 2 ? 2 : steps;
     m_paints = 0;
-    auto* window = new CGaugeDlg(text);
+    m_text = text;
+    m_closedUnseen = false;
+    m_start = std::chrono::steady_clock::now();
+    m_waiting = true;
+    if (ShowWhenDue())
+        Repaint();
+}
+
+bool CWxProgressView::ShowWhenDue()
+{
+    if (!m_waiting)
+        return ProgressWindow != nullptr;
+    if (m_delay.count() > 0 && std::chrono::steady_clock::now() - m_start < m_delay)
+        return false;
+    m_waiting = false;
+    auto* window = new CGaugeDlg(m_text);
     window->Show();
-    Repaint();
+    return true;
 }
 
 void CWxProgressView::SetProgress(int step)
 {
-    if (!ProgressWindow)
+    if (!ShowWhenDue() || !ProgressWindow)
         return;
     const long long last = m_steps - 1;
     ProgressWindow->SetPercent(int(static_cast<long long>(step) * 100 / last));
@@ -33,11 +49,13 @@ void CWxProgressView::SetProgress(int step)
 
 void CWxProgressView::CloseProgress()
 {
+    m_closedUnseen = m_waiting;
+    m_waiting = false;
     if (ProgressWindow)
         ProgressWindow->Close();
 }
 
-bool CWxProgressView::ProgressOpen() const { return ProgressWindow != nullptr; }
+bool CWxProgressView::ProgressOpen() const { return m_waiting || ProgressWindow != nullptr; }
 
 void CWxProgressView::Repaint()
 {
