@@ -6,6 +6,7 @@
 #include <wx/docview.h>
 #include <wx/timer.h>
 
+#include <optional>
 #include <string>
 
 class wxPanel;
@@ -16,8 +17,8 @@ public:
     ~CMainFrame() override;
 
     // Puts the text in the message pane and, with paintNow, repaints it at
-    // once: the callers keep the event loop waiting. Otherwise it shows at
-    // the window's next paint.
+    // once: the callers keep the event loop waiting. Otherwise the text
+    // shows once the event loop runs again, unless another replaced it.
     void ShowStatusText(const std::string& text, bool paintNow = true);
     // The menus for the state with or without an open meet.
     void UseMeetMenus(bool meetOpen);
@@ -39,6 +40,7 @@ private:
 
     static CMainFrame* s_instance;
     wxPanel* m_client = nullptr;
+    std::optional<std::string> m_waitingStatus;   // a status text not shown yet
     wxTimer m_timer;
     bool m_meetMenus = false;
     wxMenu* m_historyMenu = nullptr;

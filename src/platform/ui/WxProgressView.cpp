@@ -9,7 +9,6 @@ void CWxProgressView::SetStatusText(const std::string& text)
 {
     if (m_status)
         m_status(text);
-    m_closedUnseen = false;
 }
 
 void CWxProgressView::OpenProgress(const std::string& text, int steps)
@@ -19,7 +18,6 @@ void CWxProgressView::OpenProgress(const std::string& text, int steps)
     m_steps = steps < 2 ? 2 : steps;
     m_paints = 0;
     m_text = text;
-    m_closedUnseen = false;
     m_start = std::chrono::steady_clock::now();
     m_waiting = true;
     if (ShowWhenDue())
@@ -49,7 +47,6 @@ void CWxProgressView::SetProgress(int step)
 
 void CWxProgressView::CloseProgress()
 {
-    m_closedUnseen = m_waiting;
     m_waiting = false;
     if (ProgressWindow)
         ProgressWindow->Close();

@@ -30,11 +30,10 @@ public:
     // True from OpenProgress to CloseProgress, whether the window shows yet
     // or not, unless the operator closed the window.
     bool ProgressOpen() const override;
-    // Whether the status text being shown should be painted at once: not
-    // while an operation runs whose window has not shown (yet), nor for the
-    // text that closes such an operation; the text then shows with the
-    // next paint, which the end of a short operation soon brings.
-    bool StatusPaintsNow() const { return !m_waiting && !m_closedUnseen; }
+    // Whether the status text being shown must be painted at once: not
+    // while an operation runs whose window has not shown (yet). The text
+    // that ends such an operation is painted at once again.
+    bool StatusPaintsNow() const { return !m_waiting; }
 
 private:
     // Opens the window of the waiting operation once its delay has passed.
@@ -44,9 +43,6 @@ private:
     std::chrono::milliseconds m_delay;
     // An operation whose window is not shown yet: its text and start.
     bool m_waiting = false;
-    // The last operation closed without its window having shown; cleared by
-    // the next status text.
-    bool m_closedUnseen = false;
     std::string m_text;
     std::chrono::steady_clock::time_point m_start;
     int m_steps = 101;
