@@ -21,6 +21,7 @@
 #include "platform/ui/ButtonKeys.h"
 #include "platform/ui/DialogColour.h"
 #include "platform/ui/FileConfigSettings.h"
+#include "platform/ui/HeaderCache.h"
 #include "platform/ui/SingleInstanceWx.h"
 #include "platform/ui/TextWx.h"
 #include "platform/ui/WxProgressView.h"
@@ -189,6 +190,7 @@ bool CQuorviaApp::StartUp(const StartOptions& options)
         PressButtonsFromKeys(*wxTheApp);
         keysBound = wxTheApp;
     }
+    InstallHeaderCache();
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxInitAllImageHandlers();
 
