@@ -223,7 +223,10 @@ CScoreEnter::CScoreEnter(wxWindow* parent)
     m_controls[IDC_SE_TIME]->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& ev) {
         ev.Skip();
         if (!m_inCheck && m_model->TimeGotFocus())
-            CallAfter([this] { RunManualTime(); });
+            CallAfter([this] {
+                if (IsShown())
+                    RunManualTime();
+            });
     });
     Bind(wxEVT_CHAR_HOOK, &CScoreEnter::OnCharHook, this);
     next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveToNextField(); });
@@ -462,6 +465,27 @@ std::unique_ptr<CScoreEnter> TakePrepared(wxWindow* parent)
     return nullptr;
 }
 
+// Entry windows closed and waiting to be taken apart.
+std::vector<wxWeakRef<CScoreEnter>> g_closed;
+
+void DestroySoon(CScoreEnter* dialog)
+{
+    static wxTimer& timer = *new wxTimer;   // lives as long as the program
+    static bool bound = false;
+    if (!bound) {
+        bound = true;
+        timer.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            std::vector<wxWeakRef<CScoreEnter>> closed;
+            closed.swap(g_closed);
+            for (auto& d : closed)
+                if (CScoreEnter* gone = d.get(); gone && !gone->IsShown())
+                    gone->Destroy();
+        });
+    }
+    g_closed.emplace_back(dialog);
+    timer.StartOnce(250);
+}
+
 void PrepareSoon(wxWindow* parent)
 {
     static wxTimer& timer = *new wxTimer;   // lives as long as the program
@@ -491,7 +515,11 @@ public:
         else
             dialog = std::make_unique<CScoreEnter>(parent, model);
         const bool ok = dialog->ShowModal() == wxID_OK;
-        dialog.reset();
+        // Taken apart once the list has shown the entry: its fifty controls
+        // cost the list a quarter of its time to the painted score. Hidden
+        // it handles nothing more (its checks wait for a shown window).
+        dialog->Hide();
+        DestroySoon(dialog.release());
         if (parent && wxGetTopLevelParent(parent) == parent && InstalledScoreEntryView() == this)
             PrepareSoon(parent);
         return ok;

@@ -48,7 +48,13 @@ protected:
         m_dialog->Show();
         EXPECT_TRUE(WaitActive(m_dialog));
     }
-    ~ButtonKeysTest() override { m_dialog->Destroy(); }
+    ~ButtonKeysTest() override
+    {
+        // Gone before the next test: a window still waiting for deletion
+        // could become the parent of that test's dialogs.
+        m_dialog->Destroy();
+        wxTheApp->ProcessIdle();
+    }
 
     // The key goes down and stays down for a moment, as a person's does:
     // the toolkit's own handling runs a button only when the key comes up
