@@ -452,6 +452,7 @@ namespace {
 // entry. It is made without an entry and given one when it opens.
 wxWeakRef<CScoreEnter> g_prepared;
 wxWeakRef<wxWindow> g_prepareFor;
+int g_preparedLanguage = -1;   // its texts' language
 
 std::unique_ptr<CScoreEnter> TakePrepared(wxWindow* parent)
 {
@@ -459,7 +460,8 @@ std::unique_ptr<CScoreEnter> TakePrepared(wxWindow* parent)
     g_prepared = nullptr;
     if (!prepared)
         return nullptr;
-    if (prepared->GetParent() == parent && !prepared->IsBeingDeleted() && !prepared->IsShown())
+    if (prepared->GetParent() == parent && !prepared->IsBeingDeleted() && !prepared->IsShown()
+        && g_preparedLanguage == UiLanguage)
         return std::unique_ptr<CScoreEnter>(prepared);
     prepared->Destroy();
     return nullptr;
@@ -498,6 +500,7 @@ void PrepareSoon(wxWindow* parent)
             if (g_prepared || !parent || parent->IsBeingDeleted() || !parent->IsShown())
                 return;
             g_prepared = new CScoreEnter(parent);
+            g_preparedLanguage = UiLanguage;
         });
     }
     g_prepareFor = parent;
