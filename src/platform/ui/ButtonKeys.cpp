@@ -7,6 +7,8 @@
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
+#include <vector>
+
 namespace {
 
 bool Usable(const wxWindow* w) { return w && w->IsShownOnScreen() && w->IsEnabled(); }
