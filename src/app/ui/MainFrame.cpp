@@ -296,11 +296,28 @@ void CMainFrame::UpdateClockPanes()
     bar->SetStatusText(wxGetKeyState(WXK_SCROLL) ? "SCRL" : "", PaneScroll);
 }
 
-void CMainFrame::ShowStatusText(const std::string& text)
+void CMainFrame::ShowStatusText(const std::string& text, bool paintNow)
 {
     wxStatusBar* bar = GetStatusBar();
     if (!bar)
         return;
+    if (!paintNow) {
+        // The bar repaints itself at every text it is given: a text that
+        // can wait is given once the event loop runs again, unless another
+        // came first.
+        const bool queued = m_waitingStatus.has_value();
+        m_waitingStatus = text;
+        if (!queued)
+            CallAfter([this] {
+                if (!m_waitingStatus)
+                    return;
+                const std::string waiting = std::move(*m_waitingStatus);
+                m_waitingStatus.reset();
+                ShowStatusText(waiting);
+            });
+        return;
+    }
+    m_waitingStatus.reset();
     bar->SetStatusText(ToWx(text), PaneMessage);
     bar->Refresh();
     bar->Update();

@@ -6,6 +6,7 @@
 #include <wx/docview.h>
 #include <wx/timer.h>
 
+#include <optional>
 #include <string>
 
 class wxPanel;
@@ -15,9 +16,10 @@ public:
     CMainFrame(wxDocManager* manager, const wxString& title);
     ~CMainFrame() override;
 
-    // Puts the text in the message pane and repaints it at once: the
-    // callers keep the event loop waiting.
-    void ShowStatusText(const std::string& text);
+    // Puts the text in the message pane and, with paintNow, repaints it at
+    // once: the callers keep the event loop waiting. Otherwise the text
+    // shows once the event loop runs again, unless another replaced it.
+    void ShowStatusText(const std::string& text, bool paintNow = true);
     // The menus for the state with or without an open meet.
     void UseMeetMenus(bool meetOpen);
     // The window in which the meet's view puts its own.
@@ -38,6 +40,7 @@ private:
 
     static CMainFrame* s_instance;
     wxPanel* m_client = nullptr;
+    std::optional<std::string> m_waitingStatus;   // a status text not shown yet
     wxTimer m_timer;
     bool m_meetMenus = false;
     wxMenu* m_historyMenu = nullptr;

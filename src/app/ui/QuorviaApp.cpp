@@ -18,8 +18,10 @@
 #include "platform/ExitSteps.h"
 #include "platform/Launch.h"
 #include "platform/ResourceLibrary.h"
+#include "platform/ui/ButtonKeys.h"
 #include "platform/ui/DialogColour.h"
 #include "platform/ui/FileConfigSettings.h"
+#include "platform/ui/HeaderCache.h"
 #include "platform/ui/SingleInstanceWx.h"
 #include "platform/ui/TextWx.h"
 #include "platform/ui/WxProgressView.h"
@@ -181,10 +183,20 @@ bool CQuorviaApp::StartUp(const StartOptions& options)
     // Message boxes and progress first: everything after may need them.
     m_prompter = std::make_unique<CWxPrompter>();
     InstallPrompter(options.Prompter ? options.Prompter : m_prompter.get());
-    m_progress = std::make_unique<CWxProgressView>();
+    // The progress window only for what lasts long enough to be watched:
+    // placing a list or ranking an event ends before it could be read.
+    m_progress = std::make_unique<CWxProgressView>(std::chrono::milliseconds(400));
     InstallProgressView(m_progress.get());
     m_busy = std::make_unique<CWxBusyView>();
     InstallBusyView(m_busy.get());
+    // Buttons worked from the keyboard run their command at the key, in
+    // every window of the program, after the window's own key handling.
+    static wxEvtHandler* keysBound = nullptr;
+    if (wxTheApp && keysBound != wxTheApp) {
+        PressButtonsFromKeys(*wxTheApp);
+        keysBound = wxTheApp;
+    }
+    InstallHeaderCache();
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxInitAllImageHandlers();
 
@@ -226,9 +238,9 @@ bool CQuorviaApp::StartUp(const StartOptions& options)
     }
 
     m_frame = new CMainFrame(m_docManager.get(), "Quorvia");
-    m_progress->SetStatusSink([](const std::string& text) {
+    m_progress->SetStatusSink([this](const std::string& text) {
         if (CMainFrame* frame = CMainFrame::Instance())
-            frame->ShowStatusText(text);
+            frame->ShowStatusText(text, m_progress->StatusPaintsNow());
     });
     SetTopWindow(m_frame);
     m_frame->Maximize();

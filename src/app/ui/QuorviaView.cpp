@@ -18,6 +18,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 #include <iterator>
@@ -139,6 +140,7 @@ bool CQuorviaView::OnCreate(wxDocument* doc, long flags)
         // button's, the toolkit would only move the focus to the button.
         m_keyFrame = frame;
         m_keyFrame->Bind(wxEVT_CHAR_HOOK, &CQuorviaView::OnHubKey, this);
+        m_keyFrame->Bind(wxEVT_ACTIVATE, &CQuorviaView::OnFrameActivated, this);
     }
 
     // The menu commands that share the hub's handlers reach the view first.
@@ -196,6 +198,7 @@ void CQuorviaView::BuildForm(wxWindow* parent)
 
 void CQuorviaView::Run(int id)
 {
+    m_lastButton = id;
     // A failed internal check answered with Retry or Ignore abandons the
     // command; the hub stays.
     try {
@@ -228,6 +231,31 @@ void CQuorviaView::OnHubKey(wxKeyEvent& key)
     }
 }
 
+void CQuorviaView::OnFrameActivated(wxActivateEvent& event)
+{
+    event.Skip();
+    if (!event.GetActive())
+        return;
+    // A window closed over the hub (a modal one disables the hub's buttons)
+    // can leave the main window with no control holding the keyboard. Alt
+    // and a letter then never reach OnHubKey: the toolkit presses the
+    // button itself and runs it only a quarter of a second later. The
+    // button last run, or the first, takes the keyboard back.
+    CallAfter([this] {
+        auto* frame = dynamic_cast<wxTopLevelWindow*>(m_keyFrame);
+        if (!m_form || !frame || !frame->IsActive() || !frame->IsEnabled())
+            return;
+        wxWindow* focus = wxWindow::FindFocus();
+        if (focus && wxGetTopLevelParent(focus) == m_keyFrame)
+            return;
+        wxWindow* button = m_lastButton ? m_form->FindWindow(m_lastButton) : nullptr;
+        if (button && button->IsShown() && button->IsEnabled())
+            button->SetFocus();
+        else
+            m_form->SetFocus();
+    });
+}
+
 void CQuorviaView::OnUpdate(wxView*, wxObject*)
 {
     if (CDocumentController* controller = Controller())
@@ -252,6 +280,7 @@ bool CQuorviaView::OnClose(bool deleteWindow)
     Activate(false);
     if (m_keyFrame) {
         m_keyFrame->Unbind(wxEVT_CHAR_HOOK, &CQuorviaView::OnHubKey, this);
+        m_keyFrame->Unbind(wxEVT_ACTIVATE, &CQuorviaView::OnFrameActivated, this);
         m_keyFrame = nullptr;
     }
     if (m_outer) {

@@ -48,6 +48,7 @@ private:
     void BuildForm(wxWindow* parent);
     void Run(int id);
     void OnHubKey(wxKeyEvent& key);
+    void OnFrameActivated(wxActivateEvent& event);
     CDocumentController* Controller() const;
 
     static CQuorviaView* s_current;
@@ -55,5 +56,6 @@ private:
     wxPanel* m_outer = nullptr;
     wxPanel* m_form = nullptr;
     wxWindow* m_keyFrame = nullptr;     // the window whose keys OnHubKey sees
+    int m_lastButton = 0;               // the hub button last run
     wxDECLARE_DYNAMIC_CLASS(CQuorviaView);
 };

@@ -17,14 +17,28 @@ void CWxProgressView::OpenProgress(const std::string& text, int steps)
         ProgressWindow->Close();
     m_steps = steps < 2 ? 2 : steps;
     m_paints = 0;
-    auto* window = new CGaugeDlg(text);
+    m_text = text;
+    m_start = std::chrono::steady_clock::now();
+    m_waiting = true;
+    if (ShowWhenDue())
+        Repaint();
+}
+
+bool CWxProgressView::ShowWhenDue()
+{
+    if (!m_waiting)
+        return ProgressWindow != nullptr;
+    if (m_delay.count() > 0 && std::chrono::steady_clock::now() - m_start < m_delay)
+        return false;
+    m_waiting = false;
+    auto* window = new CGaugeDlg(m_text);
     window->Show();
-    Repaint();
+    return true;
 }
 
 void CWxProgressView::SetProgress(int step)
 {
-    if (!ProgressWindow)
+    if (!ShowWhenDue() || !ProgressWindow)
         return;
     const long long last = m_steps - 1;
     ProgressWindow->SetPercent(int(static_cast<long long>(step) * 100 / last));
@@ -33,11 +47,12 @@ void CWxProgressView::SetProgress(int step)
 
 void CWxProgressView::CloseProgress()
 {
+    m_waiting = false;
     if (ProgressWindow)
         ProgressWindow->Close();
 }
 
-bool CWxProgressView::ProgressOpen() const { return ProgressWindow != nullptr; }
+bool CWxProgressView::ProgressOpen() const { return m_waiting || ProgressWindow != nullptr; }
 
 void CWxProgressView::Repaint()
 {

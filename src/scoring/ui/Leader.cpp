@@ -156,8 +156,24 @@ CLeader::~CLeader() = default;
 
 wxString CLeader::LeftText() const { return m_left->GetValue(); }
 
-void CLeader::FillList(CMyListCtrl& list, const std::vector<LeaderRowCells>& rows, int selected)
+namespace {
+
+std::vector<int> ColumnWidths(CMyListCtrl& list)
 {
+    std::vector<int> widths;
+    for (int c = 0; c < list.GetColumnCount(); ++c)
+        widths.push_back(list.GetColumnWidth(c));
+    return widths;
+}
+
+} // namespace
+
+void CLeader::FillList(CMyListCtrl& list, Shown& shown, const std::vector<LeaderRowCells>& rows, int selected)
+{
+    if (shown.Filled && shown.Rows == rows && shown.Selected == selected && list.GetItemCount() == int(rows.size())
+        && list.GetFocusedRow() == shown.Focused && list.GetSelectedItemCount() == shown.SelectedCount
+        && ColumnWidths(list) == shown.Widths)
+        return;
     list.Freeze();
     list.DeleteAllItems();
     list.ForgetSelectedRow();
@@ -173,13 +189,21 @@ void CLeader::FillList(CMyListCtrl& list, const std::vector<LeaderRowCells>& row
     if (selected >= 0)
         list.SelectListRow(selected);
     list.Thaw();
+    shown.Rows = rows;
+    shown.Selected = selected;
+    shown.Focused = list.GetFocusedRow();
+    shown.SelectedCount = list.GetSelectedItemCount();
+    shown.Widths = ColumnWidths(list);
+    shown.Filled = true;
 }
 
 void CLeader::Refresh()
 {
-    FillList(*m_leaders, m_model.LeftRows(), m_model.SelectedLeftRow());
-    FillList(*m_changed, m_model.RightRows(), m_model.RightRows().empty() ? -1 : 0);
-    m_left->ChangeValue(wxString::Format("%d", m_model.EntrantsLeft()));
+    FillList(*m_leaders, m_leadersShown, m_model.LeftRows(), m_model.SelectedLeftRow());
+    FillList(*m_changed, m_changedShown, m_model.RightRows(), m_model.RightRows().empty() ? -1 : 0);
+    const wxString left = wxString::Format("%d", m_model.EntrantsLeft());
+    if (m_left->GetValue() != left)
+        m_left->ChangeValue(left);
 }
 
 void CLeader::Watch()

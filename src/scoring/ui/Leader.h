@@ -38,12 +38,25 @@ public:
 private:
     void Refresh();
     void Watch();
-    static void FillList(CMyListCtrl& list, const std::vector<LeaderRowCells>& rows, int selected);
+    // What a list was last filled with, and how it then showed: a list that
+    // still shows exactly that is not filled again. An entry changes one
+    // list at a time, and each fill lays out and repaints the whole list.
+    struct Shown {
+        std::vector<LeaderRowCells> Rows;
+        int Selected = -1;
+        int Focused = -1;
+        int SelectedCount = 0;
+        std::vector<int> Widths;
+        bool Filled = false;
+    };
+    static void FillList(CMyListCtrl& list, Shown& shown, const std::vector<LeaderRowCells>& rows, int selected);
 
     CLeaderModel m_model;
     CMyListCtrl* m_leaders = nullptr;
     CMyListCtrl* m_changed = nullptr;
     wxTextCtrl* m_left = nullptr;
+    Shown m_leadersShown;
+    Shown m_changedShown;
     std::function<void()> m_onWatch;
     std::function<void()> m_onClosed;
     bool m_closed = false;

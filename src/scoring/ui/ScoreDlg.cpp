@@ -101,6 +101,7 @@ CScoreDlg::CScoreDlg(wxWindow* parent, CDocumentController& document)
                 Command([this] { m_model.ShowLastBibsOnLeaderBoard(); });
                 Sync();
                 FocusFind();
+                PrepareScoreEntry(this);
             });
     });
     FocusFind();

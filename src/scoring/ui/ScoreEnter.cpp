@@ -15,7 +15,11 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
 #include <algorithm>
+#include <memory>
 #include <cctype>
 
 namespace {
@@ -57,10 +61,14 @@ wxTextCtrl* CScoreEnter::AddEdit(wxWindow* parent, int id, int widthDu, bool rea
     return edit;
 }
 
-CScoreEnter::CScoreEnter(wxWindow* parent, CScoreEntryModel& model)
+CScoreEnter::CScoreEnter(wxWindow* parent, CScoreEntryModel& model) : CScoreEnter(parent)
+{
+    Attach(model);
+}
+
+CScoreEnter::CScoreEnter(wxWindow* parent)
     : wxDialog(parent, IDD_SCORE_ENTER, Text(0), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_model(model)
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     // Labels the model fills keep a width of their own, so a text that
     // comes later is not cut to the empty one's size.
@@ -142,7 +150,7 @@ CScoreEnter::CScoreEnter(wxWindow* parent, CScoreEntryModel& model)
         statusBox->Add(m_status[size_t(i)], wxSizerFlags().Border(wxALL, 2));
         m_status[size_t(i)]->Bind(wxEVT_RADIOBUTTON, [this, i](wxCommandEvent&) {
             Push();
-            m_model.StatusClicked(i);
+            m_model->StatusClicked(i);
             Pull();
         });
     }
@@ -214,8 +222,11 @@ CScoreEnter::CScoreEnter(wxWindow* parent, CScoreEntryModel& model)
             m_controls[id]->Bind(wxEVT_KILL_FOCUS, [this, id](wxFocusEvent& ev) { OnKillFocus(ev, id); });
     m_controls[IDC_SE_TIME]->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& ev) {
         ev.Skip();
-        if (!m_inCheck && m_model.TimeGotFocus())
-            CallAfter([this] { RunManualTime(); });
+        if (!m_inCheck && m_model->TimeGotFocus())
+            CallAfter([this] {
+                if (IsShown())
+                    RunManualTime();
+            });
     });
     Bind(wxEVT_CHAR_HOOK, &CScoreEnter::OnCharHook, this);
     next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveToNextField(); });
@@ -223,16 +234,22 @@ CScoreEnter::CScoreEnter(wxWindow* parent, CScoreEntryModel& model)
     calculator->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { OpenCalculatorOrSay(); });
     clear->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         Push();
-        m_model.ClearClicked();
+        m_model->ClearClicked();
         Pull();
     });
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); });
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { CallAfter([this] { FocusBack(); }); });
 
+    m_top = top;
+}
+
+void CScoreEnter::Attach(CScoreEntryModel& model)
+{
+    m_model = &model;
     // The model's opening: layout by kind, texts, the opening checks.
-    m_model.InitDialog();
+    m_model->InitDialog();
     Pull();
-    SetSizerAndFit(top);
+    SetSizerAndFit(m_top);
     SetMinSize(GetSize());
     CentreOnParent();
 }
@@ -246,11 +263,11 @@ wxWindow* CScoreEnter::Control(int id) const
 void CScoreEnter::Push()
 {
     for (int id : m_editIds)
-        m_model.SetText(id, FromWx(static_cast<wxTextCtrl*>(m_controls[id])->GetValue()));
+        m_model->SetText(id, FromWx(static_cast<wxTextCtrl*>(m_controls[id])->GetValue()));
     for (int i = 0; i < 5; ++i)
         if (m_status[size_t(i)]->GetValue())
-            m_model.SetStatusIndex(i);
-    m_model.SetCourse(m_blue->GetValue() ? 1 : 0);
+            m_model->SetStatusIndex(i);
+    m_model->SetCourse(m_blue->GetValue() ? 1 : 0);
 }
 
 void CScoreEnter::Pull()
@@ -265,19 +282,19 @@ void CScoreEnter::Pull()
         }
     };
     for (int id : m_editIds)
-        setText(m_controls[id], m_model.Text(id));
+        setText(m_controls[id], m_model->Text(id));
     for (int id : m_shownTextIds)
-        setText(m_controls[id], m_model.Text(id));
-    m_box1->SetLabel(ToWx(m_model.Text(IDC_SE_BOX1_CAPTION)));
-    m_box2->SetLabel(ToWx(m_model.Text(IDC_SE_BOX2_CAPTION)));
-    m_status[size_t(m_model.StatusIndex())]->SetValue(true);
-    (m_model.Course() ? m_blue : m_red)->SetValue(true);
+        setText(m_controls[id], m_model->Text(id));
+    m_box1->SetLabel(ToWx(m_model->Text(IDC_SE_BOX1_CAPTION)));
+    m_box2->SetLabel(ToWx(m_model->Text(IDC_SE_BOX2_CAPTION)));
+    m_status[size_t(m_model->StatusIndex())]->SetValue(true);
+    (m_model->Course() ? m_blue : m_red)->SetValue(true);
 
     bool changed = false;
     for (auto& [id, window] : m_controls) {
         if (id == IDC_SE_NEXT)
             continue;
-        const bool shown = m_model.Shown(id);
+        const bool shown = m_model->Shown(id);
         if (window->IsShown() != shown) {
             window->Show(shown);
             changed = true;
@@ -309,8 +326,8 @@ void CScoreEnter::FitShownControls()
 
 bool CScoreEnter::FocusBack()
 {
-    const int id = m_model.FocusControl();
-    m_model.ClearFocusControl();
+    const int id = m_model->FocusControl();
+    m_model->ClearFocusControl();
     wxWindow* w = Control(id);
     if (!w || !w->IsShown())
         return id != 0;
@@ -329,13 +346,13 @@ bool CScoreEnter::LeaveField(int id)
     Push();
     for (int s = 0; s < kMaxJudges; ++s)
         if (id == ScoreEntryJudgeEdits[s])
-            m_model.JudgeLostFocus(s);
+            m_model->JudgeLostFocus(s);
     if (id == IDC_SE_AIR1 || id == IDC_SE_AIR2)
-        m_model.AirLostFocus(id == IDC_SE_AIR2 ? 1 : 0);
+        m_model->AirLostFocus(id == IDC_SE_AIR2 ? 1 : 0);
     else if (id == IDC_SE_JUMPS)
-        m_model.JumpsLostFocus();
+        m_model->JumpsLostFocus();
     else if (id == IDC_SE_TIME)
-        m_model.TimeLostFocus();
+        m_model->TimeLostFocus();
     Pull();
     m_inCheck = false;
     return FocusBack();
@@ -401,7 +418,7 @@ void CScoreEnter::OnOk()
         return;
     m_inCheck = true;
     Push();
-    const bool close = m_model.OkClicked();
+    const bool close = m_model->OkClicked();
     Pull();
     m_inCheck = false;
     if (!close) {
@@ -420,7 +437,7 @@ void CScoreEnter::RunManualTime()
     if (manual.ShowModal() != wxID_OK)
         return;
     Push();
-    m_model.ManualTimeTaken(manual.Result());
+    m_model->ManualTimeTaken(manual.Result());
     Pull();
     FocusBack();
 }
@@ -430,14 +447,89 @@ void CScoreEnter::RunManualTime()
 
 namespace {
 
+// The next entry's window, made while the operator types the bib: making
+// its controls took about half of the time from Enter to the painted
+// entry. It is made without an entry and given one when it opens.
+wxWeakRef<CScoreEnter> g_prepared;
+wxWeakRef<wxWindow> g_prepareFor;
+int g_preparedLanguage = -1;   // its texts' language
+
+std::unique_ptr<CScoreEnter> TakePrepared(wxWindow* parent)
+{
+    CScoreEnter* prepared = g_prepared.get();
+    g_prepared = nullptr;
+    if (!prepared)
+        return nullptr;
+    if (prepared->GetParent() == parent && !prepared->IsBeingDeleted() && !prepared->IsShown()
+        && g_preparedLanguage == UiLanguage)
+        return std::unique_ptr<CScoreEnter>(prepared);
+    prepared->Destroy();
+    return nullptr;
+}
+
+// Entry windows closed and waiting to be taken apart.
+std::vector<wxWeakRef<CScoreEnter>> g_closed;
+
+void DestroySoon(CScoreEnter* dialog)
+{
+    static wxTimer& timer = *new wxTimer;   // lives as long as the program
+    static bool bound = false;
+    if (!bound) {
+        bound = true;
+        timer.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            std::vector<wxWeakRef<CScoreEnter>> closed;
+            closed.swap(g_closed);
+            for (auto& d : closed)
+                if (CScoreEnter* gone = d.get(); gone && !gone->IsShown())
+                    gone->Destroy();
+        });
+    }
+    g_closed.emplace_back(dialog);
+    timer.StartOnce(250);
+}
+
+void PrepareSoon(wxWindow* parent)
+{
+    static wxTimer& timer = *new wxTimer;   // lives as long as the program
+    static bool bound = false;
+    if (!bound) {
+        bound = true;
+        timer.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            wxWindow* parent = g_prepareFor.get();
+            g_prepareFor = nullptr;
+            if (g_prepared || !parent || parent->IsBeingDeleted() || !parent->IsShown())
+                return;
+            g_prepared = new CScoreEnter(parent);
+            g_preparedLanguage = UiLanguage;
+        });
+    }
+    g_prepareFor = parent;
+    timer.StartOnce(300);
+}
+
 class CScoreEnterView final : public IScoreEntryView {
 public:
     bool Run(CScoreEntryModel& model) override
     {
-        CScoreEnter dialog(ParentForEntry(), model);
-        return dialog.ShowModal() == wxID_OK;
+        wxWindow* parent = ParentForEntry();
+        std::unique_ptr<CScoreEnter> dialog = TakePrepared(parent);
+        if (dialog)
+            dialog->Attach(model);
+        else
+            dialog = std::make_unique<CScoreEnter>(parent, model);
+        const bool ok = dialog->ShowModal() == wxID_OK;
+        // Taken apart once the list has shown the entry: its fifty controls
+        // cost the list a quarter of its time to the painted score. Hidden
+        // it handles nothing more (its checks wait for a shown window).
+        dialog->Hide();
+        DestroySoon(dialog.release());
+        if (parent && wxGetTopLevelParent(parent) == parent && InstalledScoreEntryView() == this)
+            PrepareSoon(parent);
+        return ok;
     }
 };
+
+CScoreEnterView g_entryView;
 
 class CScoreDualsView final : public IDualEntryView {
 public:
@@ -450,10 +542,15 @@ public:
 
 } // namespace
 
+void PrepareScoreEntry(wxWindow* parent)
+{
+    if (parent && InstalledScoreEntryView() == &g_entryView)
+        PrepareSoon(parent);
+}
+
 void InstallScoreEntryDialogs()
 {
-    static CScoreEnterView entry;
     static CScoreDualsView duals;
-    InstallScoreEntryView(&entry);
+    InstallScoreEntryView(&g_entryView);
     InstallDualEntryView(&duals);
 }

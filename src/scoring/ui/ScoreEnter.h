@@ -21,8 +21,12 @@ class wxTextCtrl;
 class CScoreEnter final : public wxDialog {
 public:
     CScoreEnter(wxWindow* parent, CScoreEntryModel& model);
+    // The window alone, made ahead of the entry it is then given (Attach,
+    // once, before it shows).
+    explicit CScoreEnter(wxWindow* parent);
+    void Attach(CScoreEntryModel& model);
 
-    CScoreEntryModel& Model() { return m_model; }
+    CScoreEntryModel& Model() { return *m_model; }
     // A control by its number (null when the dialog has none).
     wxWindow* Control(int id) const;
 
@@ -45,7 +49,8 @@ private:
     void OnOk();
     void RunManualTime();
 
-    CScoreEntryModel& m_model;
+    CScoreEntryModel* m_model = nullptr;
+    wxSizer* m_top = nullptr;           // the layout, fitted once attached
     std::map<int, wxWindow*> m_controls;
     std::vector<int> m_editIds;         // edits the operator types in
     std::vector<int> m_shownTextIds;    // read-only fields and labels the model fills
@@ -63,3 +68,6 @@ private:
 // start-up (the score list also makes sure of it when it opens); calling it
 // again does nothing.
 void InstallScoreEntryDialogs();
+// Makes the next score entry window a moment from now, hidden, for an entry
+// opened over `parent` (the score list): Enter then only fills and shows it.
+void PrepareScoreEntry(wxWindow* parent);

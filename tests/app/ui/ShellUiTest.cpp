@@ -17,8 +17,10 @@
 #include <wx/docview.h>
 #include <wx/textctrl.h>
 
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -128,6 +130,40 @@ TEST_F(ShellUiTest, StepProgressOpensMovesAndClosesTheWindow)
     ShowStepProgress(2, 3, "Loading");
     EXPECT_EQ(ProgressWindow, nullptr);
     EXPECT_EQ(status, (std::vector<std::string>{"Loading 98765", "For Help, press F1"}));
+}
+
+// The program's view waits before it shows the window: an operation over
+// before then never shows one, a longer one shows it from the first step
+// after the wait, and both leave the status bar as a window shown at once
+// does.
+TEST_F(ShellUiTest, StepProgressShowsTheWindowOnlyForALongOperation)
+{
+    using namespace std::chrono_literals;
+    for (const bool longOne : {false, true}) {
+        SCOPED_TRACE(longOne ? "long" : "short");
+        CWxProgressView view(150ms);
+        std::vector<std::string> status;
+        view.SetStatusSink([&](const std::string& t) { status.push_back(t); });
+        CScopedProgressView use(view);
+        bool everShown = false;
+        const int steps = 21;
+        for (int i = 0; i < steps; ++i) {
+            if (longOne && i == 5)
+                std::this_thread::sleep_for(200ms);
+            ShowStepProgress(i, steps, "Placing");
+            if (ProgressWindow) {
+                everShown = true;
+                EXPECT_EQ(ProgressWindow->Text(), "Placing");
+                EXPECT_EQ(ProgressWindow->Percent(), i * 100 / (steps - 1) / 10 * 10);
+                EXPECT_GE(i, 5) << "shown before the wait was over";
+            }
+        }
+        EXPECT_EQ(everShown, longOne);
+        EXPECT_EQ(ProgressWindow, nullptr);
+        ASSERT_EQ(status.size(), 10u);
+        EXPECT_EQ(status.front(), "Placing 9");
+        EXPECT_EQ(status.back(), "For Help, press F1");
+    }
 }
 
 } // namespace
