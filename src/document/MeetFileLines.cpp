@@ -24,6 +24,7 @@
 #include <initializer_list>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -394,7 +395,7 @@ void WriteEntrantEventKeys(Entrant& entrant, int event)
 
     // Each list ends at its last run that has a value; most entrants have
     // none in most events.
-    auto scoreOf = [&entrant, event](int r) { return entrant.Scores[size_t(event * kRunsPerEvent + r)].get(); };
+    auto scoreOf = [&entrant, event](int r) { return std::as_const(entrant.Scores)[size_t(event * kRunsPerEvent + r)].get(); };
     int lastOrder = -1;
     int lastCourse = -1;
     for (int r = 0; r < runs; ++r)
@@ -434,8 +435,8 @@ void WriteEntrantEventKeys(Entrant& entrant, int event)
         writeNumber("BibEv/", entrant.EventBib[size_t(event)]);
     if (entrant.HeatOrSeed[size_t(event)] > 0)
         writeNumber("Seed/", entrant.HeatOrSeed[size_t(event)]);
-    if (!entrant.DsqReason[size_t(event)].empty())
-        WriteKeyValue(keyOf("DSQReason/"), entrant.DsqReason[size_t(event)]);
+    if (const std::string& reason = std::as_const(entrant.DsqReason)[size_t(event)]; !reason.empty())
+        WriteKeyValue(keyOf("DSQReason/"), reason);
 }
 
 void BeginEntrantReading()
@@ -784,7 +785,7 @@ bool ReadEntrantEventKeys(Entrant* entrant, int event, std::string_view word,
     const size_t e = size_t(event);
     // A run record is made only for a run the line gives a value: the runs
     // an entrant has not skied stay without one.
-    auto hasRun = [&](int r) { return entrant->Scores[size_t(event * kRunsPerEvent + r)] != nullptr; };
+    auto hasRun = [&](int r) { return std::as_const(entrant->Scores)[size_t(event * kRunsPerEvent + r)] != nullptr; };
     const std::string key = std::string(word) + LowerCase1252(MeetEvents[e].KindCode) + "=";
     // Start orders, heats, alternates and bibs are at most four digits.
     auto number = [&](int lo, int hi) { return FileInt(next("0"), lo, hi, key); };
@@ -1161,7 +1162,6 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
     // the line (a lost or split mark would put every later mark under the
     // wrong judge).
     if (MeetFileLoading) {
-        const std::string key = LowerCase1252(slot.KindCode) + std::to_string(CurrentRun + 1) + "=";
         std::string_view bad;
         bool damaged = !extraWord.empty();
         if (damaged)
@@ -1184,6 +1184,7 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
             }
         }
         if (damaged) {
+            const std::string key = LowerCase1252(slot.KindCode) + std::to_string(CurrentRun + 1) + "=";
             NoteMeetFileDamage(MeetFileFault::BadValue, key, bad);
             return 1;
         }

@@ -167,8 +167,8 @@ double JudgeTextsToScores(RunScore& score)
             highJudge = -1;
             lowJudge = -1;
         }
-        score.DroppedHigh[t] = highJudge;
-        score.DroppedLow[t] = lowJudge;
+        score.DroppedHigh[t] = static_cast<signed char>(highJudge);
+        score.DroppedLow[t] = static_cast<signed char>(lowJudge);
         score.ComponentScores[t] = sum / divisor;
         total += sum;
         if (!more)
