@@ -70,6 +70,31 @@ bool IsUnscoredRun(RunScore& computed)
     return true;
 }
 
+// A run computed from a fresh record for an entrant entered neither in the
+// event nor in its linked qualifier, which holds nothing but what the
+// computation writes for no marks at all: the moguls air judges' points of
+// no jumps (0) and a training panel's sum of no marks (0). No list, report
+// or file shows a run of an entrant who is not in the event, and its
+// totals and parts read as those of no run, so no record is kept for it:
+// most entrants are in a few of a meet's events, and a record for every run
+// of every other event would be most of the memory of a full meet.
+bool IsLeftoverOfOutsider(const Entrant& e, int event, const RunScore& computed)
+{
+    const MeetEvent& ev = MeetEvents[size_t(event)];
+    const int q = QualifierOf(ev);
+    if (e.Registered[size_t(event)] || (q >= 0 && e.Registered[size_t(q)]))
+        return false;
+    static const RunScore kFresh;
+    if (computed.Total != kFresh.Total || computed.Status != kFresh.Status || computed.JudgeSum > 0
+        || computed.Group1Part > 0 || computed.Group2Part > 0 || computed.TimePointsOrDD > 0
+        || computed.Air != kFresh.Air || !computed.JumpCodes.empty())
+        return false;
+    for (double v : computed.JudgeValues)
+        if (v != -1.0 && v != 0.0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -126,6 +151,12 @@ void RecalcRunOf(int event, int run, std::vector<unsigned char>* plan, bool last
         // Fresh whenever the loop comes here: an unscored run leaves it so.
         static RunScore scratch;
         ComputeRunScore(e, scratch);
+        if (IsLeftoverOfOutsider(e, event, scratch)) {
+            scratch = RunScore{};
+            if (plan && how == ComputeEach)
+                (*plan)[size_t(i)] = LastOnlyUnscored;
+            continue;
+        }
         if (IsUnscoredRun(scratch)) {
             if (plan && how == ComputeEach)
                 (*plan)[size_t(i)] = LastOnlyUnscored;
