@@ -373,7 +373,25 @@ private:
 // One competitor. Owned by EntrantTable; not copyable: use CopyFrom, which
 // copies only what an edit of the entrant may change.
 struct Entrant {
+    // What computing and ranking an event reads of every entrant comes
+    // first, close together: on a large meet each entrant's record is far
+    // from the last one read, and the fewer memory lines a pass touches of
+    // it the less it waits.
     CRunSlots Scores;               // slot event x 10 + run; use ScoreAt or ScoreOrFresh
+    std::array<bool, kMaxEvents> Registered{};
+    std::array<bool, kMaxEvents> Ineligible{};
+    std::array<bool, kMaxEvents> NoShow{};
+    char Sex = '?';                 // 'F', 'M' or '?'
+    int TieFlag = 0;
+    int PlaceInSex = 0;
+    std::array<double, kMaxEvents> EventResult{};   // negative: a RunStatus
+    std::array<double, kMaxEvents> EventPoints{};
+    std::array<int, kMaxEvents> EventPlace{};
+    std::array<int, kMaxEvents> HighestRunInEvent{-1, -1, -1, -1, -1, -1, -1, -1,
+                                                  -1, -1, -1, -1, -1, -1, -1};
+    std::array<int, kMaxEvents> HeatOrSeed{};
+    std::array<int, kMaxEvents> BestRun{};
+    std::array<int, kMaxEvents> SecondRun{};
     std::string Name;
     std::string Location;
     std::string Group = "?";        // first character the sex letter, then the age-class letter
@@ -388,33 +406,19 @@ struct Entrant {
     int BirthYear = 0;              // 0 unknown
     int BirthMonth = 0;
     bool HasAlternate = false;
-    char Sex = '?';                 // 'F', 'M' or '?'
     double CombinedTotal = 0.0;
     bool ExportMark = false;
     char OrderKey[3] = {};          // two sort-key characters and a terminator
     char RoundMark[kMaxEvents][3] = {};   // per event: 'Q'/'F' and the run digit
     double DualSeed = 0.0;
     int DualSeedOrder = 0;
-    int TieFlag = 0;
-    int PlaceInSex = 0;
     int CombinedRanked = 0;
     int ListRow = -1;               // row in the score list, -1 not listed
     int TableIndex = -1;            // index in EntrantTable when the score list was built
-    std::array<double, kMaxEvents> EventResult{};   // negative: a RunStatus
     std::array<double, kMaxEvents> FactoredPoints{};
-    std::array<double, kMaxEvents> EventPoints{};
     std::array<int, kMaxEvents> Alternate{};
-    std::array<int, kMaxEvents> HeatOrSeed{};
-    std::array<int, kMaxEvents> HighestRunInEvent{-1, -1, -1, -1, -1, -1, -1, -1,
-                                                  -1, -1, -1, -1, -1, -1, -1};
     std::array<int, kMaxEvents> EventBib{};
-    std::array<int, kMaxEvents> EventPlace{};
-    std::array<int, kMaxEvents> BestRun{};
-    std::array<int, kMaxEvents> SecondRun{};
-    std::array<bool, kMaxEvents> Registered{};
     std::array<bool, kMaxEvents> DualBye{};
-    std::array<bool, kMaxEvents> Ineligible{};
-    std::array<bool, kMaxEvents> NoShow{};
     std::array<bool, kMaxEvents> CountedInCombined{};
     CEventTexts DsqReason;          // per event
 

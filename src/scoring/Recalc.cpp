@@ -152,7 +152,13 @@ void RecalcRunOf(int event, int run, std::vector<unsigned char>* plan, bool last
         static RunScore scratch;
         ComputeRunScore(e, scratch);
         if (IsLeftoverOfOutsider(e, event, scratch)) {
-            scratch = RunScore{};
+            // Fresh again: the computation wrote no other field here.
+            static const RunScore kFresh;
+            scratch.JudgeValues = kFresh.JudgeValues;
+            scratch.JudgeSum = kFresh.JudgeSum;
+            scratch.Group1Part = kFresh.Group1Part;
+            scratch.Group2Part = kFresh.Group2Part;
+            scratch.TimePointsOrDD = kFresh.TimePointsOrDD;
             if (plan && how == ComputeEach)
                 (*plan)[size_t(i)] = LastOnlyUnscored;
             continue;
