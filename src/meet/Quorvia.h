@@ -243,7 +243,9 @@ private:
 // One entrant's score for one run of one event; created by Entrant::ScoreAt
 // on first access and kept until the entrant goes. An empty run score has
 // Total -1.0 and Status 0. A full meet holds thousands of them: the fields
-// are laid out without padding (8-byte ones first, then 4-byte, then bytes).
+// are laid out without padding (8-byte ones first, then 4-byte, then bytes),
+// and what computing a run reads and writes comes first, in as few memory
+// lines as it takes.
 struct RunScore {
     std::array<double, kMaxJudges> JudgeValues{-1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
     double TimeOrJump = -1.0;       // moguls time in seconds, or aerials code index in JumpCodePool
@@ -253,15 +255,15 @@ struct RunScore {
     double TimePointsOrDD = -1.0;   // moguls time points, or aerials degree of difficulty
     double Total = -1.0;            // a negative value is a RunStatus
     double PrecomputedTotal = -1.0; // from the judges' entry formulas; -1 until they are evaluated
-    std::array<double, 9> ComponentScores{};
     int Status = StatusScored;      // RunStatus
     int Order = 0;                  // start position; in duals the bracket slot, 0 = not in this round
     int Course = -1;                // dual course: 1 left (blue), 0 right (red), -1 automatic
     int Reported = 0;               // 1 once a new-scores report has listed the run
     std::string JumpCodes;          // the moguls run's two maneuver codes, '/' between them
+    std::array<MogulAirRecord, 2> Air{};
     CJudgeTexts JudgeTexts;         // entry formulas as typed
     CJudgeTexts JudgeTexts2;        // the same with groups evaluated
-    std::array<MogulAirRecord, 2> Air{};
+    std::array<double, 9> ComponentScores{};
     // Per component, the judges (0..6) whose high and low marks were
     // dropped, -1 none.
     std::array<signed char, 9> DroppedHigh{-1, -1, -1, -1, -1, -1, -1, -1, -1};
