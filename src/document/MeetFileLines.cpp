@@ -1157,6 +1157,9 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
     MeetEvent& slot = MeetEvents[size_t(CurrentEvent)];
     const int kind = LineKind(slot);
 
+    // The marks as the check below read them, so that they are read once.
+    double checkedMarks[kMaxJudges] = {};
+    bool marksChecked = false;
     // In a meet file, a mark or time that is not a number, or one far out of
     // what a judge gives, is damage: the run is left as it was, with none of
     // the line (a lost or split mark would put every later mark under the
@@ -1178,6 +1181,7 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
                 continue;
             // Negative words are run statuses of old files and marks of no judge.
             const double v = IsDecimalNumberText(w) ? LeadingDecimal(w) : -1e9;
+            checkedMarks[j] = v;
             if (v < -9 || v / divisor > kMaxFileMark) {
                 damaged = true;
                 bad = w;
@@ -1188,6 +1192,7 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
             NoteMeetFileDamage(MeetFileFault::BadValue, key, bad);
             return 1;
         }
+        marksChecked = true;
     }
 
     RunScore& score = *entrant->ScoreAt(CurrentEvent, CurrentRun);
@@ -1240,7 +1245,8 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
             score.JudgeValues[size_t(j)] = SumSignedTerms(score.JudgeTexts2[size_t(j)], plainSum);
             slot.FormulasEntered = true;
         } else {
-            double v = LeadingDecimal(w);
+            // Every word the check passed is a number it read.
+            double v = marksChecked ? checkedMarks[j] : LeadingDecimal(w);
             score.JudgeValues[size_t(j)] = v > 0 ? v / divisor : v;
             score.JudgeTexts.Set(size_t(j), {});
             score.JudgeTexts2.Set(size_t(j), {});
