@@ -12,7 +12,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace fullmeet {
@@ -91,6 +94,28 @@ template <class Op>
 void MeasureAgainstFloor(benchmark::State& state, const std::vector<double>& floor, Op op)
 {
     MeasureAgainstFloor(state, floor, [] {}, op);
+}
+
+// How the time of an operation grows from kGrowthFrom to kGrowthTo
+// entrants. The benchmark of kGrowthFrom entrants runs first and notes its
+// time under the operation's name; the one of kGrowthTo entrants reports
+// growth_x (its time over the noted one) beside nlogn_x, the growth of
+// n log n over the same sizes (4 x 1.22 = 4.89).
+inline void NoteGrowth(benchmark::State& state, const std::string& operation, int entrants, double opUs)
+{
+    static std::vector<std::pair<std::string, double>> noted;
+    if (entrants == kGrowthFrom) {
+        noted.emplace_back(operation, opUs);
+        return;
+    }
+    if (entrants != kGrowthTo)
+        return;
+    for (const auto& [name, us] : noted)
+        if (name == operation && us > 0) {
+            state.counters["growth_x"] = opUs / us;
+            state.counters["nlogn_x"] = double(kGrowthTo) * std::log(double(kGrowthTo))
+                                        / (double(kGrowthFrom) * std::log(double(kGrowthFrom)));
+        }
 }
 
 } // namespace fullmeet

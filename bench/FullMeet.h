@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fullmeet {
@@ -228,10 +229,11 @@ inline int FullMeetSize()
     return std::clamp(n, 10, kMaxEntrants);
 }
 
-// Builds the meet into the meet state (emptied first) and computes it.
-inline void BuildFullMeet()
+// Builds the meet into the meet state (emptied first) and computes it: of
+// size entrants, or (0) of FullMeetSize().
+inline void BuildFullMeet(int entrants = 0)
 {
-    const int size = FullMeetSize();
+    const int size = entrants > 0 ? std::clamp(entrants, 10, kMaxEntrants) : FullMeetSize();
     ClearMeet();
     CRandom rnd;
     MeetTitle = "Full-size benchmark meet";
@@ -319,18 +321,27 @@ inline void BuildFullMeet()
     SetJudgePanel();
 }
 
-// Builds the full meet once per benchmark program, with this prompter
+// Builds the full meet once per benchmark program (and again when another
+// size is asked for: entrants 0 is FullMeetSize()), with this prompter
 // answering; true on the call that built it.
-inline bool EnsureFullMeet(IPrompter& prompter)
+inline bool EnsureFullMeet(IPrompter& prompter, int entrants = 0)
 {
-    static bool built = false;
-    if (built)
+    static int builtSize = -1;
+    const int size = entrants > 0 ? std::clamp(entrants, 10, kMaxEntrants) : FullMeetSize();
+    if (builtSize == size)
         return false;
     InstallPrompter(&prompter);
-    BuildFullMeet();
-    built = true;
+    BuildFullMeet(size);
+    builtSize = size;
     return true;
 }
+
+// The meet sizes of a growth measurement: 500 entrants, and 2000 when the
+// build holds them (a build configured with QV_MAX_ENTRANTS=2000).
+inline constexpr int kGrowthFrom = 500;
+inline constexpr int kGrowthTo = 2000;
+inline bool GrowthMeasurable() { return kMaxEntrants >= kGrowthTo; }
+
 
 // The scored runs of the meet (a total, or a status such as DNS): how many
 // and the sum of their totals. A load that drops runs changes one or both.

@@ -220,8 +220,9 @@ void BM_FormatMeetFile(benchmark::State& state)
 }
 
 // The memory an open full meet takes: the heap in use after loading it, less
-// the heap of an empty meet; and its run records, how many and how many of
-// them hold no score.
+// the heap of an empty meet (heap_MB), and that over the size of its file
+// (x_file); and its run records, how many and how many of them hold no
+// score.
 void BM_OpenMeetMemory(benchmark::State& state)
 {
     const std::string path = TempPath("memory.qvm");
@@ -247,6 +248,7 @@ void BM_OpenMeetMemory(benchmark::State& state)
                 unscored += r->Total < 0 && r->Status == 0 ? 1 : 0;
             }
     state.counters["heap_MB"] = heapBytes / 1e6;
+    state.counters["x_file"] = heapBytes / double(MeetBytes().size());     // the heap over the file's size
     state.counters["run_records"] = records;
     state.counters["unscored_records"] = unscored;
     state.counters["record_bytes"] = double(sizeof(RunScore));

@@ -16,6 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,6 +62,21 @@ int Starters(int event)
     return n;
 }
 
+// The start positions of run 1 of the event, by entrant.
+std::vector<std::pair<const Entrant*, int>> OrdersOf(int event)
+{
+    std::vector<std::pair<const Entrant*, int>> orders;
+    for (int i = 0; i < EntrantCount; ++i) {
+        const Entrant& e = *EntrantTable[size_t(i)];
+        orders.emplace_back(&e, e.ScoreOrFresh(event, 0).Order);
+    }
+    std::sort(orders.begin(), orders.end());
+    return orders;
+}
+
+// Each pass draws with the next of eight random numbers in turn; every
+// draw must give the start positions a reference draw with the same number
+// gave, taken once before the timing.
 void Compute(benchmark::State& state, int type)
 {
     EnsureMeet();
@@ -69,10 +87,29 @@ void Compute(benchmark::State& state, int type)
     RunOrderSettings.OrderType = type;
     RunOrderSettings.HeatsF = RunOrderSettings.HeatsM = 4;
     RunOrderSettings.HeatsTipShown = true;
-    int number = 1;
+    constexpr int kNumbers = 8;
+    std::vector<std::vector<std::pair<const Entrant*, int>>> reference;
+    for (int k = 0; k < kNumbers; ++k) {
+        RunOrderSettings.RandomNumber = k + 1;
+        ComputeRunOrder(2);
+        reference.push_back(OrdersOf(event));
+    }
+    bool right = reference[0] != reference[1];     // two numbers, two orders
+    int number = 0;
+    std::int64_t passes = 0;
     fullmeet::MeasureAgainstFloor(
-        state, fullmeet::FlatRunValues(event), [&] { RunOrderSettings.RandomNumber = number++; },
+        state, fullmeet::FlatRunValues(event),
+        [&] {
+            if (passes++ > 0)
+                right = right && OrdersOf(event) == reference[size_t(number)];
+            number = (number + 1) % kNumbers;
+            RunOrderSettings.RandomNumber = number + 1;
+        },
         [] { benchmark::DoNotOptimize(ComputeRunOrder(2)); });
+    if (passes > 0)
+        right = right && OrdersOf(event) == reference[size_t(number)];
+    if (!right)
+        state.SkipWithError("a draw did not give the reference start order");
     // Proof of work: every registered entrant with a bib starts.
     state.counters["starters"] = Starters(event);
 }
@@ -102,19 +139,52 @@ void BM_DualBracket64(benchmark::State& state)
     DualRandomMode = 1;
     MeetEvents[size_t(dual)].RunoffF = 8;
     RunOrderSettings.RandomNumber = 11;
-    int placed = 0;
+    auto seed = [&] {
+        for (size_t k = 0; k < women.size(); ++k)
+            women[k]->ScoreAt(dual, 0)->Order = k < 64 ? int(k) + 1 : 0;
+    };
+    auto ladder = [] {
+        SeedRunOrderDraw(RunOrderSettings.RandomNumber);
+        benchmark::DoNotOptimize(CheckDualRunoffs(0));
+    };
+    auto slots = [&] {
+        std::vector<int> of;
+        for (Entrant* w : women)
+            of.push_back(w->ScoreOrFresh(dual, 0).Order);
+        return of;
+    };
+    // The reference ladder: the same draw, once. It must be a new order of
+    // the sixty-four women on the ladder's slots. The draw follows the
+    // table's order, which each draw sorts anew, so later passes put the
+    // randomised seeds elsewhere: each must fill the same slots, with the
+    // eight top seeds (never randomised) where the reference put them.
+    auto sameLadder = [](std::vector<int> a, std::vector<int> b) {
+        if (!std::equal(a.begin(), a.begin() + 8, b.begin()))
+            return false;
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        return a == b;
+    };
+    seed();
+    const std::vector<int> seeded = slots();
+    ladder();
+    const std::vector<int> reference = slots();
+    bool right = reference != seeded;
+    std::int64_t passes = 0;
     fullmeet::MeasureAgainstFloor(
         state, fullmeet::FlatRunValues(dual),
         [&] {
-            for (size_t k = 0; k < women.size(); ++k)
-                women[k]->ScoreAt(dual, 0)->Order = k < 64 ? int(k) + 1 : 0;
+            if (passes++ > 0)
+                right = right && sameLadder(slots(), reference);
+            seed();
         },
-        [&] {
-            SeedRunOrderDraw(RunOrderSettings.RandomNumber);
-            benchmark::DoNotOptimize(CheckDualRunoffs(0));
-        });
-    for (Entrant* w : women)
-        placed += w->ScoreAt(dual, 0)->Order > 0 ? 1 : 0;
+        ladder);
+    right = right && sameLadder(slots(), reference);
+    int placed = 0;
+    for (int slot : reference)
+        placed += slot > 0 ? 1 : 0;
+    if (!right || placed != 64)
+        state.SkipWithError("the ladder is not the reference draw of the sixty-four women");
     state.counters["in_bracket"] = placed;
 }
 

@@ -24,6 +24,7 @@
 #include <initializer_list>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -394,7 +395,7 @@ void WriteEntrantEventKeys(Entrant& entrant, int event)
 
     // Each list ends at its last run that has a value; most entrants have
     // none in most events.
-    auto scoreOf = [&entrant, event](int r) { return entrant.Scores[size_t(event * kRunsPerEvent + r)].get(); };
+    auto scoreOf = [&entrant, event](int r) { return std::as_const(entrant.Scores)[size_t(event * kRunsPerEvent + r)].get(); };
     int lastOrder = -1;
     int lastCourse = -1;
     for (int r = 0; r < runs; ++r)
@@ -434,8 +435,8 @@ void WriteEntrantEventKeys(Entrant& entrant, int event)
         writeNumber("BibEv/", entrant.EventBib[size_t(event)]);
     if (entrant.HeatOrSeed[size_t(event)] > 0)
         writeNumber("Seed/", entrant.HeatOrSeed[size_t(event)]);
-    if (!entrant.DsqReason[size_t(event)].empty())
-        WriteKeyValue(keyOf("DSQReason/"), entrant.DsqReason[size_t(event)]);
+    if (const std::string& reason = std::as_const(entrant.DsqReason)[size_t(event)]; !reason.empty())
+        WriteKeyValue(keyOf("DSQReason/"), reason);
 }
 
 void BeginEntrantReading()
@@ -784,7 +785,7 @@ bool ReadEntrantEventKeys(Entrant* entrant, int event, std::string_view word,
     const size_t e = size_t(event);
     // A run record is made only for a run the line gives a value: the runs
     // an entrant has not skied stay without one.
-    auto hasRun = [&](int r) { return entrant->Scores[size_t(event * kRunsPerEvent + r)] != nullptr; };
+    auto hasRun = [&](int r) { return std::as_const(entrant->Scores)[size_t(event * kRunsPerEvent + r)] != nullptr; };
     const std::string key = std::string(word) + LowerCase1252(MeetEvents[e].KindCode) + "=";
     // Start orders, heats, alternates and bibs are at most four digits.
     auto number = [&](int lo, int hi) { return FileInt(next("0"), lo, hi, key); };
@@ -1156,12 +1157,14 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
     MeetEvent& slot = MeetEvents[size_t(CurrentEvent)];
     const int kind = LineKind(slot);
 
+    // The marks as the check below read them, so that they are read once.
+    double checkedMarks[kMaxJudges] = {};
+    bool marksChecked = false;
     // In a meet file, a mark or time that is not a number, or one far out of
     // what a judge gives, is damage: the run is left as it was, with none of
     // the line (a lost or split mark would put every later mark under the
     // wrong judge).
     if (MeetFileLoading) {
-        const std::string key = LowerCase1252(slot.KindCode) + std::to_string(CurrentRun + 1) + "=";
         std::string_view bad;
         bool damaged = !extraWord.empty();
         if (damaged)
@@ -1178,15 +1181,18 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
                 continue;
             // Negative words are run statuses of old files and marks of no judge.
             const double v = IsDecimalNumberText(w) ? LeadingDecimal(w) : -1e9;
+            checkedMarks[j] = v;
             if (v < -9 || v / divisor > kMaxFileMark) {
                 damaged = true;
                 bad = w;
             }
         }
         if (damaged) {
+            const std::string key = LowerCase1252(slot.KindCode) + std::to_string(CurrentRun + 1) + "=";
             NoteMeetFileDamage(MeetFileFault::BadValue, key, bad);
             return 1;
         }
+        marksChecked = true;
     }
 
     RunScore& score = *entrant->ScoreAt(CurrentEvent, CurrentRun);
@@ -1239,7 +1245,8 @@ int ReadScoreLine(Entrant* entrant, std::string_view text)
             score.JudgeValues[size_t(j)] = SumSignedTerms(score.JudgeTexts2[size_t(j)], plainSum);
             slot.FormulasEntered = true;
         } else {
-            double v = LeadingDecimal(w);
+            // Every word the check passed is a number it read.
+            double v = marksChecked ? checkedMarks[j] : LeadingDecimal(w);
             score.JudgeValues[size_t(j)] = v > 0 ? v / divisor : v;
             score.JudgeTexts.Set(size_t(j), {});
             score.JudgeTexts2.Set(size_t(j), {});

@@ -539,11 +539,18 @@ bool IsWholeNumberText(std::string_view text)
 bool IsDecimalNumberText(std::string_view text)
 {
     text = WithoutSign(TrimBlanks(text));
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    return (!whole.empty() || !fraction.empty()) && std::all_of(whole.begin(), whole.end(), IsDigit) &&
-           std::all_of(fraction.begin(), fraction.end(), IsDigit);
+    // Digits, at most one point among them, and at least one digit.
+    bool point = false;
+    bool digit = false;
+    for (char c : text) {
+        if (IsDigit(c))
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
 }
 
 bool ReadIntInRange(int& out, std::string_view text, int lo, int hi, std::string_view key)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 // ---------------------------------------------------------------------------
 // The meet state, with the values it has when the program starts.
@@ -192,7 +193,8 @@ void Entrant::CopyFrom(const Entrant& source)
     for (size_t slot = 0; slot < Scores.size(); ++slot) {
         const RunScore* from = source.Scores[slot].get();
         if (!from) {
-            Scores[slot].reset();
+            if (std::as_const(Scores)[slot])
+                Scores[slot].reset();
             continue;
         }
         if (!Scores[slot])

@@ -12,8 +12,10 @@
 #include "platform/ProgramSettings.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -240,7 +242,10 @@ private:
 
 // One entrant's score for one run of one event; created by Entrant::ScoreAt
 // on first access and kept until the entrant goes. An empty run score has
-// Total -1.0 and Status 0.
+// Total -1.0 and Status 0. A full meet holds thousands of them: the fields
+// are laid out without padding (8-byte ones first, then 4-byte, then bytes),
+// and what computing a run reads and writes comes first, in as few memory
+// lines as it takes.
 struct RunScore {
     std::array<double, kMaxJudges> JudgeValues{-1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
     double TimeOrJump = -1.0;       // moguls time in seconds, or aerials code index in JumpCodePool
@@ -250,28 +255,145 @@ struct RunScore {
     double TimePointsOrDD = -1.0;   // moguls time points, or aerials degree of difficulty
     double Total = -1.0;            // a negative value is a RunStatus
     double PrecomputedTotal = -1.0; // from the judges' entry formulas; -1 until they are evaluated
-    std::array<double, 9> ComponentScores{};
-    std::array<int, 9> DroppedHigh{-1, -1, -1, -1, -1, -1, -1, -1, -1};
-    std::array<int, 9> DroppedLow{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     int Status = StatusScored;      // RunStatus
     int Order = 0;                  // start position; in duals the bracket slot, 0 = not in this round
     int Course = -1;                // dual course: 1 left (blue), 0 right (red), -1 automatic
-    std::string JumpCodes;          // the moguls run's two maneuver codes, '/' between them
     int Reported = 0;               // 1 once a new-scores report has listed the run
+    std::string JumpCodes;          // the moguls run's two maneuver codes, '/' between them
     std::array<MogulAirRecord, 2> Air{};
-    std::array<FeatureScores, kMaxJudges> Features{};
     CJudgeTexts JudgeTexts;         // entry formulas as typed
     CJudgeTexts JudgeTexts2;        // the same with groups evaluated
+    std::array<double, 9> ComponentScores{};
+    // Per component, the judges (0..6) whose high and low marks were
+    // dropped, -1 none.
+    std::array<signed char, 9> DroppedHigh{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<signed char, 9> DroppedLow{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<FeatureScores, kMaxJudges> Features{};
 
     // Every field, numbers, texts and records alike.
     void CopyFrom(const RunScore& source) { *this = source; }
     bool operator==(const RunScore&) const = default;
 };
 
+// An entrant's run records, by slot event x 10 + run. Most entrants ski in
+// a few of the meet's events, so the slots of an event take room only once
+// a record of the event is made: reading a slot of an event without any
+// reads an empty (null) slot and makes nothing; the slot itself, for
+// writing, makes the event's ten slots. Every slot can be walked with a
+// range for, empty ones included.
+class CRunSlots {
+public:
+    using Slot = std::unique_ptr<RunScore>;
+
+    CRunSlots() = default;
+    CRunSlots(const CRunSlots&) = delete;
+    CRunSlots& operator=(const CRunSlots&) = delete;
+
+    const Slot& operator[](std::size_t slot) const
+    {
+        const auto& block = m_events[slot / kRunsPerEvent];
+        return block ? (*block)[slot % kRunsPerEvent] : Empty();
+    }
+    Slot& operator[](std::size_t slot)
+    {
+        auto& block = m_events[slot / kRunsPerEvent];
+        if (!block)
+            block = std::make_unique<Block>();
+        return (*block)[slot % kRunsPerEvent];
+    }
+    static constexpr std::size_t size() { return std::size_t(kScoreSlots); }
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Slot;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Slot*;
+        using reference = const Slot&;
+        const_iterator() = default;
+        const_iterator(const CRunSlots* slots, std::size_t at) : m_slots(slots), m_at(at) {}
+        const Slot& operator*() const { return (*m_slots)[m_at]; }
+        const Slot* operator->() const { return &(*m_slots)[m_at]; }
+        const_iterator& operator++() { ++m_at; return *this; }
+        const_iterator operator++(int) { const_iterator was = *this; ++m_at; return was; }
+        bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
+    private:
+        const CRunSlots* m_slots = nullptr;
+        std::size_t m_at = 0;
+    };
+    // Walking the slots reads them: it makes none.
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    using Block = std::array<Slot, kRunsPerEvent>;
+    static const Slot& Empty()
+    {
+        static const Slot none;
+        return none;
+    }
+    std::array<std::unique_ptr<Block>, kMaxEvents> m_events;
+};
+
+// One text per event, empty until one is set: few entrants ever have one,
+// so the texts take room only once one is written through the non-const
+// index. Copies are deep.
+class CEventTexts {
+public:
+    CEventTexts() = default;
+    CEventTexts(const CEventTexts& other) { *this = other; }
+    CEventTexts& operator=(const CEventTexts& other)
+    {
+        if (this != &other)
+            m_texts = other.m_texts ? std::make_unique<Texts>(*other.m_texts) : nullptr;
+        return *this;
+    }
+    const std::string& operator[](std::size_t event) const
+    {
+        static const std::string kNone;
+        return m_texts ? (*m_texts)[event] : kNone;
+    }
+    std::string& operator[](std::size_t event)
+    {
+        if (!m_texts)
+            m_texts = std::make_unique<Texts>();
+        return (*m_texts)[event];
+    }
+    bool operator==(const CEventTexts& other) const
+    {
+        for (std::size_t e = 0; e < std::size_t(kMaxEvents); ++e)
+            if ((*this)[e] != other[e])
+                return false;
+        return true;
+    }
+
+private:
+    using Texts = std::array<std::string, kMaxEvents>;
+    std::unique_ptr<Texts> m_texts;
+};
+
 // One competitor. Owned by EntrantTable; not copyable: use CopyFrom, which
 // copies only what an edit of the entrant may change.
 struct Entrant {
-    std::array<std::unique_ptr<RunScore>, kScoreSlots> Scores;  // slot event x 10 + run; use ScoreAt
+    // What computing and ranking an event reads of every entrant comes
+    // first, close together: on a large meet each entrant's record is far
+    // from the last one read, and the fewer memory lines a pass touches of
+    // it the less it waits.
+    CRunSlots Scores;               // slot event x 10 + run; use ScoreAt or ScoreOrFresh
+    std::array<bool, kMaxEvents> Registered{};
+    std::array<bool, kMaxEvents> Ineligible{};
+    std::array<bool, kMaxEvents> NoShow{};
+    char Sex = '?';                 // 'F', 'M' or '?'
+    int TieFlag = 0;
+    int PlaceInSex = 0;
+    std::array<double, kMaxEvents> EventResult{};   // negative: a RunStatus
+    std::array<double, kMaxEvents> EventPoints{};
+    std::array<int, kMaxEvents> EventPlace{};
+    std::array<int, kMaxEvents> HighestRunInEvent{-1, -1, -1, -1, -1, -1, -1, -1,
+                                                  -1, -1, -1, -1, -1, -1, -1};
+    std::array<int, kMaxEvents> HeatOrSeed{};
+    std::array<int, kMaxEvents> BestRun{};
+    std::array<int, kMaxEvents> SecondRun{};
     std::string Name;
     std::string Location;
     std::string Group = "?";        // first character the sex letter, then the age-class letter
@@ -286,35 +408,21 @@ struct Entrant {
     int BirthYear = 0;              // 0 unknown
     int BirthMonth = 0;
     bool HasAlternate = false;
-    char Sex = '?';                 // 'F', 'M' or '?'
     double CombinedTotal = 0.0;
     bool ExportMark = false;
     char OrderKey[3] = {};          // two sort-key characters and a terminator
     char RoundMark[kMaxEvents][3] = {};   // per event: 'Q'/'F' and the run digit
     double DualSeed = 0.0;
     int DualSeedOrder = 0;
-    int TieFlag = 0;
-    int PlaceInSex = 0;
     int CombinedRanked = 0;
     int ListRow = -1;               // row in the score list, -1 not listed
     int TableIndex = -1;            // index in EntrantTable when the score list was built
-    std::array<double, kMaxEvents> EventResult{};   // negative: a RunStatus
     std::array<double, kMaxEvents> FactoredPoints{};
-    std::array<double, kMaxEvents> EventPoints{};
     std::array<int, kMaxEvents> Alternate{};
-    std::array<int, kMaxEvents> HeatOrSeed{};
-    std::array<int, kMaxEvents> HighestRunInEvent{-1, -1, -1, -1, -1, -1, -1, -1,
-                                                  -1, -1, -1, -1, -1, -1, -1};
     std::array<int, kMaxEvents> EventBib{};
-    std::array<int, kMaxEvents> EventPlace{};
-    std::array<int, kMaxEvents> BestRun{};
-    std::array<int, kMaxEvents> SecondRun{};
-    std::array<bool, kMaxEvents> Registered{};
     std::array<bool, kMaxEvents> DualBye{};
-    std::array<bool, kMaxEvents> Ineligible{};
-    std::array<bool, kMaxEvents> NoShow{};
     std::array<bool, kMaxEvents> CountedInCombined{};
-    std::array<std::string, kMaxEvents> DsqReason;
+    CEventTexts DsqReason;          // per event
 
     Entrant() = default;
     Entrant(const Entrant&) = delete;

@@ -48,6 +48,28 @@ double LeadingDecimal(std::string_view text)
     }
     if (i >= text.size() || !(IsDigit(text[i]) || text[i] == '.'))
         return 0.0;
+    // The common case, a mark or a time of a few digits ("8.25", "3145"):
+    // its digits as a whole number m and the count k of decimals; below
+    // 10^15 m is an exact double, as is 10^k up to 10^22, so m / 10^k is the
+    // correctly rounded value that from_chars gives too.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (IsDigit(text[i])) {
+        std::uint64_t digits = 0;
+        int count = 0;
+        int decimals = 0;
+        std::size_t j = i;
+        for (; j < text.size() && IsDigit(text[j]) && count <= 15; ++j, ++count)
+            digits = digits * 10 + std::uint64_t(text[j] - '0');
+        if (j < text.size() && text[j] == '.') {
+            for (++j; j < text.size() && IsDigit(text[j]) && count <= 15; ++j, ++count, ++decimals)
+                digits = digits * 10 + std::uint64_t(text[j] - '0');
+        }
+        if (count <= 15 && (j == text.size() || !IsDigit(text[j]))) {
+            const double value = double(digits) / kPowers[decimals];
+            return negative ? -value : value;
+        }
+    }
     double value = 0.0;
     auto r = std::from_chars(text.data() + i, text.data() + text.size(), value, std::chars_format::fixed);
     if (r.ec != std::errc())

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 CRunOrderSnapshot::CRunOrderSnapshot()
     : m_events(MeetEvents), m_currentEvent(CurrentEvent), m_currentRun(CurrentRun),
@@ -13,9 +14,9 @@ CRunOrderSnapshot::CRunOrderSnapshot()
         EntrantState& s = m_entrants[size_t(i)];
         s.entrant = &e;
         for (int slot = 0; slot < kScoreSlots; ++slot) {
-            if (e.Scores[size_t(slot)]) {
+            if (const auto& score = std::as_const(e.Scores)[size_t(slot)]) {
                 s.hadScore.set(size_t(slot));
-                s.order[size_t(slot)] = e.Scores[size_t(slot)]->Order;
+                s.order[size_t(slot)] = score->Order;
             }
         }
         s.bib = e.Bib;
@@ -40,7 +41,7 @@ void CRunOrderSnapshot::RestoreEntrant(const EntrantState& s, int eventOnly, int
         const size_t ev = size_t(eventOnly);
         if (s.hadScore.test(slot))
             e.ScoreAt(eventOnly, runOnly)->Order = s.order[slot];
-        else
+        else if (std::as_const(e.Scores)[slot])
             e.Scores[slot].reset();
         e.Registered[ev] = s.registered[ev];
         e.HeatOrSeed[ev] = s.heatOrSeed[ev];
@@ -49,10 +50,13 @@ void CRunOrderSnapshot::RestoreEntrant(const EntrantState& s, int eventOnly, int
         return;
     }
     for (size_t slot = 0; slot < size_t(kScoreSlots); ++slot) {
+        const auto& score = std::as_const(e.Scores)[slot];
+        if (!score)
+            continue;
         if (!s.hadScore.test(slot))
             e.Scores[slot].reset();     // made by this computation's sorts
-        else if (e.Scores[slot])
-            e.Scores[slot]->Order = s.order[slot];
+        else
+            score->Order = s.order[slot];
     }
     e.Bib = s.bib;
     e.EventBib = s.eventBib;

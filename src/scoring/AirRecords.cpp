@@ -206,16 +206,17 @@ bool FeatureScores::Parse(std::string_view text)
     Values.fill(0);
     if (text.size() > kMaxFeatureText)
         return false;
-    constexpr std::string_view kSeparators = " /,\n";
+    auto separator = [](char c) { return c == ' ' || c == '/' || c == ',' || c == '\n'; };
     bool inRange = true;
     size_t pos = 0;
     for (int i = 0; i < 5; ++i) {
-        pos = text.find_first_not_of(kSeparators, pos);
-        if (pos == std::string_view::npos)
+        while (pos < text.size() && separator(text[pos]))
+            ++pos;
+        if (pos >= text.size())
             break;
-        size_t end = text.find_first_of(kSeparators, pos);
-        if (end == std::string_view::npos)
-            end = text.size();
+        size_t end = pos;
+        while (end < text.size() && !separator(text[end]))
+            ++end;
         const std::string_view field = text.substr(pos, end - pos);
         pos = end;
         long long v = 0;

@@ -318,7 +318,8 @@ Entrant* DualFindBySlot(int round, int slot, char sex)
         return nullptr;
     for (int i = 0; i < EntrantCount; ++i) {
         Entrant* e = EntrantTable[size_t(i)].get();
-        if (e && IsOfSex(*e, sex) && RunOf(*e, round).Order == slot)
+        // Read without making a run record for every skier of the sex.
+        if (e && IsOfSex(*e, sex) && e->ScoreOrFresh(CurrentEvent, round).Order == slot)
             return e;
     }
     return nullptr;

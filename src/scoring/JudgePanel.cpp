@@ -127,9 +127,11 @@ double JudgeTextsToScores(RunScore& score)
     const bool dropExtremes = judges > 3 && trim;
     const double divisor = dropExtremes ? 3 : judges;
 
+    // Only a judge with an entry formula reads his work text.
     std::string work[7];
     for (int j = 0; j < judges; ++j)
-        work[j] = score.JudgeTexts2[j];
+        if (!score.JudgeTexts[j].empty())
+            work[j] = score.JudgeTexts2[j];
 
     double total = 0.0;
     std::string component;
@@ -167,8 +169,8 @@ double JudgeTextsToScores(RunScore& score)
             highJudge = -1;
             lowJudge = -1;
         }
-        score.DroppedHigh[t] = highJudge;
-        score.DroppedLow[t] = lowJudge;
+        score.DroppedHigh[t] = static_cast<signed char>(highJudge);
+        score.DroppedLow[t] = static_cast<signed char>(lowJudge);
         score.ComponentScores[t] = sum / divisor;
         total += sum;
         if (!more)

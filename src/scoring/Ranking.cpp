@@ -11,7 +11,9 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <unordered_set>
+#include <vector>
 
 EntrantComparator ActivePrimaryComparator = nullptr;
 EntrantComparator ActiveSecondaryComparator = nullptr;
@@ -218,7 +220,7 @@ long long TieValue(Entrant& e, int key2)
     if (key2 == SortByRunTotal)
         v = RunOf(e).Total;
     if (TieBreakRun >= 0)
-        v = e.ScoreAt(ev, TieBreakRun)->Total;
+        v = e.ScoreOrFresh(ev, TieBreakRun).Total;
     if (IsRoundsEvent(event) && key2 == SortByResult && QualifierOf(event) >= 0)
         v = e.EventPoints[size_t(ev)];
     return Hundredths(v);
@@ -242,9 +244,9 @@ void DecidingRuns(Entrant& e, int& better, int& other)
     const MeetEvent& event = MeetEvents[size_t(ev)];
     const int kind = CurrentKind;
     if (event.RunRule != 0 && kind != kAerials) {
-        better = e.ScoreAt(ev, 1)->Total > 0 ? 1 : 0;
+        better = e.ScoreOrFresh(ev, 1).Total > 0 ? 1 : 0;
     } else {
-        better = e.ScoreAt(ev, 0)->Total > e.ScoreAt(ev, 1)->Total ? 0 : 1;
+        better = e.ScoreOrFresh(ev, 0).Total > e.ScoreOrFresh(ev, 1).Total ? 0 : 1;
     }
     other = 1 - better;
     if (kind == kFeatures) {
@@ -253,7 +255,7 @@ void DecidingRuns(Entrant& e, int& better, int& other)
         int bestRun = 0;
         const int limit = EventRunLimit(ev);
         for (int i = 0; i < limit; ++i) {
-            const double t = e.ScoreAt(ev, i)->Total;
+            const double t = e.ScoreOrFresh(ev, i).Total;
             if (t > best) {
                 best = t;
                 bestRun = i;
@@ -337,12 +339,83 @@ void OrderByFlags(int from, int last)
                      });
 }
 
-// Run scores of the current run, created as reading a score creates it, so
-// that the run-key comparators only read.
-void CreateCurrentRuns()
+// The keys a ranking sorts by most often, read once per entrant: a sort
+// that asks the comparators reads two or three scattered records for each
+// of its n log n comparisons, and on a large meet those reads are most of
+// its time. Keys are compared exactly as the comparators compare them, so a
+// stable sort by them gives the same order.
+enum class KeyKind : unsigned char { None, Sex, Result, RunTotal, Other };
+
+KeyKind KindOfComparator(EntrantComparator c)
 {
-    for (int i = 0; i < EntrantCount; ++i)
-        EntrantTable[size_t(i)]->ScoreAt(CurrentEvent, CurrentRun);
+    if (!c)
+        return KeyKind::None;
+    if (c == BySex)
+        return KeyKind::Sex;
+    if (c == ByResult)
+        return KeyKind::Result;
+    if (c == ByRunTotal)
+        return KeyKind::RunTotal;
+    return KeyKind::Other;
+}
+
+double KeyOf(KeyKind kind, const Entrant& e)
+{
+    switch (kind) {
+    case KeyKind::Sex:
+        return double(static_cast<unsigned char>(e.Sex));
+    case KeyKind::Result: {
+        const size_t ev = size_t(CurrentEvent);
+        return UsePointsKey ? e.EventPoints[ev] : e.EventResult[ev];
+    }
+    case KeyKind::RunTotal:
+        return RunOf(e).Total;
+    default:
+        return 0.0;
+    }
+}
+
+int CompareKeys(KeyKind kind, double a, double b)
+{
+    switch (kind) {
+    case KeyKind::Sex:
+        return (a > b) - (a < b);
+    case KeyKind::Result:
+    case KeyKind::RunTotal:
+        return CompareResults(a, b);
+    default:
+        return 0;
+    }
+}
+
+// Sorts the table by keys read once when both comparators have one; false
+// (nothing done) otherwise.
+bool SortByKeys()
+{
+    const KeyKind first = KindOfComparator(ActivePrimaryComparator);
+    const KeyKind second = KindOfComparator(ActiveSecondaryComparator);
+    if (first == KeyKind::Other || second == KeyKind::Other)
+        return false;
+    struct Keyed {
+        double first;
+        double second;
+        int index;
+    };
+    std::vector<Keyed> keys(size_t(std::max(EntrantCount, 0)));
+    for (int i = 0; i < EntrantCount; ++i) {
+        const Entrant& e = *EntrantTable[size_t(i)];
+        keys[size_t(i)] = {KeyOf(first, e), KeyOf(second, e), i};
+    }
+    std::stable_sort(keys.begin(), keys.end(), [first, second](const Keyed& a, const Keyed& b) {
+        if (int c = CompareKeys(first, a.first, b.first))
+            return c < 0;
+        return CompareKeys(second, a.second, b.second) < 0;
+    });
+    std::vector<std::unique_ptr<Entrant>> sorted(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k)
+        sorted[k] = std::move(EntrantTable[size_t(keys[k].index)]);
+    std::move(sorted.begin(), sorted.end(), EntrantTable.begin());
+    return true;
 }
 
 } // namespace
@@ -397,14 +470,13 @@ void SortRankedTable(int key1, int key2, int placeFlag, int usePointsKey)
     ActiveSecondaryComparator = k2 != 0 ? ComparatorOf(k2) : nullptr;
     UsePointsKey = usePointsKey;
 
-    if (key1 == SortByRunTotal || key1 == SortByStartOrder || k2 == SortByRunTotal
-        || k2 == SortByStartOrder)
-        CreateCurrentRuns();
-
     // A stable sort: entrants that compare equal keep the order they had, so
     // that the same table sorted twice comes out the same (any order of
-    // equal entrants would do; this one is repeatable).
-    std::stable_sort(EntrantTable.begin(), EntrantTable.begin() + EntrantCount,
+    // equal entrants would do; this one is repeatable). The run-key
+    // comparators read a run never scored as a fresh one: no run record is
+    // made for the sort.
+    if (!SortByKeys())
+        std::stable_sort(EntrantTable.begin(), EntrantTable.begin() + EntrantCount,
                      [](const std::unique_ptr<Entrant>& a, const std::unique_ptr<Entrant>& b) {
                          if (int c = ComparePrimary(*a, *b))
                              return c < 0;
@@ -497,8 +569,8 @@ std::vector<int> TieBreakScores(Entrant& e)
             r1 = r2 = ValidRun(CurrentRun);
         }
         const double f = event.RunRule == 2 ? 1.0 : 0.5;
-        const RunScore& a = *e.ScoreAt(ev, r1);
-        const RunScore& b = *e.ScoreAt(ev, r2);
+        const RunScore& a = e.ScoreOrFresh(ev, r1);
+        const RunScore& b = e.ScoreOrFresh(ev, r2);
         scores.push_back(int(10 * (Positive(a.JudgeSum) + Positive(b.JudgeSum))));
         if (event.SplitEvent)
             scores.push_back(int(10 * f * (Positive(a.Group1Part) + Positive(b.Group1Part))));
@@ -511,15 +583,15 @@ std::vector<int> TieBreakScores(Entrant& e)
         // ranked for its final, the events of a report), and a count left
         // from another event would read the wrong judges.
         const int judges = event.Judges == 8 ? 4 : event.Judges;
-        const double* best = e.ScoreAt(ev, better)->JudgeValues.data();
-        const double* next = e.ScoreAt(ev, other)->JudgeValues.data();
+        const double* best = e.ScoreOrFresh(ev, better).JudgeValues.data();
+        const double* next = e.ScoreOrFresh(ev, other).JudgeValues.data();
         scores.push_back(JudgeDropScore(best, judges, 2));
         scores.push_back(JudgeDropScore(best, judges, 3));
         scores.push_back(JudgeDropScore(next, judges, judges));
         scores.push_back(JudgeDropScore(next, judges, 2));
         scores.push_back(JudgeDropScore(next, judges, 3));
     } else if (kind == kAcro || kind == kMoguls) {
-        const RunScore& run = *e.ScoreAt(ev, better);
+        const RunScore& run = e.ScoreOrFresh(ev, better);
         scores.push_back(int(100 * Positive(run.Group1Part)));
         scores.push_back(int(100 * Positive(run.Group2Part)));
         // The faster time wins.

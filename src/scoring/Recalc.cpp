@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,6 +70,31 @@ bool IsUnscoredRun(RunScore& computed)
     return true;
 }
 
+// A run computed from a fresh record for an entrant entered neither in the
+// event nor in its linked qualifier, which holds nothing but what the
+// computation writes for no marks at all: the moguls air judges' points of
+// no jumps (0) and a training panel's sum of no marks (0). No list, report
+// or file shows a run of an entrant who is not in the event, and its
+// totals and parts read as those of no run, so no record is kept for it:
+// most entrants are in a few of a meet's events, and a record for every run
+// of every other event would be most of the memory of a full meet.
+bool IsLeftoverOfOutsider(const Entrant& e, int event, const RunScore& computed)
+{
+    const MeetEvent& ev = MeetEvents[size_t(event)];
+    const int q = QualifierOf(ev);
+    if (e.Registered[size_t(event)] || (q >= 0 && e.Registered[size_t(q)]))
+        return false;
+    static const RunScore kFresh;
+    if (computed.Total != kFresh.Total || computed.Status != kFresh.Status || computed.JudgeSum > 0
+        || computed.Group1Part > 0 || computed.Group2Part > 0 || computed.TimePointsOrDD > 0
+        || computed.Air != kFresh.Air || !computed.JumpCodes.empty())
+        return false;
+    for (double v : computed.JudgeValues)
+        if (v != -1.0 && v != 0.0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -88,7 +114,13 @@ enum RunsWithoutRecord : unsigned char {
 // computed once (or, for an entrant with no record in the event, only at
 // the last run) instead of at every run: an entrant not in the event costs
 // one run, not nine.
-void RecalcRunOf(int event, int run, std::vector<unsigned char>* plan, bool lastRun)
+//
+// With the event's own entrants given (those holding a run record of the
+// event when its computation began, in table order), a run before the last
+// walks only them: every other entrant is passed over there anyway, and
+// the walk then costs the event's field, not the whole meet.
+void RecalcRunOf(int event, int run, std::vector<unsigned char>* plan, bool lastRun,
+                 const std::vector<int>* own = nullptr)
 {
     const int remembered = CurrentEvent >= 0 && CurrentEvent < EventCount ? CurrentEvent : 0;
     SetCurrentEvent(event, kSource, __LINE__);
@@ -101,9 +133,13 @@ void RecalcRunOf(int event, int run, std::vector<unsigned char>* plan, bool last
         DualBracketSize('F');
         DualBracketSize('M');
     }
-    for (int i = 0; i < EntrantCount; ++i) {
+    const bool ownOnly = own && plan && !lastRun;
+    const int walk = ownOnly ? int(own->size()) : EntrantCount;
+    for (int k = 0; k < walk; ++k) {
+        const int i = ownOnly ? (*own)[size_t(k)] : k;
         Entrant& e = *EntrantTable[size_t(i)];
-        auto& stored = e.Scores[size_t(event * kRunsPerEvent + run)];
+        const size_t slot = size_t(event * kRunsPerEvent + run);
+        RunScore* stored = std::as_const(e.Scores)[slot].get();
         const unsigned char how = plan ? (*plan)[size_t(i)] : (unsigned char)ComputeEach;
         if (!stored && !lastRun && how != ComputeEach)
             continue;
@@ -115,12 +151,25 @@ void RecalcRunOf(int event, int run, std::vector<unsigned char>* plan, bool last
         // Fresh whenever the loop comes here: an unscored run leaves it so.
         static RunScore scratch;
         ComputeRunScore(e, scratch);
+        if (IsLeftoverOfOutsider(e, event, scratch)) {
+            // Fresh again: the computation wrote no other field here.
+            static const RunScore kFresh;
+            scratch.JudgeValues = kFresh.JudgeValues;
+            scratch.JudgeSum = kFresh.JudgeSum;
+            scratch.Group1Part = kFresh.Group1Part;
+            scratch.Group2Part = kFresh.Group2Part;
+            scratch.TimePointsOrDD = kFresh.TimePointsOrDD;
+            if (plan && how == ComputeEach)
+                (*plan)[size_t(i)] = LastOnlyUnscored;
+            continue;
+        }
         if (IsUnscoredRun(scratch)) {
             if (plan && how == ComputeEach)
                 (*plan)[size_t(i)] = LastOnlyUnscored;
             continue;
         }
-        stored = std::make_unique<RunScore>(std::move(scratch));
+        e.Scores[slot] = std::make_unique<RunScore>(std::move(scratch));
+        stored = e.Scores[slot].get();
         scratch = RunScore{};
         if (how == LastOnlyNoRecord && run > 0) {
             // A fresh run holds something here: each run passed over would
@@ -155,6 +204,7 @@ void RecalcEvent(int event)
         ~CDeferred() { DeferBestRunResult = false; }
     } deferred;
     std::vector<unsigned char> plan(size_t(std::max(EntrantCount, 0)), ComputeEach);
+    std::vector<int> own;
     for (int i = 0; i < EntrantCount; ++i) {
         const auto& scores = EntrantTable[size_t(i)]->Scores;
         bool any = false;
@@ -162,10 +212,12 @@ void RecalcEvent(int event)
             any = scores[size_t(event * kRunsPerEvent + r)] != nullptr;
         if (!any)
             plan[size_t(i)] = LastOnlyNoRecord;
+        else
+            own.push_back(i);
     }
     for (int i = 0; i < limit; ++i) {
         DeferBestRunResult = i + 1 < limit;
-        RecalcRunOf(event, i, &plan, i + 1 == limit);
+        RecalcRunOf(event, i, &plan, i + 1 == limit, &own);
     }
     DeferBestRunResult = false;
     CurrentRun = run;
@@ -283,7 +335,7 @@ void QualifierRoundPoints(int depth)
 
         for (int i = 0; i < EntrantCount; ++i) {
             Entrant& e = *EntrantTable[size_t(i)];
-            const double total = e.ScoreAt(X, r)->Total;
+            const double total = e.ScoreOrFresh(X, r).Total;
             if ((total > -1.5 && total < -0.5) || e.EventPoints[size_t(E)] != 0)
                 continue;
             const double v = useResult ? e.EventResult[size_t(X)] : total;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -266,7 +267,7 @@ void ComputeRunScore(Entrant& entrant, RunScore& score)
     // The runs of the event as stored; the run being computed may be a
     // scratch record that is stored only when it holds something.
     auto runOf = [&](int run) -> const RunScore& {
-        if (run == CurrentRun && run >= 0 && run < kRunsPerEvent && !entrant.Scores[size_t(ce * kRunsPerEvent + run)])
+        if (run == CurrentRun && run >= 0 && run < kRunsPerEvent && !std::as_const(entrant.Scores)[size_t(ce * kRunsPerEvent + run)])
             return score;
         return entrant.ScoreOrFresh(ce, run);
     };

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 // ---------------------------------------------------------------------------
 // Tables and program-run state
@@ -879,7 +880,7 @@ void CScoreEntryModel::TimeLostFocus()
             for (int i = 0; i < limit; ++i) {
                 if (i == CurrentRun)
                     continue;
-                const RunScore* other = m_entrant->Scores[size_t(m_event * kRunsPerEvent + i)].get();
+                const RunScore* other = std::as_const(m_entrant->Scores)[size_t(m_event * kRunsPerEvent + i)].get();
                 if (!other || other->JumpCodes.empty())
                     continue;
                 if (!CheckJumpPair(copy, other->JumpCodes, false)) {

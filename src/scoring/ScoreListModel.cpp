@@ -17,6 +17,7 @@
 #include "scoring/SpokenScores.h"
 
 #include <algorithm>
+#include <utility>
 
 int ScoreSortChoice = 2;
 int ScoreListSexChoice = 0;
@@ -461,7 +462,7 @@ CScoreListModel::RowState CScoreListModel::StateOf(Entrant& entrant)
     state.Order = score.Order;
     // The "Left" cell counts the first two runs.
     for (int run = 0; run < 2; ++run)
-        if (const auto& r = entrant.Scores[size_t(CurrentEvent * kRunsPerEvent + run)])
+        if (const auto& r = std::as_const(entrant.Scores)[size_t(CurrentEvent * kRunsPerEvent + run)])
             state.FirstRuns[run] = r->Total + r->Status * 1000.0;
     state.Result = entrant.EventResult[size_t(CurrentEvent)];
     return state;
