@@ -66,23 +66,30 @@ if(_ui_tests AND NOT QV_CORE_ONLY)
   set(_ui_display ${CMAKE_CURRENT_SOURCE_DIR}/scripts/ui-display)
   add_executable(ui_tests ${_ui_tests})
   target_link_libraries(ui_tests PRIVATE quorvia_testsupport quorvia_ui PkgConfig::CAIRO)
-  set_target_properties(ui_tests PROPERTIES CROSSCOMPILING_EMULATOR ${_ui_display})
-  if(NOT QV_SANITIZE)
-    gtest_discover_tests(ui_tests DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ui)
-  endif()
-  # The whole program once more in one process, in its own order, so that a
-  # test leaving state behind (a service installed, a setting changed, a
-  # window left open) fails the ones after it. This run also writes the
-  # pictures of every window, in English and French, for a person to look
-  # at: one writer, so that two runs side by side never write one file.
+  # The toolkit's and the test framework's headers are most of what a window
+  # test file costs to compile: they are read once for all of them.
+  target_precompile_headers(ui_tests PRIVATE <wx/wx.h> <gtest/gtest.h> <gmock/gmock.h>)
+  # Every window test runs once, in one of a few programs side by side, each
+  # taking every QV_UI_PARTS-th test in the order the program lists them and
+  # running them in one process on a display of its own. A test that leaves
+  # state behind (a service installed, a setting changed, a window left open)
+  # fails the ones after it in its part, and a test that only passes after
+  # another has run fails because its part starts without that one. A single
+  # test is run as ever: scripts/ui-display build/ui_tests --gtest_filter=...
+  #
+  # The parts also write the pictures of every window, in English and French,
+  # for a person to look at: each picture is one test's, so parts side by side
+  # never write one file.
+  set(QV_UI_PARTS 8 CACHE STRING "How many window test programs run side by side")
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
-  add_test(NAME ui_tests_in_one_process COMMAND ${_ui_display} $<TARGET_FILE:ui_tests>)
-  # The longest entry: started first, it runs beside the others instead of
-  # after them.
-  # Every window test in a row takes minutes on a loaded machine (the main
-  # road alone most of one): it gets a limit of its own above the others'.
-  set_tests_properties(ui_tests_in_one_process PROPERTIES LABELS ui COST 10000 TIMEOUT 900
-    ENVIRONMENT QV_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots)
+  math(EXPR _last_part "${QV_UI_PARTS} - 1")
+  foreach(part RANGE ${_last_part})
+    add_test(NAME ui_tests_part_${part} COMMAND ${_ui_display} $<TARGET_FILE:ui_tests>)
+    # The main road alone takes most of a minute on a loaded machine: a part
+    # gets a limit of its own above the core tests'.
+    set_tests_properties(ui_tests_part_${part} PROPERTIES LABELS ui COST 1000 TIMEOUT 900
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${QV_UI_PARTS};GTEST_SHARD_INDEX=${part};QV_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots")
+  endforeach()
 endif()
 
 # The layers of src/: a core file includes only its own folder and lower
