@@ -63,8 +63,10 @@ bool PressButtonForKey(wxWindow& top, const wxKeyEvent& key)
         wxWindow* focus = wxWindow::FindFocus();
         if (!focus || wxGetTopLevelParent(focus) != &top)
             return false;
-        if (auto* button = dynamic_cast<wxButton*>(focus))
-            return Usable(button) && Press(*button);
+        // A focused button is left to the toolkit, which presses it as the
+        // key comes up: pressed at the key going down, a button that opened
+        // a modal window left the main window deaf to the desktop's close
+        // request afterwards.
         if (code == WXK_SPACE || !EnterMeansDefault(focus))
             return false;
         auto* window = dynamic_cast<wxTopLevelWindow*>(&top);

@@ -13,9 +13,10 @@ class wxWindow;
 // Runs the command of the button the key stands for in the top-level window
 // `top`: Alt and a letter that only one shown, enabled control marks and
 // that control is a button (several sharing one letter still move the focus
-// between them, as the toolkit does); Space or Enter on a focused button;
-// Enter in a one-line text field whose window has a default button. True
-// when a button was pressed; the key is then used up.
+// between them, as the toolkit does); Enter in a one-line text field whose
+// window has a default button. Space or Enter on a focused button stays the
+// toolkit's, which runs it as the key comes up. True when a button was
+// pressed; the key is then used up.
 bool PressButtonForKey(wxWindow& top, const wxKeyEvent& key);
 
 // Binds PressButtonForKey to `handler`'s wxEVT_CHAR_HOOK for the window the

@@ -93,10 +93,12 @@ TEST_F(ButtonKeysTest, AltAndALetterPressTheButtonAtTheKeyOnce)
 
 TEST_F(ButtonKeysTest, SpaceAndEnterPressTheFocusedButtonEnterInAFieldTheDefault)
 {
+    // A focused button is the toolkit's: pressed once, as the key comes up.
     m_dialog->FindWindow(IdGo)->SetFocus();
     Settle();
-    HoldThenRelease(WXK_SPACE, wxMOD_NONE, {{IdGo, 1}});
-    HoldThenRelease(WXK_RETURN, wxMOD_NONE, {{IdGo, 2}});
+    HoldThenRelease(WXK_SPACE, wxMOD_NONE, {});
+    EXPECT_EQ(m_presses, (std::map<int, int>{{IdGo, 1}}));
+    HoldThenRelease(WXK_RETURN, wxMOD_NONE, {{IdGo, 1}});
     EXPECT_EQ(m_presses, (std::map<int, int>{{IdGo, 2}}));
 
     m_plain->SetFocus();
