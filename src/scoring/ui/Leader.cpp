@@ -174,6 +174,29 @@ void CLeader::FillList(CMyListCtrl& list, Shown& shown, const std::vector<Leader
         && list.GetFocusedRow() == shown.Focused && list.GetSelectedItemCount() == shown.SelectedCount
         && ColumnWidths(list) == shown.Widths)
         return;
+    if (shown.Filled && shown.Rows.size() == rows.size() && shown.Selected == selected
+        && list.GetItemCount() == int(rows.size()) && list.GetFocusedRow() == shown.Focused
+        && list.GetSelectedItemCount() == shown.SelectedCount && ColumnWidths(list) == shown.Widths) {
+        // The same rows with some cells changed (an entry's score, a place):
+        // those cells are written again, and only their columns fitted, so
+        // the list repaints the changed rows rather than the whole board.
+        for (int c = 0; c < kLeaderColumns; ++c) {
+            bool changed = false;
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                if (rows[r][size_t(c)] == shown.Rows[r][size_t(c)])
+                    continue;
+                list.SetItem(long(r), c, ToWx(rows[r][size_t(c)]));
+                changed = true;
+            }
+            if (changed)
+                list.SetColumnWidth(c, wxLIST_AUTOSIZE_USEHEADER);
+        }
+        shown.Rows = rows;
+        shown.Focused = list.GetFocusedRow();
+        shown.SelectedCount = list.GetSelectedItemCount();
+        shown.Widths = ColumnWidths(list);
+        return;
+    }
     list.Freeze();
     list.DeleteAllItems();
     list.ForgetSelectedRow();
