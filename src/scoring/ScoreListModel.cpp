@@ -517,6 +517,9 @@ void CScoreListModel::BuildScoreList()
     SortScoreList();
     SaveEntrantOrder();
     m_rows.clear();
+    // Room for every row at once: growing moved every row's fifteen cells
+    // again at each doubling.
+    m_rows.reserve(size_t(std::max(EntrantCount, 0)));
     m_changed.clear();
     // The columns start as wide as any mark typed later will need, so that
     // an entry does not widen them past the window.
