@@ -18,6 +18,7 @@
 #include "support/MeetFixture.h"
 #include "support/ui/UiTesting.h"
 #include "support/ui/UserSteps.h"
+#include "support/StartChild.h"
 
 #include <wx/docview.h>
 
@@ -193,45 +194,7 @@ public:
     CProgramRun(const std::string& program, const std::vector<std::string>& args,
                 const std::map<std::string, std::optional<std::string>>& env, const std::string& output = "/dev/null")
     {
-        std::map<std::string, std::string> vars;
-        for (char** e = environ; *e; ++e) {
-            const std::string entry = *e;
-            const size_t eq = entry.find('=');
-            if (eq != std::string::npos)
-                vars[entry.substr(0, eq)] = entry.substr(eq + 1);
-        }
-        for (const auto& [name, value] : env) {
-            if (value)
-                vars[name] = *value;
-            else
-                vars.erase(name);
-        }
-        std::vector<std::string> envText;
-        for (const auto& [name, value] : vars)
-            envText.push_back(name + "=" + value);
-        std::vector<std::string> argv{program};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> a, e;
-        for (auto& s : argv)
-            a.push_back(s.data());
-        a.push_back(nullptr);
-        for (auto& s : envText)
-            e.push_back(s.data());
-        e.push_back(nullptr);
-        const pid_t parent = getpid();
-        m_pid = fork();
-        if (m_pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (getppid() != parent)
-                _exit(127);
-            const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-            if (fd >= 0) {
-                dup2(fd, 1);
-                dup2(fd, 2);
-            }
-            execve(program.c_str(), a.data(), e.data());
-            _exit(127);
-        }
+        m_pid = StartChild(program, args, env, output);
     }
     ~CProgramRun()
     {
