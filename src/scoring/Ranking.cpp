@@ -4,6 +4,7 @@
 #include "meet/SubText.h"
 #include "platform/Operator.h"
 #include "platform/Progress.h"
+#include "scoring/Prefetch.h"
 #include "scoring/Recalc.h"
 #include "scoring/RunScore.h"
 
@@ -388,6 +389,9 @@ int CompareKeys(KeyKind kind, double a, double b)
     }
 }
 
+// The event whose fields are read ahead in a walk of the table.
+int ReadAheadEvent() { return CurrentEvent >= 0 && CurrentEvent < kMaxEvents ? CurrentEvent : 0; }
+
 // Sorts the table by keys read once when both comparators have one; false
 // (nothing done) otherwise.
 bool SortByKeys()
@@ -402,7 +406,9 @@ bool SortByKeys()
         int index;
     };
     std::vector<Keyed> keys(size_t(std::max(EntrantCount, 0)));
+    const int ev = ReadAheadEvent();
     for (int i = 0; i < EntrantCount; ++i) {
+        prefetch::Ahead(i, EntrantCount, ev);
         const Entrant& e = *EntrantTable[size_t(i)];
         keys[size_t(i)] = {KeyOf(first, e), KeyOf(second, e), i};
     }
@@ -482,8 +488,11 @@ void SortRankedTable(int key1, int key2, int placeFlag, int usePointsKey)
                              return c < 0;
                          return CompareSecondary(*a, *b) < 0;
                      });
-    for (int i = 0; i < EntrantCount; ++i)
+    const int ev = ReadAheadEvent();
+    for (int i = 0; i < EntrantCount; ++i) {
+        prefetch::Ahead(i, EntrantCount, ev);
         EntrantTable[size_t(i)]->TieFlag = 0;
+    }
 
     if (k2 == SortByRunTotal || k2 == SortByResult || k2 == SortByCombined) {
         ResolveTies(k2);
@@ -499,8 +508,10 @@ void ResolveTies(int key2)
     if (CurrentKind == kDuals && (key2 == SortByRunTotal || key2 == SortByResult))
         return;
 
+    const int ev = ReadAheadEvent();
     int i = 0;
     while (i < EntrantCount - 1) {
+        prefetch::Ahead(i, EntrantCount, ev);
         Entrant& first = *EntrantTable[size_t(i)];
         first.TieFlag = 0;
         const long long v = TieValue(first, key2);
@@ -685,6 +696,7 @@ void AssignPlaces(int key2)
     int place = 0;
     int previousTie = -10;
     for (int i = 0; i < EntrantCount; ++i) {
+        prefetch::Ahead(i, EntrantCount, ev);
         Entrant& e = *EntrantTable[size_t(i)];
         bool placed;
         if (key2 == SortByCombined)

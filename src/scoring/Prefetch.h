@@ -1,0 +1,53 @@
+#pragma once
+// Reading ahead in the entrant table. A loop over the whole table reads a
+// few fields of each entrant, scattered through memory: on a large meet
+// the entrants no longer fit in the cache and each of those reads waits for
+// memory. Asking for the entrants a few places ahead lets the reads of
+// several entrants overlap. Only a hint: nothing is read or changed.
+
+#include "meet/Quorvia.h"
+
+#include <utility>
+
+namespace prefetch {
+
+inline constexpr int kAhead = 8;   // entrants read ahead of the one at hand
+
+inline void Touch(const void* p) { __builtin_prefetch(p); }
+
+// The fields of an entrant that the scoring and ranking of one event read:
+// the run slots' blocks, the flags and the event's results.
+inline void EntrantFields(const Entrant& e, int event)
+{
+    Touch(&e.Scores);
+    Touch(&e.Registered);
+    Touch(&e.EventResult[size_t(event)]);
+    Touch(&e.EventPoints[size_t(event)]);
+    Touch(&e.HighestRunInEvent[size_t(event)]);
+}
+
+// The block of the event's run slots (the entrant's own fields must have
+// been asked for earlier: the block's address is read from them).
+inline void RunBlock(const Entrant& e, int event)
+{
+    Touch(&std::as_const(e.Scores)[size_t(event * kRunsPerEvent)]);
+}
+
+// For the entrant at position i of a walk of the table in the order given
+// by at(k) (a table position): the fields of the entrant 2 x kAhead on and
+// the run block of the one kAhead on.
+template <class At>
+inline void Ahead(int i, int count, int event, At at)
+{
+    if (i + 2 * kAhead < count)
+        EntrantFields(*EntrantTable[size_t(at(i + 2 * kAhead))], event);
+    if (i + kAhead < count)
+        RunBlock(*EntrantTable[size_t(at(i + kAhead))], event);
+}
+
+inline void Ahead(int i, int count, int event)
+{
+    Ahead(i, count, event, [](int k) { return k; });
+}
+
+} // namespace prefetch
