@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -376,19 +377,6 @@ double KeyOf(KeyKind kind, const Entrant& e)
     }
 }
 
-int CompareKeys(KeyKind kind, double a, double b)
-{
-    switch (kind) {
-    case KeyKind::Sex:
-        return (a > b) - (a < b);
-    case KeyKind::Result:
-    case KeyKind::RunTotal:
-        return CompareResults(a, b);
-    default:
-        return 0;
-    }
-}
-
 // The event whose fields are read ahead in a walk of the table.
 int ReadAheadEvent() { return CurrentEvent >= 0 && CurrentEvent < kMaxEvents ? CurrentEvent : 0; }
 
@@ -400,22 +388,51 @@ bool SortByKeys()
     const KeyKind second = KindOfComparator(ActiveSecondaryComparator);
     if (first == KeyKind::Other || second == KeyKind::Other)
         return false;
+    // Each key as a band and a value compared ascending, as the
+    // comparators order them: a result's band, then its value best
+    // (highest) first.
     struct Keyed {
         double first;
         double second;
+        int firstBand;
+        int secondBand;
         int index;
+    };
+    auto banded = [](KeyKind kind, double v, double& value, int& band) {
+        value = 0.0;
+        band = 0;
+        switch (kind) {
+        case KeyKind::Sex:
+            value = v;
+            break;
+        case KeyKind::Result:
+        case KeyKind::RunTotal:
+            band = ResultBand(v);
+            // Not a number: every one compares equal to the others.
+            value = std::isnan(v) ? 0.0 : -v;
+            break;
+        default:
+            break;
+        }
     };
     std::vector<Keyed> keys(size_t(std::max(EntrantCount, 0)));
     const int ev = ReadAheadEvent();
     for (int i = 0; i < EntrantCount; ++i) {
         prefetch::Ahead(i, EntrantCount, ev);
         const Entrant& e = *EntrantTable[size_t(i)];
-        keys[size_t(i)] = {KeyOf(first, e), KeyOf(second, e), i};
+        Keyed& k = keys[size_t(i)];
+        banded(first, KeyOf(first, e), k.first, k.firstBand);
+        banded(second, KeyOf(second, e), k.second, k.secondBand);
+        k.index = i;
     }
-    std::stable_sort(keys.begin(), keys.end(), [first, second](const Keyed& a, const Keyed& b) {
-        if (int c = CompareKeys(first, a.first, b.first))
-            return c < 0;
-        return CompareKeys(second, a.second, b.second) < 0;
+    std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.firstBand != b.firstBand)
+            return a.firstBand < b.firstBand;
+        if (a.first != b.first)
+            return a.first < b.first;
+        if (a.secondBand != b.secondBand)
+            return a.secondBand < b.secondBand;
+        return a.second < b.second;
     });
     std::vector<std::unique_ptr<Entrant>> sorted(keys.size());
     for (size_t k = 0; k < keys.size(); ++k)
@@ -558,6 +575,29 @@ void ResolveTies(int key2)
     }
 }
 
+namespace {
+
+// JudgeDropScore for n = 1 .. sums.size() at once: sums[n - 1] is the score
+// of the n highest values left. The values taken one by one do not depend
+// on how many are taken, so each sum is the one before plus the next take.
+void JudgeDropScores(const double* values, int count, std::span<int> sums)
+{
+    double copy[kMaxJudges] = {};
+    count = std::clamp(count, 0, kMaxJudges);
+    std::copy(values, values + count, copy);
+    if (count >= 5) {
+        TakeLowestValue(copy, count);
+        TakeHighestValue(copy, count);
+    }
+    int sum = 0;
+    for (int& s : sums) {
+        sum += TakeHighestValue(copy, count);
+        s = sum;
+    }
+}
+
+} // namespace
+
 std::vector<int> TieBreakScores(Entrant& e)
 {
     std::vector<int> scores;
@@ -596,11 +636,17 @@ std::vector<int> TieBreakScores(Entrant& e)
         const int judges = event.Judges == 8 ? 4 : event.Judges;
         const double* best = e.ScoreOrFresh(ev, better).JudgeValues.data();
         const double* next = e.ScoreOrFresh(ev, other).JudgeValues.data();
-        scores.push_back(JudgeDropScore(best, judges, 2));
-        scores.push_back(JudgeDropScore(best, judges, 3));
-        scores.push_back(JudgeDropScore(next, judges, judges));
-        scores.push_back(JudgeDropScore(next, judges, 2));
-        scores.push_back(JudgeDropScore(next, judges, 3));
+        // The sums of the 2 and 3 highest of the best run, then of all,
+        // the 2 and the 3 highest of the other run.
+        int bestSums[kMaxJudges];
+        int nextSums[kMaxJudges];
+        JudgeDropScores(best, judges, bestSums);
+        JudgeDropScores(next, judges, nextSums);
+        scores.push_back(bestSums[1]);
+        scores.push_back(bestSums[2]);
+        scores.push_back(judges > 0 ? nextSums[std::min(judges, kMaxJudges) - 1] : 0);
+        scores.push_back(nextSums[1]);
+        scores.push_back(nextSums[2]);
     } else if (kind == kAcro || kind == kMoguls) {
         const RunScore& run = e.ScoreOrFresh(ev, better);
         scores.push_back(int(100 * Positive(run.Group1Part)));
@@ -674,17 +720,12 @@ int TakeLowestValue(double* values, int count)
 
 int JudgeDropScore(const double* values, int count, int n)
 {
-    double copy[kMaxJudges] = {};
-    count = std::clamp(count, 0, kMaxJudges);
-    std::copy(values, values + count, copy);
-    if (count >= 5) {
-        TakeLowestValue(copy, count);
-        TakeHighestValue(copy, count);
-    }
-    int sum = 0;
-    for (int i = 0; i < n; ++i)
-        sum += TakeHighestValue(copy, count);
-    return sum;
+    if (n <= 0)
+        return 0;
+    // Past the judges' values every take is 0.
+    int sums[kMaxJudges];
+    JudgeDropScores(values, count, sums);
+    return sums[std::min(n, kMaxJudges) - 1];
 }
 
 void AssignPlaces(int key2)
