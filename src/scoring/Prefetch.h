@@ -33,21 +33,34 @@ inline void RunBlock(const Entrant& e, int event)
     Touch(&std::as_const(e.Scores)[size_t(event * kRunsPerEvent)]);
 }
 
-// For the entrant at position i of a walk of the table in the order given
-// by at(k) (a table position): the fields of the entrant 2 x kAhead on and
-// the run block of the one kAhead on.
-template <class At>
-inline void Ahead(int i, int count, int event, At at)
+// The run record of the event's run (its block must have been asked for
+// earlier: the record's address is read from it).
+inline void RunRecord(const Entrant& e, int event, int run)
 {
-    if (i + 2 * kAhead < count)
-        EntrantFields(*EntrantTable[size_t(at(i + 2 * kAhead))], event);
-    if (i + kAhead < count)
-        RunBlock(*EntrantTable[size_t(at(i + kAhead))], event);
+    if (run >= 0 && run < kRunsPerEvent)
+        if (const RunScore* r = std::as_const(e.Scores)[size_t(event * kRunsPerEvent + run)].get())
+            Touch(r);
 }
 
-inline void Ahead(int i, int count, int event)
+// For the entrant at position i of a walk of the table in the order given
+// by at(k) (a table position): the fields of the entrant 2 x kAhead on and
+// the run block of the one kAhead on; with a run given, each step a stage
+// later, and the run's record of the entrant kAhead on.
+template <class At>
+inline void Ahead(int i, int count, int event, At at, int run = -1)
 {
-    Ahead(i, count, event, [](int k) { return k; });
+    const int stages = run >= 0 ? 3 : 2;
+    if (i + stages * kAhead < count)
+        EntrantFields(*EntrantTable[size_t(at(i + stages * kAhead))], event);
+    if (i + (stages - 1) * kAhead < count)
+        RunBlock(*EntrantTable[size_t(at(i + (stages - 1) * kAhead))], event);
+    if (run >= 0 && i + kAhead < count)
+        RunRecord(*EntrantTable[size_t(at(i + kAhead))], event, run);
+}
+
+inline void Ahead(int i, int count, int event, int run = -1)
+{
+    Ahead(i, count, event, [](int k) { return k; }, run);
 }
 
 } // namespace prefetch

@@ -15,6 +15,7 @@
 #include <memory>
 #include <span>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 EntrantComparator ActivePrimaryComparator = nullptr;
@@ -335,6 +336,12 @@ void OrderByScores(int from, int last)
 // Highest tie flag first; entrants with equal flags keep their order.
 void OrderByFlags(int from, int last)
 {
+    if (last == from + 1) {
+        // A pair: the same as the sort below, without its buffer.
+        if (EntrantTable[size_t(last)]->TieFlag > EntrantTable[size_t(from)]->TieFlag)
+            std::swap(EntrantTable[size_t(from)], EntrantTable[size_t(last)]);
+        return;
+    }
     std::stable_sort(EntrantTable.begin() + from, EntrantTable.begin() + last + 1,
                      [](const std::unique_ptr<Entrant>& a, const std::unique_ptr<Entrant>& b) {
                          return a->TieFlag > b->TieFlag;
@@ -417,8 +424,9 @@ bool SortByKeys()
     };
     std::vector<Keyed> keys(size_t(std::max(EntrantCount, 0)));
     const int ev = ReadAheadEvent();
+    const int run = first == KeyKind::RunTotal || second == KeyKind::RunTotal ? CurrentRun : -1;
     for (int i = 0; i < EntrantCount; ++i) {
-        prefetch::Ahead(i, EntrantCount, ev);
+        prefetch::Ahead(i, EntrantCount, ev, run);
         const Entrant& e = *EntrantTable[size_t(i)];
         Keyed& k = keys[size_t(i)];
         banded(first, KeyOf(first, e), k.first, k.firstBand);
@@ -527,8 +535,9 @@ void ResolveTies(int key2)
 
     const int ev = ReadAheadEvent();
     int i = 0;
+    const int run = key2 == SortByRunTotal ? CurrentRun : -1;
     while (i < EntrantCount - 1) {
-        prefetch::Ahead(i, EntrantCount, ev);
+        prefetch::Ahead(i, EntrantCount, ev, run);
         Entrant& first = *EntrantTable[size_t(i)];
         first.TieFlag = 0;
         const long long v = TieValue(first, key2);
@@ -589,18 +598,45 @@ void JudgeDropScores(const double* values, int count, std::span<int> sums)
         TakeLowestValue(copy, count);
         TakeHighestValue(copy, count);
     }
+    // Each take is the highest value left above 0 (cut to a whole
+    // number), or 0 when none is: the values above 0 from the highest down.
+    double left[kMaxJudges];
+    int n = 0;
+    for (int i = 0; i < count; ++i)
+        if (copy[i] > 0.0)
+            left[n++] = copy[i];
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && left[j - 1] < left[j]; --j)
+            std::swap(left[j - 1], left[j]);
     int sum = 0;
-    for (int& s : sums) {
-        sum += TakeHighestValue(copy, count);
-        s = sum;
+    for (size_t k = 0; k < sums.size(); ++k) {
+        if (int(k) < n)
+            sum += int(left[k]);
+        sums[k] = sum;
     }
 }
 
 } // namespace
 
-std::vector<int> TieBreakScores(Entrant& e)
+namespace {
+
+// The tie-break scores of one entrant, at most five, kept without an
+// allocation: a pair is compared at every tie, and a large field has many.
+struct CTieScores {
+    int values[5] = {};
+    int count = 0;
+    void push_back(int v)
+    {
+        if (count < 5)
+            values[count++] = v;
+    }
+    bool empty() const { return count == 0; }
+    size_t size() const { return size_t(count); }
+    int operator[](size_t i) const { return values[i]; }
+};
+
+void TieScoresOf(Entrant& e, CTieScores& scores)
 {
-    std::vector<int> scores;
     if (CurrentRun > EventRunLimit(CurrentEvent))
         CurrentRun = 0;
     const int ev = CurrentEvent;
@@ -654,13 +690,23 @@ std::vector<int> TieBreakScores(Entrant& e)
         // The faster time wins.
         scores.push_back(int(100 - 100 * Positive(run.TimeOrJump)));
     }
-    return scores;
+}
+
+} // namespace
+
+std::vector<int> TieBreakScores(Entrant& e)
+{
+    CTieScores scores;
+    TieScoresOf(e, scores);
+    return std::vector<int>(scores.values, scores.values + scores.count);
 }
 
 void BreakTie(Entrant& first, Entrant& second)
 {
-    const std::vector<int> a = TieBreakScores(first);
-    const std::vector<int> b = TieBreakScores(second);
+    CTieScores a;
+    CTieScores b;
+    TieScoresOf(first, a);
+    TieScoresOf(second, b);
     if (a.empty() || b.size() != a.size())
         return;
     size_t level = 0;

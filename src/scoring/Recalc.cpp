@@ -341,7 +341,7 @@ void QualifierRoundPoints(int depth)
         lastValue[0] = lastValue[1] = -1000;
 
         for (int i = 0; i < EntrantCount; ++i) {
-            prefetch::Ahead(i, EntrantCount, X);
+            prefetch::Ahead(i, EntrantCount, X, r);
             Entrant& e = *EntrantTable[size_t(i)];
             const double total = e.ScoreOrFresh(X, r).Total;
             if ((total > -1.5 && total < -0.5) || e.EventPoints[size_t(E)] != 0)
