@@ -44,23 +44,28 @@ inline void RunRecord(const Entrant& e, int event, int run)
 
 // For the entrant at position i of a walk of the table in the order given
 // by at(k) (a table position): the fields of the entrant 2 x kAhead on and
-// the run block of the one kAhead on; with a run given, each step a stage
-// later, and the run's record of the entrant kAhead on.
+// the run block of the one kAhead on; with runs given, each step a stage
+// later, and the records of those runs of the entrant kAhead on.
 template <class At>
-inline void Ahead(int i, int count, int event, At at, int run = -1)
+inline void Ahead(int i, int count, int event, At at, int run = -1, int run2 = -1)
 {
-    const int stages = run >= 0 ? 3 : 2;
+    const bool runs = run >= 0 || run2 >= 0;
+    const int stages = runs ? 3 : 2;
     if (i + stages * kAhead < count)
         EntrantFields(*EntrantTable[size_t(at(i + stages * kAhead))], event);
     if (i + (stages - 1) * kAhead < count)
         RunBlock(*EntrantTable[size_t(at(i + (stages - 1) * kAhead))], event);
-    if (run >= 0 && i + kAhead < count)
-        RunRecord(*EntrantTable[size_t(at(i + kAhead))], event, run);
+    if (runs && i + kAhead < count) {
+        const Entrant& e = *EntrantTable[size_t(at(i + kAhead))];
+        RunRecord(e, event, run);
+        if (run2 != run)
+            RunRecord(e, event, run2);
+    }
 }
 
-inline void Ahead(int i, int count, int event, int run = -1)
+inline void Ahead(int i, int count, int event, int run = -1, int run2 = -1)
 {
-    Ahead(i, count, event, [](int k) { return k; }, run);
+    Ahead(i, count, event, [](int k) { return k; }, run, run2);
 }
 
 } // namespace prefetch

@@ -535,9 +535,13 @@ void ResolveTies(int key2)
 
     const int ev = ReadAheadEvent();
     int i = 0;
-    const int run = key2 == SortByRunTotal ? CurrentRun : -1;
+    // A tie reads the first two runs (the deciding ones), a ranking by run
+    // totals the current run.
+    const bool runKey = key2 == SortByRunTotal;
+    const int run = key2 == SortByCombined ? -1 : runKey ? CurrentRun : 0;
+    const int run2 = key2 == SortByCombined ? -1 : 1;
     while (i < EntrantCount - 1) {
-        prefetch::Ahead(i, EntrantCount, ev, run);
+        prefetch::Ahead(i, EntrantCount, ev, run, run2);
         Entrant& first = *EntrantTable[size_t(i)];
         first.TieFlag = 0;
         const long long v = TieValue(first, key2);
@@ -554,6 +558,7 @@ void ResolveTies(int key2)
             // Nor are entrants whose sort keys differ, whatever their tie
             // values say (an event result left from before a correction):
             // the tie-break must never put 81.00 above 84.00.
+            prefetch::Ahead(j, EntrantCount, ev, run, run2);
             if (TieValue(e, key2) != v || ComparePrimary(first, e) != 0 || SortKeyValue(e, key2) != key)
                 break;
             e.TieFlag = 0;

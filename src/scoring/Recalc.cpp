@@ -137,7 +137,7 @@ void RecalcRunOf(int event, int run, std::vector<unsigned char>* plan, bool last
     const bool ownOnly = own && plan && !lastRun;
     const int walk = ownOnly ? int(own->size()) : EntrantCount;
     for (int k = 0; k < walk; ++k) {
-        prefetch::Ahead(k, walk, event, [&](int j) { return ownOnly ? (*own)[size_t(j)] : j; });
+        prefetch::Ahead(k, walk, event, [&](int j) { return ownOnly ? (*own)[size_t(j)] : j; }, run);
         const int i = ownOnly ? (*own)[size_t(k)] : k;
         Entrant& e = *EntrantTable[size_t(i)];
         const size_t slot = size_t(event * kRunsPerEvent + run);
