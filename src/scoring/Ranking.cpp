@@ -401,11 +401,11 @@ bool SortByKeys()
     struct Keyed {
         double first;
         double second;
-        int firstBand;
-        int secondBand;
         int index;
+        unsigned char firstBand;
+        unsigned char secondBand;
     };
-    auto banded = [](KeyKind kind, double v, double& value, int& band) {
+    auto banded = [](KeyKind kind, double v, double& value, unsigned char& band) {
         value = 0.0;
         band = 0;
         switch (kind) {
@@ -414,7 +414,7 @@ bool SortByKeys()
             break;
         case KeyKind::Result:
         case KeyKind::RunTotal:
-            band = ResultBand(v);
+            band = static_cast<unsigned char>(ResultBand(v));
             // Not a number: every one compares equal to the others.
             value = std::isnan(v) ? 0.0 : -v;
             break;
