@@ -4,6 +4,7 @@
 #include "meet/SubText.h"
 #include "platform/Operator.h"
 #include "platform/Progress.h"
+#include "scoring/Prefetch.h"
 #include "scoring/Recalc.h"
 #include "scoring/RunScore.h"
 
@@ -12,7 +13,9 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 EntrantComparator ActivePrimaryComparator = nullptr;
@@ -333,6 +336,12 @@ void OrderByScores(int from, int last)
 // Highest tie flag first; entrants with equal flags keep their order.
 void OrderByFlags(int from, int last)
 {
+    if (last == from + 1) {
+        // A pair: the same as the sort below, without its buffer.
+        if (EntrantTable[size_t(last)]->TieFlag > EntrantTable[size_t(from)]->TieFlag)
+            std::swap(EntrantTable[size_t(from)], EntrantTable[size_t(last)]);
+        return;
+    }
     std::stable_sort(EntrantTable.begin() + from, EntrantTable.begin() + last + 1,
                      [](const std::unique_ptr<Entrant>& a, const std::unique_ptr<Entrant>& b) {
                          return a->TieFlag > b->TieFlag;
@@ -375,18 +384,8 @@ double KeyOf(KeyKind kind, const Entrant& e)
     }
 }
 
-int CompareKeys(KeyKind kind, double a, double b)
-{
-    switch (kind) {
-    case KeyKind::Sex:
-        return (a > b) - (a < b);
-    case KeyKind::Result:
-    case KeyKind::RunTotal:
-        return CompareResults(a, b);
-    default:
-        return 0;
-    }
-}
+// The event whose fields are read ahead in a walk of the table.
+int ReadAheadEvent() { return CurrentEvent >= 0 && CurrentEvent < kMaxEvents ? CurrentEvent : 0; }
 
 // Sorts the table by keys read once when both comparators have one; false
 // (nothing done) otherwise.
@@ -396,20 +395,52 @@ bool SortByKeys()
     const KeyKind second = KindOfComparator(ActiveSecondaryComparator);
     if (first == KeyKind::Other || second == KeyKind::Other)
         return false;
+    // Each key as a band and a value compared ascending, as the
+    // comparators order them: a result's band, then its value best
+    // (highest) first.
     struct Keyed {
         double first;
         double second;
         int index;
+        unsigned char firstBand;
+        unsigned char secondBand;
+    };
+    auto banded = [](KeyKind kind, double v, double& value, unsigned char& band) {
+        value = 0.0;
+        band = 0;
+        switch (kind) {
+        case KeyKind::Sex:
+            value = v;
+            break;
+        case KeyKind::Result:
+        case KeyKind::RunTotal:
+            band = static_cast<unsigned char>(ResultBand(v));
+            // Not a number: every one compares equal to the others.
+            value = std::isnan(v) ? 0.0 : -v;
+            break;
+        default:
+            break;
+        }
     };
     std::vector<Keyed> keys(size_t(std::max(EntrantCount, 0)));
+    const int ev = ReadAheadEvent();
+    const int run = first == KeyKind::RunTotal || second == KeyKind::RunTotal ? CurrentRun : -1;
     for (int i = 0; i < EntrantCount; ++i) {
+        prefetch::Ahead(i, EntrantCount, ev, run);
         const Entrant& e = *EntrantTable[size_t(i)];
-        keys[size_t(i)] = {KeyOf(first, e), KeyOf(second, e), i};
+        Keyed& k = keys[size_t(i)];
+        banded(first, KeyOf(first, e), k.first, k.firstBand);
+        banded(second, KeyOf(second, e), k.second, k.secondBand);
+        k.index = i;
     }
-    std::stable_sort(keys.begin(), keys.end(), [first, second](const Keyed& a, const Keyed& b) {
-        if (int c = CompareKeys(first, a.first, b.first))
-            return c < 0;
-        return CompareKeys(second, a.second, b.second) < 0;
+    std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.firstBand != b.firstBand)
+            return a.firstBand < b.firstBand;
+        if (a.first != b.first)
+            return a.first < b.first;
+        if (a.secondBand != b.secondBand)
+            return a.secondBand < b.secondBand;
+        return a.second < b.second;
     });
     std::vector<std::unique_ptr<Entrant>> sorted(keys.size());
     for (size_t k = 0; k < keys.size(); ++k)
@@ -482,8 +513,11 @@ void SortRankedTable(int key1, int key2, int placeFlag, int usePointsKey)
                              return c < 0;
                          return CompareSecondary(*a, *b) < 0;
                      });
-    for (int i = 0; i < EntrantCount; ++i)
+    const int ev = ReadAheadEvent();
+    for (int i = 0; i < EntrantCount; ++i) {
+        prefetch::Ahead(i, EntrantCount, ev);
         EntrantTable[size_t(i)]->TieFlag = 0;
+    }
 
     if (k2 == SortByRunTotal || k2 == SortByResult || k2 == SortByCombined) {
         ResolveTies(k2);
@@ -499,8 +533,15 @@ void ResolveTies(int key2)
     if (CurrentKind == kDuals && (key2 == SortByRunTotal || key2 == SortByResult))
         return;
 
+    const int ev = ReadAheadEvent();
     int i = 0;
+    // A tie reads the first two runs (the deciding ones), a ranking by run
+    // totals the current run.
+    const bool runKey = key2 == SortByRunTotal;
+    const int run = key2 == SortByCombined ? -1 : runKey ? CurrentRun : 0;
+    const int run2 = key2 == SortByCombined ? -1 : 1;
     while (i < EntrantCount - 1) {
+        prefetch::Ahead(i, EntrantCount, ev, run, run2);
         Entrant& first = *EntrantTable[size_t(i)];
         first.TieFlag = 0;
         const long long v = TieValue(first, key2);
@@ -517,6 +558,7 @@ void ResolveTies(int key2)
             // Nor are entrants whose sort keys differ, whatever their tie
             // values say (an event result left from before a correction):
             // the tie-break must never put 81.00 above 84.00.
+            prefetch::Ahead(j, EntrantCount, ev, run, run2);
             if (TieValue(e, key2) != v || ComparePrimary(first, e) != 0 || SortKeyValue(e, key2) != key)
                 break;
             e.TieFlag = 0;
@@ -547,9 +589,59 @@ void ResolveTies(int key2)
     }
 }
 
-std::vector<int> TieBreakScores(Entrant& e)
+namespace {
+
+// JudgeDropScore for n = 1 .. sums.size() at once: sums[n - 1] is the score
+// of the n highest values left. The values taken one by one do not depend
+// on how many are taken, so each sum is the one before plus the next take.
+void JudgeDropScores(const double* values, int count, std::span<int> sums)
 {
-    std::vector<int> scores;
+    double copy[kMaxJudges] = {};
+    count = std::clamp(count, 0, kMaxJudges);
+    std::copy(values, values + count, copy);
+    if (count >= 5) {
+        TakeLowestValue(copy, count);
+        TakeHighestValue(copy, count);
+    }
+    // Each take is the highest value left above 0 (cut to a whole
+    // number), or 0 when none is: the values above 0 from the highest down.
+    double left[kMaxJudges];
+    int n = 0;
+    for (int i = 0; i < count; ++i)
+        if (copy[i] > 0.0)
+            left[n++] = copy[i];
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && left[j - 1] < left[j]; --j)
+            std::swap(left[j - 1], left[j]);
+    int sum = 0;
+    for (size_t k = 0; k < sums.size(); ++k) {
+        if (int(k) < n)
+            sum += int(left[k]);
+        sums[k] = sum;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The tie-break scores of one entrant, at most five, kept without an
+// allocation: a pair is compared at every tie, and a large field has many.
+struct CTieScores {
+    int values[5] = {};
+    int count = 0;
+    void push_back(int v)
+    {
+        if (count < 5)
+            values[count++] = v;
+    }
+    bool empty() const { return count == 0; }
+    size_t size() const { return size_t(count); }
+    int operator[](size_t i) const { return values[i]; }
+};
+
+void TieScoresOf(Entrant& e, CTieScores& scores)
+{
     if (CurrentRun > EventRunLimit(CurrentEvent))
         CurrentRun = 0;
     const int ev = CurrentEvent;
@@ -585,11 +677,17 @@ std::vector<int> TieBreakScores(Entrant& e)
         const int judges = event.Judges == 8 ? 4 : event.Judges;
         const double* best = e.ScoreOrFresh(ev, better).JudgeValues.data();
         const double* next = e.ScoreOrFresh(ev, other).JudgeValues.data();
-        scores.push_back(JudgeDropScore(best, judges, 2));
-        scores.push_back(JudgeDropScore(best, judges, 3));
-        scores.push_back(JudgeDropScore(next, judges, judges));
-        scores.push_back(JudgeDropScore(next, judges, 2));
-        scores.push_back(JudgeDropScore(next, judges, 3));
+        // The sums of the 2 and 3 highest of the best run, then of all,
+        // the 2 and the 3 highest of the other run.
+        int bestSums[kMaxJudges];
+        int nextSums[kMaxJudges];
+        JudgeDropScores(best, judges, bestSums);
+        JudgeDropScores(next, judges, nextSums);
+        scores.push_back(bestSums[1]);
+        scores.push_back(bestSums[2]);
+        scores.push_back(judges > 0 ? nextSums[std::min(judges, kMaxJudges) - 1] : 0);
+        scores.push_back(nextSums[1]);
+        scores.push_back(nextSums[2]);
     } else if (kind == kAcro || kind == kMoguls) {
         const RunScore& run = e.ScoreOrFresh(ev, better);
         scores.push_back(int(100 * Positive(run.Group1Part)));
@@ -597,13 +695,23 @@ std::vector<int> TieBreakScores(Entrant& e)
         // The faster time wins.
         scores.push_back(int(100 - 100 * Positive(run.TimeOrJump)));
     }
-    return scores;
+}
+
+} // namespace
+
+std::vector<int> TieBreakScores(Entrant& e)
+{
+    CTieScores scores;
+    TieScoresOf(e, scores);
+    return std::vector<int>(scores.values, scores.values + scores.count);
 }
 
 void BreakTie(Entrant& first, Entrant& second)
 {
-    const std::vector<int> a = TieBreakScores(first);
-    const std::vector<int> b = TieBreakScores(second);
+    CTieScores a;
+    CTieScores b;
+    TieScoresOf(first, a);
+    TieScoresOf(second, b);
     if (a.empty() || b.size() != a.size())
         return;
     size_t level = 0;
@@ -663,17 +771,12 @@ int TakeLowestValue(double* values, int count)
 
 int JudgeDropScore(const double* values, int count, int n)
 {
-    double copy[kMaxJudges] = {};
-    count = std::clamp(count, 0, kMaxJudges);
-    std::copy(values, values + count, copy);
-    if (count >= 5) {
-        TakeLowestValue(copy, count);
-        TakeHighestValue(copy, count);
-    }
-    int sum = 0;
-    for (int i = 0; i < n; ++i)
-        sum += TakeHighestValue(copy, count);
-    return sum;
+    if (n <= 0)
+        return 0;
+    // Past the judges' values every take is 0.
+    int sums[kMaxJudges];
+    JudgeDropScores(values, count, sums);
+    return sums[std::min(n, kMaxJudges) - 1];
 }
 
 void AssignPlaces(int key2)
@@ -685,6 +788,7 @@ void AssignPlaces(int key2)
     int place = 0;
     int previousTie = -10;
     for (int i = 0; i < EntrantCount; ++i) {
+        prefetch::Ahead(i, EntrantCount, ev);
         Entrant& e = *EntrantTable[size_t(i)];
         bool placed;
         if (key2 == SortByCombined)

@@ -5,6 +5,7 @@
 #include "platform/Progress.h"
 #include "scoring/DualBracket.h"
 #include "scoring/JudgePanel.h"
+#include "scoring/Prefetch.h"
 #include "scoring/Ranking.h"
 #include "scoring/RunScore.h"
 
@@ -136,6 +137,7 @@ void RecalcRunOf(int event, int run, std::vector<unsigned char>* plan, bool last
     const bool ownOnly = own && plan && !lastRun;
     const int walk = ownOnly ? int(own->size()) : EntrantCount;
     for (int k = 0; k < walk; ++k) {
+        prefetch::Ahead(k, walk, event, [&](int j) { return ownOnly ? (*own)[size_t(j)] : j; }, run);
         const int i = ownOnly ? (*own)[size_t(k)] : k;
         Entrant& e = *EntrantTable[size_t(i)];
         const size_t slot = size_t(event * kRunsPerEvent + run);
@@ -143,7 +145,10 @@ void RecalcRunOf(int event, int run, std::vector<unsigned char>* plan, bool last
         const unsigned char how = plan ? (*plan)[size_t(i)] : (unsigned char)ComputeEach;
         if (!stored && !lastRun && how != ComputeEach)
             continue;
-        JumpCheckSkierName = e.Name;
+        // Named in the message of a refused jump code; only moguls runs
+        // read jump codes.
+        if (ev.Kind == kMoguls)
+            JumpCheckSkierName = e.Name;
         if (stored) {
             ComputeRunScore(e, *stored);
             continue;
@@ -206,6 +211,7 @@ void RecalcEvent(int event)
     std::vector<unsigned char> plan(size_t(std::max(EntrantCount, 0)), ComputeEach);
     std::vector<int> own;
     for (int i = 0; i < EntrantCount; ++i) {
+        prefetch::Ahead(i, EntrantCount, event);
         const auto& scores = EntrantTable[size_t(i)]->Scores;
         bool any = false;
         for (int r = 0; r < limit && r < kRunsPerEvent && !any; ++r)
@@ -275,6 +281,7 @@ void QualifierRoundPoints(int depth)
         return;
 
     for (int i = 0; i < EntrantCount; ++i) {
+        prefetch::Ahead(i, EntrantCount, E);
         Entrant& e = *EntrantTable[size_t(i)];
         e.EventPlace[size_t(E)] = 0;
         e.EventPoints[size_t(E)] = 0;
@@ -334,6 +341,7 @@ void QualifierRoundPoints(int depth)
         lastValue[0] = lastValue[1] = -1000;
 
         for (int i = 0; i < EntrantCount; ++i) {
+            prefetch::Ahead(i, EntrantCount, X, r);
             Entrant& e = *EntrantTable[size_t(i)];
             const double total = e.ScoreOrFresh(X, r).Total;
             if ((total > -1.5 && total < -0.5) || e.EventPoints[size_t(E)] != 0)
