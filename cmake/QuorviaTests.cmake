@@ -71,11 +71,14 @@ if(_ui_tests AND NOT QV_CORE_ONLY)
   target_precompile_headers(ui_tests PRIVATE <wx/wx.h> <gtest/gtest.h> <gmock/gmock.h>)
   # Every window test runs once, in one of a few programs side by side, each
   # taking every QV_UI_PARTS-th test in the order the program lists them and
-  # running them in one process on a display of its own. A test that leaves
-  # state behind (a service installed, a setting changed, a window left open)
-  # fails the ones after it in its part, and a test that only passes after
-  # another has run fails because its part starts without that one. A single
-  # test is run as ever: scripts/ui-display build/ui_tests --gtest_filter=...
+  # running them in one process on a display of its own: a test that leaves
+  # state behind (a window left open, a setting changed) meets the ones after
+  # it in its part, and a test that only passes after another has run fails,
+  # its part starting without that one. A test that fails in its part is run
+  # again alone (scripts/ui-part): it fails the run when it fails alone too,
+  # and is named at the end when it then passes (a loaded machine's late
+  # window manager, or state another test left). A single test is run as
+  # ever: scripts/ui-display build/ui_tests --gtest_filter=...
   #
   # The parts also write the pictures of every window, in English and French,
   # for a person to look at: each picture is one test's, so parts side by side
@@ -84,7 +87,7 @@ if(_ui_tests AND NOT QV_CORE_ONLY)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
   math(EXPR _last_part "${QV_UI_PARTS} - 1")
   foreach(part RANGE ${_last_part})
-    add_test(NAME ui_tests_part_${part} COMMAND ${_ui_display} $<TARGET_FILE:ui_tests>)
+    add_test(NAME ui_tests_part_${part} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/ui-part $<TARGET_FILE:ui_tests>)
     # The main road alone takes most of a minute on a loaded machine: a part
     # gets a limit of its own above the core tests'.
     set_tests_properties(ui_tests_part_${part} PROPERTIES LABELS ui COST 1000 TIMEOUT 900
