@@ -467,44 +467,45 @@ std::unique_ptr<CScoreEnter> TakePrepared(wxWindow* parent)
     return nullptr;
 }
 
+// Runs `work` once, `ms` after the last call with the same `timer`, which is
+// made at the first call and lives as long as the program.
+void RunSoon(wxTimer*& timer, int ms, void (*work)())
+{
+    if (!timer) {
+        timer = new wxTimer;
+        timer->Bind(wxEVT_TIMER, [work](wxTimerEvent&) { work(); });
+    }
+    timer->StartOnce(ms);
+}
+
 // Entry windows closed and waiting to be taken apart.
 std::vector<wxWeakRef<CScoreEnter>> g_closed;
 
 void DestroySoon(CScoreEnter* dialog)
 {
-    static wxTimer& timer = *new wxTimer;   // lives as long as the program
-    static bool bound = false;
-    if (!bound) {
-        bound = true;
-        timer.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-            std::vector<wxWeakRef<CScoreEnter>> closed;
-            closed.swap(g_closed);
-            for (auto& d : closed)
-                if (CScoreEnter* gone = d.get(); gone && !gone->IsShown())
-                    gone->Destroy();
-        });
-    }
+    static wxTimer* timer = nullptr;
     g_closed.emplace_back(dialog);
-    timer.StartOnce(250);
+    RunSoon(timer, 250, [] {
+        std::vector<wxWeakRef<CScoreEnter>> closed;
+        closed.swap(g_closed);
+        for (auto& d : closed)
+            if (CScoreEnter* gone = d.get(); gone && !gone->IsShown())
+                gone->Destroy();
+    });
 }
 
 void PrepareSoon(wxWindow* parent)
 {
-    static wxTimer& timer = *new wxTimer;   // lives as long as the program
-    static bool bound = false;
-    if (!bound) {
-        bound = true;
-        timer.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-            wxWindow* parent = g_prepareFor.get();
-            g_prepareFor = nullptr;
-            if (g_prepared || !parent || parent->IsBeingDeleted() || !parent->IsShown())
-                return;
-            g_prepared = new CScoreEnter(parent);
-            g_preparedLanguage = UiLanguage;
-        });
-    }
+    static wxTimer* timer = nullptr;
     g_prepareFor = parent;
-    timer.StartOnce(300);
+    RunSoon(timer, 300, [] {
+        wxWindow* parent = g_prepareFor.get();
+        g_prepareFor = nullptr;
+        if (g_prepared || !parent || parent->IsBeingDeleted() || !parent->IsShown())
+            return;
+        g_prepared = new CScoreEnter(parent);
+        g_preparedLanguage = UiLanguage;
+    });
 }
 
 class CScoreEnterView final : public IScoreEntryView {
