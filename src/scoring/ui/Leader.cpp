@@ -170,13 +170,18 @@ std::vector<int> ColumnWidths(CMyListCtrl& list)
 
 void CLeader::FillList(CMyListCtrl& list, Shown& shown, const std::vector<LeaderRowCells>& rows, int selected)
 {
-    if (shown.Filled && shown.Rows == rows && shown.Selected == selected && list.GetItemCount() == int(rows.size())
-        && list.GetFocusedRow() == shown.Focused && list.GetSelectedItemCount() == shown.SelectedCount
-        && ColumnWidths(list) == shown.Widths)
-        return;
+    // What the list shows now, apart from its cells: taken after every fill.
+    auto remember = [&] {
+        shown.Rows = rows;
+        shown.Focused = list.GetFocusedRow();
+        shown.SelectedCount = list.GetSelectedItemCount();
+        shown.Widths = ColumnWidths(list);
+    };
     if (shown.Filled && shown.Rows.size() == rows.size() && shown.Selected == selected
         && list.GetItemCount() == int(rows.size()) && list.GetFocusedRow() == shown.Focused
         && list.GetSelectedItemCount() == shown.SelectedCount && ColumnWidths(list) == shown.Widths) {
+        if (shown.Rows == rows)
+            return;
         // The same rows with some cells changed (an entry's score, a place):
         // those cells are written again, and only their columns fitted, so
         // the list repaints the changed rows rather than the whole board.
@@ -191,10 +196,7 @@ void CLeader::FillList(CMyListCtrl& list, Shown& shown, const std::vector<Leader
             if (changed)
                 list.SetColumnWidth(c, wxLIST_AUTOSIZE_USEHEADER);
         }
-        shown.Rows = rows;
-        shown.Focused = list.GetFocusedRow();
-        shown.SelectedCount = list.GetSelectedItemCount();
-        shown.Widths = ColumnWidths(list);
+        remember();
         return;
     }
     list.Freeze();
@@ -212,11 +214,8 @@ void CLeader::FillList(CMyListCtrl& list, Shown& shown, const std::vector<Leader
     if (selected >= 0)
         list.SelectListRow(selected);
     list.Thaw();
-    shown.Rows = rows;
+    remember();
     shown.Selected = selected;
-    shown.Focused = list.GetFocusedRow();
-    shown.SelectedCount = list.GetSelectedItemCount();
-    shown.Widths = ColumnWidths(list);
     shown.Filled = true;
 }
 
